@@ -1,0 +1,41 @@
+// Behaviour attached to a scene object. The scene calls Start once before the first Update of an
+// enabled component, then Update every frame; OnApplicationPause when the application loses or
+// regains focus.
+#pragma once
+
+#include <memory>
+
+namespace engine {
+
+class SceneObject;
+class Context;
+
+class Component {
+public:
+    virtual ~Component() = default;
+
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnDestroy() {}
+    // A copy for a cloned object; components that cannot be copied return nullptr and are left out
+    // of the clone.
+    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+
+    SceneObject* gameObject() const { return owner_; }
+    Context& context() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+    SceneObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool started_ = false;
+};
+
+}  // namespace engine

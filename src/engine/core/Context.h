@@ -1,0 +1,64 @@
+// The engine context: everything the game gets from the platform, created once in main (or in a
+// test fixture). Game code reaches it through Context::Get().
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/services/Services.h"
+#include "engine/storage/PreferencesStore.h"
+#include "engine/storage/Resources.h"
+
+namespace engine {
+
+struct Screen {
+    int width = 1280;
+    int height = 720;
+};
+
+class Context {
+public:
+    Context();
+    ~Context();
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+
+    // The context in use; there is one at a time.
+    static Context& Get();
+    static bool Exists();
+
+    Time time;
+    Input input;
+    Random random;
+    Resources resources;
+    Screen screen;
+    SceneManager scenes{*this};
+
+    PreferencesStore& preferences() { return *preferences_; }
+    void SetPreferences(std::unique_ptr<PreferencesStore> store) { preferences_ = std::move(store); }
+    Services& services() { return *services_; }
+    void SetServices(std::unique_ptr<Services> s) { services_ = std::move(s); }
+    AudioBackend& audio() { return *audio_; }
+    void SetAudio(std::unique_ptr<AudioBackend> backend) { audio_ = std::move(backend); }
+
+    std::filesystem::path dataFolder;
+    bool headless = false;
+    int targetFrameRate = 60;
+    bool quitRequested = false;
+    void Quit() { quitRequested = true; }
+
+private:
+    std::unique_ptr<PreferencesStore> preferences_;
+    std::unique_ptr<AudioBackend> audio_;
+    std::unique_ptr<Services> services_;
+    Context* previous_ = nullptr;
+};
+
+}  // namespace engine

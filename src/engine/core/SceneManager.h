@@ -1,0 +1,70 @@
+// Scenes by number. A load replaces the active scene at the end of the current frame; an
+// asynchronous load keeps the old scene running until the new one has been built, then swaps.
+// Objects marked to survive scene loads move into the new scene.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+class Context;
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+struct AsyncOperation {
+    bool isDone = false;
+    float progress = 0;
+    bool allowSceneActivation = true;
+};
+
+class SceneManager {
+public:
+    explicit SceneManager(Context& context) : context_(context) {}
+
+    void Register(int number, std::string name, SceneBuilder builder);
+    bool HasScene(int number) const { return builders_.count(number) != 0; }
+
+    // Loads the scene at the end of this frame.
+    void LoadScene(int number);
+    // Builds the scene over the next frames while the old one keeps running; it becomes active
+    // when built and `allowSceneActivation` is set.
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int number);
+    // Keeps the object (a root object) alive across scene loads.
+    void DontDestroyOnLoad(SceneObject* object);
+
+    Scene* activeScene() const { return active_.get(); }
+    int activeSceneNumber() const { return activeNumber_; }
+    // Called by the run loop after each frame: performs pending loads.
+    void EndFrame();
+    // Loads a scene immediately (start-up, tests).
+    void LoadNow(int number);
+    // Destroys every scene (the persistent objects too).
+    void Clear();
+
+private:
+    struct Entry {
+        std::string name;
+        SceneBuilder builder;
+    };
+    std::unique_ptr<Scene> Build(int number);
+    void Activate(std::unique_ptr<Scene> next, int number);
+
+    Context& context_;
+    std::map<int, Entry> builders_;
+    std::unique_ptr<Scene> active_;
+    int activeNumber_ = -1;
+    int pendingNumber_ = -1;
+    std::vector<SceneObject*> persistent_;
+
+    int asyncNumber_ = -1;
+    int asyncFramesLeft_ = 0;
+    std::unique_ptr<Scene> asyncScene_;
+    std::shared_ptr<AsyncOperation> asyncOp_;
+};
+
+}  // namespace engine

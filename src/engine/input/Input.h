@@ -1,0 +1,82 @@
+// Touches, the primary pointer and keys, as the game sees them each frame. Backends feed raw
+// events (a mouse is finger 0); BeginFrame turns them into per-frame phases. Each finger changes
+// phase at most once per frame: an event that would change it again waits for the next frame, so a
+// press and release inside one frame still shows a Began frame and then an Ended frame.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vector2 position{0, 0};       // pixels, origin bottom-left, y up
+    Vector2 deltaPosition{0, 0};  // since the last frame
+    TouchPhase phase = TouchPhase::Began;
+};
+
+class Input {
+public:
+    // --- Raw events from a backend (pixel positions, y up). Key names are lower case ("escape",
+    // "space", "left", "a", ...).
+    void FingerDown(int finger, double x, double y);
+    void FingerMove(int finger, double x, double y);
+    void FingerUp(int finger, double x, double y);
+    void FingerCancel(int finger);
+    void KeyDown(std::string_view key);
+    void KeyUp(std::string_view key);
+
+    // Called once at the start of every frame, before the scene updates.
+    void BeginFrame();
+
+    // --- What the game reads during the frame.
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    const Touch& GetTouch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
+    const std::vector<Touch>& touches() const { return touches_; }
+
+    // The primary pointer is finger 0 (the mouse, or the first finger on a touch screen).
+    bool GetMouseButtonDown(int button) const { return button == 0 && primaryDown_; }
+    bool GetMouseButton(int button) const { return button == 0 && primaryHeld_; }
+    bool GetMouseButtonUp(int button) const { return button == 0 && primaryUp_; }
+    Vector2 mousePosition() const { return primaryPosition_; }
+
+    bool GetKeyDown(std::string_view key) const { return keysDown_.count(std::string(key)) != 0; }
+    bool GetKey(std::string_view key) const { return keysHeld_.count(std::string(key)) != 0; }
+    bool GetKeyUp(std::string_view key) const { return keysUp_.count(std::string(key)) != 0; }
+
+    // Drops every touch and held key (for example when the window loses focus).
+    void Reset();
+
+private:
+    struct Event {
+        enum Kind { Down, Move, Up, Cancel, KeyDown, KeyUp } kind;
+        int finger;
+        Vector2 pos;
+        std::string key;
+    };
+    struct Finger {
+        Vector2 position{0, 0};
+        Vector2 lastFramePosition{0, 0};
+        TouchPhase phase = TouchPhase::Began;
+        bool changedThisFrame = false;
+        bool moved = false;
+    };
+
+    std::deque<Event> queue_;
+    std::map<int, Finger> fingers_;
+    std::vector<Touch> touches_;
+    std::set<std::string> keysHeld_, keysDown_, keysUp_;
+    bool primaryDown_ = false, primaryHeld_ = false, primaryUp_ = false;
+    Vector2 primaryPosition_{0, 0};
+};
+
+}  // namespace engine

@@ -1,0 +1,195 @@
+// The game's shared record: the chosen ride, location and level, the values of the run, settings,
+// progress, scene numbers and the per-level object lists. It lives for the whole run of the
+// application, is never reset by a scene load, and is the only code that talks to the preferences
+// store.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "game/Types.h"
+
+namespace engine {
+class PreferencesStore;
+class SceneObject;
+class Camera;
+}  // namespace engine
+
+class GlobalSettings {
+public:
+    GlobalSettings() = delete;
+
+    // --- Run selection (stored)
+    static VehicleType currentVehicleType;
+    static bool levelSelectMode;
+    static int levelSelectCurrentLocationNumber;
+    static int levelSelectCurrentLevelNumber;
+    static int resetStartLevel;
+    static bool levelSelectAutoMode;
+    static int menuCurrentPanelNumber;
+
+    // --- Run values (stored, some with tamper hashes)
+    static float levelSelectCurrentScore;
+    static std::string levelSelectCurrentScoreHash;
+    static int initNumberOfLives;
+    static int levelSelectNumberOfLives;
+    static std::string levelSelectNumberOfLivesHash;
+    static float levelSelectCurrentCheckpointXPos;
+    static float levelSelectCurrentCheckpointYPos;
+    static int levelSelectTokensCollectedLevel;
+    static int levelSelectTokensCollectedTotal;
+    static int levelSelectLastTokenCount;
+    static int levelSelectLevelStartScore;
+    static int levelSelectLevelSlamCount;
+
+    // --- Settings and counters (stored)
+    static bool soundEnabled;
+    static float soundVolume;
+    static bool showControls;
+    static int timesPlayed;
+    static int askedForReviewCount;
+    static bool reachedTourEnd;
+    static bool pushTrickTip;
+    static bool multiTrickTip;
+    static bool customGrind;
+    static std::string currentPlayerName;
+
+    // --- Flags of this launch only
+    static bool firstLoadApp;
+    static bool screamEnabled;
+
+    // --- Custom level: a level text played instead of the level resource
+    static bool useCustomLevel;
+    static std::string currentCustomLevel;
+
+    // --- Progress, scores and achievements
+    static constexpr int numberOfLocations = 4;
+    static constexpr int numberOfLevelsPerLocation = 30;
+    static int numberOfLevelsPerLevelSelectPage;
+    static int currentPageNumber;
+    static std::array<int, 4> numberOfLevelsUnlocked;
+    static std::array<int, 4> numberOfLevelsCompleted;
+    static std::array<std::array<int, 30>, 4> levelScores;
+    static std::array<std::array<int, 30>, 4> achievementValues;
+    static const std::array<std::array<int, 30>, 4> levelScoresToBeat;
+    static int numberOfIngameAchievements;
+    static constexpr int ACHIEVE_TYPE_NONE = 0;
+    static constexpr int ACHIEVE_TYPE_TOKENS = 1;
+    static constexpr int ACHIEVE_TYPE_SCORE = 2;
+    static constexpr int ACHIEVE_TYPE_LIVES = 4;
+    static constexpr int ACHIEVE_TYPE_SHROOM = 8;
+    static int lastPlayAchievementCount;
+    static bool lastPlayGotScoreAchievement;
+    static bool lastPlayGotLivesAchievement;
+    static bool lastPlayGotTokensAchievement;
+    static int lastLevelOnlyScore;
+    static int numberOfRaces;
+    static int numberOfRacesUnlocked;
+    static int numberOfRacesCompleted;
+    static std::string levelScoresText, levelScoresHash, achievementText, achievementHash;
+
+    // --- Scene numbers and cross-scene flags
+    static constexpr int SCENE_START = 0;
+    static constexpr int SCENE_INGAME = 1;
+    static constexpr int SCENE_ENDGAME = 2;
+    static constexpr int SCENE_MENU_A = 3;
+    static constexpr int SCENE_MENU_B = 4;
+    static constexpr int SCENE_REDIRECT = 5;
+    static bool inGame;
+    static bool loadingMenuAFromB;
+    static bool soundMenuMusic;
+
+    // --- Adverts
+    static float lastAdLoadTime;
+    static bool interstitialHasShownOnce;
+    static bool showAdBannerFullScreen;
+
+    // --- Level and terrain constants
+    static float tileWidth, tileHeight, skaterWidth, skaterHeight;
+    static int maxTilesWide, maxTilesHigh;
+    static constexpr int checkpointTileID1 = 94;
+    static constexpr int checkpointTileID2 = 97;
+    static constexpr int finishTileID = 96;
+    static constexpr int collectTokenID = 99;
+    static constexpr int starTokenID = 100;
+    static constexpr int arrowBoostID = 101;
+    static constexpr int sawBladeID = 39;
+    static constexpr int boulderTerrain1ID = 102;
+    static constexpr int boulderTerrain1ReplacementID = 1;
+    static constexpr int policeCarID = 119;
+    static constexpr int flamingBarrelID = 110;
+    static constexpr int cliffHangerTileID = 119;
+    static constexpr int cliffHangerReplacementTileID = 50;
+    static constexpr int whaleSpoutID = 56;
+    static constexpr int whaleSpoutReplacementTileID = 56;
+    static constexpr int whaleJumpID = 86;
+    static constexpr int locationFourCheckpointID = 111;
+
+    // Per-level object lists, filled by the level loader.
+    static std::vector<engine::SceneObject*> boulderList;
+    static std::vector<engine::Vector3> boulderStartPositions;
+    static std::vector<engine::SceneObject*> sawList, flamingBarrelList, cliffHangerList, whaleSpoutList,
+        whaleJumpList, shroomList, ghoulList;
+
+    // --- Screen classes
+    static constexpr int DEVICE_UNKNOWN = 0;
+    static constexpr int DEVICE_NORMAL = 1;
+    static constexpr int DEVICE_RETINA = 2;
+    static constexpr int DEVICE_IPAD = 3;
+
+    // --- Tamper hashes
+    static std::string Md5Sum(const std::string& strToEncrypt);
+    static std::string GetPhoneUniqueID();
+    // The hash stored beside a protected value: Md5Sum(value text + salt + device id).
+    static std::string HashOf(const std::string& valueText);
+    // The text of a run score as it is hashed: at most 7 significant digits ("2500", "1.234568E+07").
+    static std::string ScoreText(float score);
+
+    // --- Settings store
+    static void LoadLevelSelectUserData();
+    static void SaveLevelSelectUserData();
+    static void SaveLevelSelectScore();
+    static void SaveLevelSelectUserLives();
+    static void InitLevelSelectUserValues();
+    static void ResetLevelSelectGame();
+    static void ResetLevelSelectLevelValues();
+    static void AddLevelSelectSlamCount();
+    static void SaveMenuCurrentPanel(int panelNumber);
+    static void SaveSoundSettings();
+    static void SaveTimesPlayed();
+    static void SaveAskedForReviewCount();
+    static void SavePushTrickTip();
+    static void SaveMultiTrickTip();
+    static void SaveCustomGrind();
+    static void LoadPushTrickTip();
+    static void LoadMultiTrickTip();
+    static void LoadCustomGrind();
+    static bool MainMenuIsFirstPlay();
+    static void DisableMainMenuFirstPlay();
+    static void ResetUserData();
+
+    // --- Progress (the parts the play scene needs now)
+    static bool HasAchievement(int locationNumber, int levelNumber, int achievementType);
+    static std::string GetLocationText();
+
+    // --- Screen classes of the current screen
+    static float GetMaxScreenDimension();
+    static float GetAspectRatio();
+    static bool IsWideScreenAspect();
+    static bool IsUltraWideScreenAspect();
+    static bool IsIpadAspect();
+    static bool IsRetinaAspect() { return true; }
+    static bool IsNonRetinaDevice() { return false; }
+    static int GetDeviceScreenWidth();
+    static void SetTransformRelativeToCorner(GUICorner theCorner, float xPaddingScreenPixels,
+                                             float yPaddingScreenPixels, engine::SceneObject* theTransform,
+                                             const engine::Camera* theCamera);
+
+    // Restores every field to its start-up value (tests, and a fresh launch within one process).
+    static void ResetToDefaults();
+
+private:
+    static engine::PreferencesStore& Store();
+};
