@@ -1,0 +1,168 @@
+#include "app/Game.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "engine/audio/OpenAlBackend.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/storage/SqlitePreferencesStore.h"
+#include "game/level/LevelGrid.h"
+#include "game/persistence/GlobalSettings.h"
+#include "game/play/SkaterControl.h"
+#include "game/scenes/PlayScene.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+Game::Game(const Options& options) : options_(options), context_(std::make_unique<engine::Context>()) {}
+
+Game::~Game() {
+    // Scenes go before the context's services they may still use.
+    context_->scenes.Clear();
+}
+
+fs::path Game::DefaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "ridgeline";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local" / "share" / "ridgeline";
+    return fs::current_path() / "ridgeline-data";
+}
+
+bool Game::Boot(std::string& error) {
+    engine::Context& ctx = *context_;
+    ctx.headless = options_.headless;
+    ctx.screen = options_.headless ? engine::Screen{options_.screenWidth, options_.screenHeight}
+                                   : engine::Screen{options_.windowWidth, options_.windowHeight};
+
+    // A level file from disk must be a valid level before anything starts.
+    std::string customLevel;
+    if (!options_.levelFile.empty()) {
+        std::ifstream in(options_.levelFile, std::ios::binary);
+        if (!in) {
+            error = options_.levelFile + ": cannot be read";
+            return false;
+        }
+        customLevel.assign(std::istreambuf_iterator<char>(in), {});
+        const LevelParseResult parsed = ParseLevelText(customLevel);
+        if (!parsed.ok) {
+            error = options_.levelFile + ": not a valid level: " + parsed.error;
+            return false;
+        }
+        for (const auto& w : parsed.warnings) engine::Log(options_.levelFile + ": " + w);
+    }
+
+    // Resources: the folder given first, then this build's generated art and the committed content.
+    std::vector<fs::path> roots;
+    if (!options_.assetsDir.empty()) roots.emplace_back(options_.assetsDir);
+#ifdef RIDGELINE_GENERATED_ASSETS
+    roots.emplace_back(RIDGELINE_GENERATED_ASSETS);
+#endif
+#ifdef RIDGELINE_SOURCE_ASSETS
+    roots.emplace_back(RIDGELINE_SOURCE_ASSETS);
+#endif
+    ctx.resources.SetRoots(roots);
+
+    ctx.dataFolder = options_.dataDir.empty() ? DefaultDataFolder() : fs::path(options_.dataDir);
+    ctx.SetPreferences(engine::OpenSqlitePreferences(ctx.dataFolder / "preferences.db"));
+    ctx.SetAudio(engine::OpenAudioBackend());
+
+    ctx.scenes.Register(GlobalSettings::SCENE_INGAME, "ingame", BuildPlayScene);
+
+    // Until the menus exist the game goes straight into the play scene of the chosen level and ride.
+    GlobalSettings::ResetToDefaults();
+    GlobalSettings::LoadLevelSelectUserData();
+    // The first launch turns the empty store's zeros into the first-run values (the main menu's
+    // start-up step, done here while the game starts straight into play).
+    if (GlobalSettings::firstLoadApp) {
+        if (GlobalSettings::timesPlayed == 0) GlobalSettings::InitLevelSelectUserValues();
+        GlobalSettings::firstLoadApp = false;
+        GlobalSettings::timesPlayed += 1;
+    }
+    GlobalSettings::levelSelectCurrentLocationNumber = options_.location;
+    GlobalSettings::levelSelectCurrentLevelNumber = options_.level;
+    GlobalSettings::currentVehicleType = options_.ride;
+    GlobalSettings::useCustomLevel = !customLevel.empty();
+    GlobalSettings::currentCustomLevel = customLevel;
+    GlobalSettings::SaveLevelSelectUserData();
+    ctx.scenes.LoadNow(GlobalSettings::SCENE_INGAME);
+    return true;
+}
+
+engine::Scene* Game::scene() const { return context_->scenes.activeScene(); }
+
+SkaterControl* Game::play() const {
+    engine::Scene* s = scene();
+    return s ? dynamic_cast<SkaterControl*>(s->controller()) : nullptr;
+}
+
+void Game::SetScreenSize(int width, int height) {
+    context_->screen.width = width;
+    context_->screen.height = height;
+}
+
+void Game::ApplicationPause(bool paused) {
+    if (engine::Scene* s = scene()) s->ApplicationPause(paused);
+}
+
+void Game::Frame(double dt, double realNow) {
+    engine::Context& ctx = *context_;
+    ctx.input.BeginFrame();
+    ctx.time.Advance(dt, realNow);
+    ctx.audio().Tick(dt);
+    if (engine::Scene* s = scene()) s->Update();
+    ctx.scenes.EndFrame();
+    ++frame_;
+}
+
+namespace {
+
+std::string Number(double v) {
+    if (!std::isfinite(v)) return "null";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.4f", v);
+    std::string s(buf);
+    if (s.find('.') != std::string::npos) {
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
+    if (s == "-0") s = "0";
+    return s;
+}
+
+}  // namespace
+
+std::string Game::StateJson() const {
+    const engine::Context& ctx = *context_;
+    std::ostringstream o;
+    o << "{\"frame\":" << frame_ << ",\"time\":" << Number(ctx.time.time())
+      << ",\"scene\":" << ctx.scenes.activeSceneNumber();
+    if (const SkaterControl* sc = play(); sc && sc->theSkater) {
+        const engine::Vector3 p = sc->theSkater->position();
+        const double angle = engine::Wrap360(sc->theSkater->eulerAngles().z);
+        o << ",\"state\":" << sc->currentGameState << ",\"move\":" << sc->currentMoveType << ",\"x\":" << Number(p.x)
+          << ",\"y\":" << Number(p.y) << ",\"angle\":" << Number(angle) << ",\"vx\":" << Number(sc->moveVector.x)
+          << ",\"vy\":" << Number(sc->moveVector.y) << ",\"trick\":" << sc->currentTrick
+          << ",\"frameIndex\":" << sc->currentFrame;
+    } else {
+        o << ",\"state\":null,\"move\":null,\"x\":null,\"y\":null,\"angle\":null,\"vx\":null,\"vy\":null"
+             ",\"trick\":null,\"frameIndex\":null";
+    }
+    const SkaterControl* sc = play();
+    o << ",\"score\":" << Number(GlobalSettings::levelSelectCurrentScore)
+      << ",\"lives\":" << GlobalSettings::levelSelectNumberOfLives
+      << ",\"tokens\":" << GlobalSettings::levelSelectTokensCollectedLevel
+      << ",\"menu\":" << (sc ? std::to_string(sc->currentMenuMode) : std::string("null"))
+      << ",\"location\":" << GlobalSettings::levelSelectCurrentLocationNumber
+      << ",\"level\":" << GlobalSettings::levelSelectCurrentLevelNumber
+      << ",\"ride\":" << static_cast<int>(GlobalSettings::currentVehicleType) << "}";
+    return o.str();
+}
+
+}  // namespace app

@@ -1,0 +1,48 @@
+// One run of the game: the engine context, the stores and resources, the scenes and the frame
+// step. The window and headless run loops both drive the game through this class.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+#include "engine/core/Context.h"
+
+class SkaterControl;
+
+namespace app {
+
+class Game {
+public:
+    explicit Game(const Options& options);
+    ~Game();
+
+    // Opens the data folder and its stores, finds the resources, applies the command line to the
+    // game's shared record and loads the first scene. False (with `error`) when the game cannot start,
+    // for example a level file that is not a valid level.
+    bool Boot(std::string& error);
+
+    // One frame of `dt` seconds: input, clock, scene update, pending scene loads.
+    void Frame(double dt, double realNow);
+    void ApplicationPause(bool paused);
+    void SetScreenSize(int width, int height);
+
+    engine::Context& context() { return *context_; }
+    engine::Scene* scene() const;
+    // The play controller when the play scene is active.
+    SkaterControl* play() const;
+    long frameNumber() const { return frame_; }
+
+    // The state line of the command line's --state and --trace.
+    std::string StateJson() const;
+
+    static std::filesystem::path DefaultDataFolder();
+
+private:
+    Options options_;
+    std::unique_ptr<engine::Context> context_;
+    long frame_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,183 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace app {
+
+namespace {
+
+bool ParseInt(const std::string& s, long& out) {
+    const char* b = s.data();
+    const char* e = s.data() + s.size();
+    auto [p, ec] = std::from_chars(b, e, out);
+    return ec == std::errc() && p == e && !s.empty();
+}
+
+bool ParseSize(const std::string& s, int& w, int& h) {
+    const auto x = s.find('x');
+    if (x == std::string::npos) return false;
+    long a = 0, b = 0;
+    if (!ParseInt(s.substr(0, x), a) || !ParseInt(s.substr(x + 1), b)) return false;
+    if (a < 16 || b < 16 || a > 16384 || b > 16384) return false;
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
+}
+
+bool ParseLevel(const std::string& s, int& location, int& level) {
+    const auto dash = s.find('-');
+    if (dash == std::string::npos) return false;
+    long a = 0, b = 0;
+    if (!ParseInt(s.substr(0, dash), a) || !ParseInt(s.substr(dash + 1), b)) return false;
+    if (a < 1 || a > 4 || b < 1 || b > 30) return false;
+    location = static_cast<int>(a);
+    level = static_cast<int>(b);
+    return true;
+}
+
+bool ParseRide(const std::string& s, VehicleType& ride) {
+    static const struct {
+        const char* name;
+        VehicleType type;
+    } rides[] = {{"snowboard", VehicleType::SNOWBOARD}, {"sled", VehicleType::DISH},
+                 {"ski", VehicleType::SKI},             {"snowskate", VehicleType::SNOWSKATE},
+                 {"dazezedi", VehicleType::DAZEZEDI},   {"bmx", VehicleType::BMX}};
+    for (const auto& r : rides)
+        if (s == r.name) {
+            ride = r.type;
+            return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+const char* UsageText() {
+    return "usage: ridgeline [options]\n"
+           "  --level L-N            play level N (1-30) of location L (1-4); default 1-1\n"
+           "  --ride RIDE            snowboard, sled, ski, snowskate, dazezedi or bmx; default snowboard\n"
+           "  --level-file PATH      play a level file from disk\n"
+           "  --window WxH           window size; default 1280x720\n"
+           "  --fullscreen           start in fullscreen\n"
+           "  --data-dir DIR         where saves live; default $XDG_DATA_HOME/ridgeline\n"
+           "                         (else ~/.local/share/ridgeline)\n"
+           "  --assets DIR           look for game resources in DIR first\n"
+           "  --help                 this text\n"
+           "headless runs (no window):\n"
+           "  --headless             run without a window\n"
+           "  --screen WxH           screen size; default 1280x720\n"
+           "  --frames N             frames to run; default 600\n"
+           "  --dt S                 seconds per frame; default 1/60\n"
+           "  --input FILE           input timeline, one event a line:\n"
+           "                           <seconds> down|move|up <finger> <x> <y>\n"
+           "                           <seconds> key <name> down|up\n"
+           "                           <seconds> pause|resume\n"
+           "  --screenshot FILE.png  save the last frame\n"
+           "  --state                print the game state as one JSON line at exit\n"
+           "  --trace                print the game state as one JSON line per frame\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    bool windowOnly = false, headlessOnly = false;
+    std::string windowOption, headlessOption;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        auto fail = [&](const std::string& what) {
+            r.error = what;
+            return r;
+        };
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+            windowOnly = true;
+            windowOption = a;
+        } else if (a == "--state") {
+            o.state = true;
+            headlessOnly = true;
+            headlessOption = a;
+        } else if (a == "--trace") {
+            o.trace = true;
+            headlessOnly = true;
+            headlessOption = a;
+        } else if (a == "--level" || a == "--ride" || a == "--level-file" || a == "--window" ||
+                   a == "--data-dir" || a == "--assets" || a == "--screen" || a == "--frames" || a == "--dt" ||
+                   a == "--input" || a == "--screenshot") {
+            if (!value(v)) return fail(a + " needs a value");
+            if (a == "--level") {
+                if (!ParseLevel(v, o.location, o.level))
+                    return fail("--level: '" + v + "' is not L-N with L in 1-4 and N in 1-30");
+            } else if (a == "--ride") {
+                if (!ParseRide(v, o.ride))
+                    return fail("--ride: '" + v + "' is not one of snowboard, sled, ski, snowskate, dazezedi, bmx");
+            } else if (a == "--level-file") {
+                if (v.empty()) return fail("--level-file needs a file name");
+                o.levelFile = v;
+            } else if (a == "--window") {
+                if (!ParseSize(v, o.windowWidth, o.windowHeight)) return fail("--window: '" + v + "' is not WxH");
+                windowOnly = true;
+                windowOption = a;
+            } else if (a == "--data-dir") {
+                if (v.empty()) return fail("--data-dir needs a folder");
+                o.dataDir = v;
+            } else if (a == "--assets") {
+                if (v.empty()) return fail("--assets needs a folder");
+                o.assetsDir = v;
+            } else if (a == "--screen") {
+                if (!ParseSize(v, o.screenWidth, o.screenHeight)) return fail("--screen: '" + v + "' is not WxH");
+                headlessOnly = true;
+                headlessOption = a;
+            } else if (a == "--frames") {
+                long n = 0;
+                if (!ParseInt(v, n) || n < 0) return fail("--frames: '" + v + "' is not a number of frames");
+                o.frames = n;
+                headlessOnly = true;
+                headlessOption = a;
+            } else if (a == "--dt") {
+                char* end = nullptr;
+                const double d = std::strtod(v.c_str(), &end);
+                if (v.empty() || *end != '\0' || !std::isfinite(d) || d <= 0 || d > 1)
+                    return fail("--dt: '" + v + "' is not a frame time in seconds (0 < S <= 1)");
+                o.dt = d;
+                headlessOnly = true;
+                headlessOption = a;
+            } else if (a == "--input") {
+                o.inputFile = v;
+                headlessOnly = true;
+                headlessOption = a;
+            } else if (a == "--screenshot") {
+                o.screenshot = v;
+                headlessOnly = true;
+                headlessOption = a;
+            }
+        } else {
+            return fail("unknown option '" + a + "'");
+        }
+    }
+    if (!o.help) {
+        if (o.headless && windowOnly) {
+            r.error = windowOption + " is for the window; it cannot be used with --headless";
+            return r;
+        }
+        if (!o.headless && headlessOnly) {
+            r.error = headlessOption + " needs --headless";
+            return r;
+        }
+    }
+    r.ok = true;
+    return r;
+}
+
+}  // namespace app

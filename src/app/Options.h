@@ -1,0 +1,49 @@
+// The command line of the game.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/Types.h"
+
+namespace app {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+
+    // What to play.
+    int location = 1;
+    int level = 1;
+    VehicleType ride = VehicleType::SNOWBOARD;
+    std::string levelFile;  // a level text file played in place of the level resource
+
+    // Folders.
+    std::string dataDir;    // "" = the default data folder
+    std::string assetsDir;  // "" = the build's assets and the source tree's
+
+    // Window.
+    int windowWidth = 1280, windowHeight = 720;
+    bool fullscreen = false;
+
+    // Headless run.
+    int screenWidth = 1280, screenHeight = 720;
+    long frames = 600;
+    double dt = 1.0 / 60.0;
+    std::string inputFile;
+    std::string screenshot;
+    bool state = false;
+    bool trace = false;
+};
+
+struct ParseResult {
+    bool ok = false;
+    Options options;
+    std::string error;  // when !ok: one line saying what is wrong
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+const char* UsageText();
+
+}  // namespace app

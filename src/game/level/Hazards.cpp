@@ -1,0 +1,4 @@
+// Moving objects and hazards.
+#include "game/play/SkaterControl.h"
+
+void SkaterControl::UpdateMovingObjects() {}

@@ -1,0 +1,6 @@
+// Tokens, stars and boost arrows.
+#include "game/play/SkaterControl.h"
+
+void SkaterControl::UpdateDetectToken() {}
+void SkaterControl::UpdateDetectBoost() {}
+void SkaterControl::UpdateDetectStar() {}

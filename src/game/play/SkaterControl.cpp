@@ -1,0 +1,377 @@
+// Scene start, the first frame, the frame loop and the game states of the play scene.
+#include "game/play/SkaterControl.h"
+
+#include <algorithm>
+
+#include "engine/core/Context.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextLabel.h"
+#include "game/level/LevelSetup.h"
+#include "game/level/Tile.h"
+#include "game/persistence/GlobalSettings.h"
+
+SkaterControl::SkaterControl() = default;
+SkaterControl::~SkaterControl() = default;
+
+void SkaterControl::OnEnable() {}
+void SkaterControl::OnDisable() {}
+
+void SkaterControl::Start() {
+    // 1-2
+    GlobalSettings::DisableMainMenuFirstPlay();
+    GlobalSettings::initNumberOfLives = 5;
+    isIpad = GlobalSettings::IsIpadAspect();
+    isRetina = GlobalSettings::IsRetinaAspect();
+
+    // 3. Camera size and parallax range by screen class.
+    float orthoSize = 22.5f;
+    if (isIpad) {
+        midLayerStartX = 2, midLayerEndX = -2, midLayerStartY = -8.5f, midLayerEndY = 10;
+        orthoSize = 32;
+    } else if (GlobalSettings::IsUltraWideScreenAspect()) {
+        midLayerStartX = 24, midLayerEndX = -15, midLayerStartY = -11, midLayerEndY = 20;
+        orthoSize = 21;
+    } else {
+        midLayerStartX = 24, midLayerEndX = -15, midLayerStartY = -11, midLayerEndY = 20;
+    }
+    if (mainCameraActualCamera) mainCameraActualCamera->orthographicSize = orthoSize;
+    ingameMenuOrthoSize = 28;
+
+    // 4-6
+    CreateGeneratedSprites();
+    backToMenuPanel = GlobalSettings::levelSelectCurrentLocationNumber;
+    GlobalSettings::SaveMenuCurrentPanel(backToMenuPanel);
+
+    // 7. A fresh attempt: score 0 and five lives, written with their hashes.
+    GlobalSettings::levelSelectCurrentScore = 0;
+    GlobalSettings::SaveLevelSelectScore();
+    GlobalSettings::levelSelectNumberOfLives = GlobalSettings::initNumberOfLives;
+    GlobalSettings::SaveLevelSelectUserLives();
+
+    // 8
+    if (trickTipBackground) {
+        engine::Vector3 p = trickTipBackground->position();
+        p.x = -999999;
+        trickTipBackground->SetPosition(p);
+    }
+    // 9-11
+    GlobalSettings::inGame = true;
+    CopySkateParameters();
+
+    // 12
+    if (endgameMenuParent) {
+        endgameMenuParentStartPosition = endgameMenuParent->localPosition();
+        engine::Vector3 p = endgameMenuParent->localPosition();
+        p.x = -99999;
+        endgameMenuParent->SetLocalPosition(p);
+    }
+    if (inGameGuiParent) inGameGuiParentStartPosition = inGameGuiParent->localPosition();
+
+    // 13
+    ColourTextLabels();
+    if (tricksTextMesh) tricksTextMesh->text.clear();
+    RefreshTokenDisplay();
+
+    // 14
+    if (theSkater) {
+        rearCollisionPoint = theSkater->Find("LeftPoint");
+        headCollisionPoint = theSkater->Find("HeadPoint");
+        collisionPoint = theSkater->Find("MidPoint");
+    }
+
+    // 15
+    GlobalSettings::lastLevelOnlyScore = 0;
+    GlobalSettings::lastPlayGotScoreAchievement = false;
+    GlobalSettings::lastPlayGotLivesAchievement = false;
+    GlobalSettings::lastPlayGotTokensAchievement = false;
+    currentMenuMode = MENU_NONE;
+    ResumeSounds();
+
+    // 16
+    GlobalSettings::LoadLevelSelectUserData();
+    GlobalSettings::LoadCustomGrind();
+    GlobalSettings::LoadMultiTrickTip();
+    GlobalSettings::LoadPushTrickTip();
+
+    // 17-18
+    if (loadingIcon) HideGUIPart(loadingIcon);
+    RefreshTokenDisplay();
+
+    // 19. The standing start.
+    if (theSkater) {
+        const engine::Vector3 p = theSkater->position();
+        theSkater->SetPosition({32, -7.2 - Tile::collisionBuffer, p.z});
+    }
+
+    // 20. Checkpoint resume.
+    if (GlobalSettings::levelSelectCurrentCheckpointXPos != 0) {
+        SetSkaterPositionAtLastCheckpoint();
+        resumingGame = true;
+    } else if (theSkater) {
+        GlobalSettings::levelSelectCurrentCheckpointXPos = static_cast<float>(theSkater->position().x);
+        GlobalSettings::levelSelectCurrentCheckpointYPos = static_cast<float>(theSkater->position().y);
+    }
+
+    // 21. The token label shows the real count (a resumed run keeps its tokens).
+    RefreshTokenDisplay();
+    UpdateCurrentScore();
+
+    // 23
+    moveVector = {0, 0, 0};
+    if (mainCamera) cameraStartPos = mainCamera->position();
+
+    // 24-25
+    tiles.FillBaseMappings(tileMappings);
+    SetUpRide();
+
+    // 26-28
+    SetStandingPose();
+    RefreshLivesDisplay();
+    if (GUI_tricks3DText) trickTextStartPosition = GUI_tricks3DText->localPosition();
+    GlobalSettings::SaveLevelSelectUserData();
+    const int loc = GlobalSettings::levelSelectCurrentLocationNumber;
+    const int lev = GlobalSettings::levelSelectCurrentLevelNumber;
+    alreadyHadLives = GlobalSettings::HasAchievement(loc, lev, GlobalSettings::ACHIEVE_TYPE_LIVES);
+    alreadyHadScore = GlobalSettings::HasAchievement(loc, lev, GlobalSettings::ACHIEVE_TYPE_SCORE);
+    alreadyHadTokens = GlobalSettings::HasAchievement(loc, lev, GlobalSettings::ACHIEVE_TYPE_TOKENS);
+}
+
+void SkaterControl::FirstRun() {
+    locationNumberForObjects = GlobalSettings::levelSelectCurrentLocationNumber;
+    locationNumberAtStart = GlobalSettings::levelSelectCurrentLocationNumber;
+    levelNumberAtStart = GlobalSettings::levelSelectCurrentLevelNumber;
+
+    firstRun = false;
+    if (!levelSetupScript || !levelSetupScript->LoadMap()) {
+        levelLoadFailed = true;
+        levelLoadError = levelSetupScript ? levelSetupScript->loadError : "no level loader in the scene";
+        SetGuiLevelInfoText("LEVEL NOT LOADED", levelLoadError);
+        ShowLevelInfo();
+        return;
+    }
+    // The level actually loaded (a level 0 became level 1, numbers out of range were forced in).
+    locationNumberForObjects = locationNumberAtStart = levelSetupScript->loadedLocation;
+    levelNumberAtStart = levelSetupScript->loadedLevel;
+    tileWidth = levelSetupScript->tileWidth;
+    tileHeight = levelSetupScript->tileHeight;
+
+    CameraFollow();
+    UpdateMidgroundLayerPosition();
+    if (resumingGame) {
+        DeleteAllPriorCheckpointsInclusive();
+        resumingGame = false;
+    }
+    OnStartReady();
+    tiles.ApplyLocationVariants(locationNumberForObjects, tileMappings);
+    ResetGame();
+}
+
+void SkaterControl::Update() {
+    engine::Context& ctx = context();
+    // 1-3
+    CheckAndroidBackButton();
+    currentDelta = ctx.time.deltaTime();
+    timeSinceCarHorn += currentDelta;
+    UpdateScrollingTrickText();
+
+    // 4. The game's own clamp of the frame time.
+    if (currentDelta > 0.04f) currentDelta = 0.04f;
+    if (finishNextFrame) {
+        finishNextFrame = false;
+        OnReachedFinish();
+        return;
+    }
+    // 5
+    if (showEndgameMenu) {
+        UpdateEndgameMenu();
+        return;
+    }
+    // 6
+    if (firstRun) FirstRun();
+    if (levelLoadFailed) return;
+
+    // 7
+    if (showTrickTip) {
+        currentGameState = GAME_STATE_TRICK_TIP;
+        StopAllSounds();
+        showTrickTip = false;
+    }
+
+    // 8
+    if (currentGameState == GAME_STATE_LEVEL_FINISHED) {
+        UpdateFinish();
+        return;
+    }
+    if (currentGameState == GAME_STATE_TRICK_TIP) {
+        trickTipTimer += ctx.time.deltaTime();
+        if (trickTipTimer > trickTipDelay) UpdateTrickTip();
+        return;
+    }
+    if (currentGameState == GAME_STATE_READY) {
+        UpdateReady();
+        return;
+    }
+
+    // 9
+    if (!gameStarted) {
+        DoTrick(TRICK_PUSH_OFF);
+        gameStarted = true;
+    }
+
+    // 10
+    UpdateControls();
+    UpdateMovement();
+    UpdateMovingObjects();
+    UpdateCheckOutOfBounds();
+    FindCurrentTiles();
+    UpdateDetectToken();
+    UpdateDetectBoost();
+    UpdateDetectStar();
+    TestCollision();
+
+    // 11. The start of the next frame's swept landing test: where the collision step left the rider.
+    if (currTile) UpdateRotation(currTile);
+    if (theSkater) {
+        prevSkaterPos = theSkater->position();
+        prevSkaterPosSet = true;
+    }
+
+    // 12
+    if (!currTile) {
+        if (currentMoveType == MOVE_ROLLING || currentMoveType == MOVE_GRINDING) {
+            OnFallStart();
+        } else if (currentMoveType == MOVE_FALLING || currentMoveType == MOVE_JUMPING) {
+            const glm::dvec2 r = GetCurrentRotation();
+            UpdateRotation(static_cast<float>(r.y), static_cast<int>(r.x));
+            CheckForFallingTrickTips();
+        } else if (currentMoveType == MOVE_SLAMMING) {
+            UpdateRotation(0, 0);
+        }
+    } else if (!collisionLock && (currentMoveType == MOVE_ROLLING || currentMoveType == MOVE_GRINDING)) {
+        OnFallStart();
+    }
+
+    // 13-14
+    if (currentMoveType == MOVE_SLAMMING) UpdateSlam();
+    UpdateSkaterFrames();
+    UpdateTrickDisplay();
+    UpdateFlip();
+
+    // 15
+    if (currentMoveType == MOVE_ROLLING && CheckReachedFinish() &&
+        currentGameState != GAME_STATE_LEVEL_FINISHED) {
+        OnReachedFinish();
+        return;
+    }
+    // 16. While the rider is slamming the camera stays where it is.
+    if (currentMoveType != MOVE_SLAMMING) {
+        CheckReachedCheckpoint();
+        if (currentMoveType != MOVE_SLAMMING) {
+            CameraFollow();
+            UpdateMidgroundLayerPosition();
+        }
+    }
+    // 17-19
+    if (GlobalSettings::soundEnabled && currentGameState != GAME_STATE_LEVEL_FINISHED && !showEndgameMenu)
+        CheckForSoundDropouts();
+    CheckCachedButtonMoves();
+    prevTile = currTile;
+}
+
+void SkaterControl::CameraFollow() {
+    if (!mainCamera || !theSkater) return;
+    const engine::Vector3 rider = theSkater->position();
+    const engine::Vector3 cam = mainCamera->position();
+    mainCamera->SetPosition({rider.x + mainCameraOffsetX, rider.y + mainCameraOffsetY, cam.z});
+    if (!showEndgameMenu && inGameGuiParent) {
+        const engine::Vector3 c = mainCamera->position();
+        inGameGuiParent->SetPosition({c.x, c.y, inGameGuiParent->position().z});
+    }
+}
+
+void SkaterControl::UpdateMidgroundLayerPosition() {
+    if (!mainCamera || !midgroundLayer) return;
+    const double spanX = static_cast<double>(tileWidth) * GlobalSettings::maxTilesWide;
+    const double spanY = static_cast<double>(tileWidth) * GlobalSettings::maxTilesHigh;
+    if (spanX <= 0 || spanY <= 0) return;  // no level: nothing to slide along
+    mainCamStartX = static_cast<float>(cameraStartPos.x);
+    mainCamStartY = static_cast<float>(cameraStartPos.y);
+    mainCamEndX = static_cast<float>(mainCamStartX + spanX);
+    mainCamEndY = static_cast<float>(mainCamStartY - spanY);
+    const engine::Vector3 cam = mainCamera->position();
+    mainCamFractionX = static_cast<float>((cam.x - mainCamStartX) / spanX);
+    const float h = static_cast<float>((cam.y - mainCamStartY) / spanY);
+    mainCamFractionY = -h;
+    newLayerXPos = midLayerStartX + (midLayerEndX - midLayerStartX) * mainCamFractionX;
+    newLayerYPos = midLayerStartY - (midLayerEndY - midLayerStartY) * h;
+    midgroundLayer->SetPosition({cam.x + newLayerXPos, cam.y + newLayerYPos, midgroundLayer->position().z});
+}
+
+void SkaterControl::OnStartReady() {
+    currentGameState = GAME_STATE_READY;
+    SetGuiLevelInfoText(GlobalSettings::GetLocationText(),
+                        "LEVEL: " + std::to_string(locationNumberAtStart) + "-" + std::to_string(levelNumberAtStart));
+    ShowLevelInfo();
+    readyTimer = 0;
+}
+
+void SkaterControl::UpdateReady() {
+    readyTimer += currentDelta;
+    if (readyTimer > readyDelay) {
+        readyTimer = 0;
+        currentGameState = GAME_STATE_PLAYING;
+        HideLevelInfo();
+    }
+}
+
+void SkaterControl::ResetGame() {
+    OnStartReady();
+    HideGUIPart(GUI_bailedTransform);
+    ResetJoystick();
+    if (theSkater) theSkater->SetRotation(engine::Quaternion(1, 0, 0, 0));
+    if (mainCamera) mainCamera->SetPosition(cameraStartPos);
+    if (mainCamera && inGameGuiParent) {
+        const engine::Vector3 c = mainCamera->position();
+        inGameGuiParent->SetPosition({c.x, c.y, inGameGuiParent->position().z});
+    }
+    collisionLock = boosting = lastJumpWasInertia = forwardBoost = preventJumpBoost = false;
+    jumpTrickComboCount = 0;
+    slamTimer = readyTimer = finishTimer = 0;
+    moveVector.x = moveVector.y = 0;
+    currentTrick = TRICK_NONE;
+    pushButtonDown = trickButtonDown = false;
+    currentMoveType = MOVE_NONE;
+    StopAllSounds();
+    FlushDisplayTricks();
+    currentFrame = 0;
+    if (tricksTextMesh) tricksTextMesh->text.clear();
+    UpdateCurrentScore();
+    comboList.clear();
+    SetStandingPose();
+    startedSwipe = false;
+    gameStarted = false;
+    SnapSkaterToCurrentGroundTile();
+    UpdateMidgroundLayerPosition();
+}
+
+void SkaterControl::SetStandingPose() {
+    currentFrame = 0;
+    currentMoveType = MOVE_NONE;
+    SetSkaterFrame(standingStillFrame);
+    standingStill = true;
+    currentTrick = TRICK_PUSH_OFF;
+    UpdateSkaterFrames();
+}
+
+void SkaterControl::OnApplicationPause(bool /*paused*/) {
+    // Pausing or resuming the application during play opens the pause menu, which then ignores taps
+    // for a moment so the touch that brings the game back does not press a button.
+    if (currentGameState != GAME_STATE_PLAYING) return;
+    wakingGameTimer = 0;
+    wakingGameFromExit = true;
+    allowedOneFrameToDrawEndgameMenu = false;
+    ShowEndgameMenu(MENU_PAUSE);
+}

@@ -1,0 +1,159 @@
+#include "game/scenes/PlayScene.h"
+
+#include <algorithm>
+
+#include "engine/core/Context.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "game/level/LevelSetup.h"
+#include "game/level/MovingObjects.h"
+#include "game/persistence/GlobalSettings.h"
+#include "game/play/SkaterControl.h"
+#include "game/scenes/SceneContent.h"
+
+namespace {
+
+using engine::Vector3;
+using scenes::MakeQuad;
+using scenes::MakeText;
+using scenes::TextureMaterial;
+
+// Keeps a quad that is a child of the camera covering the whole view, whatever the window's shape.
+class FillCameraView : public engine::Component {
+public:
+    explicit FillCameraView(const engine::Camera* camera) : camera_(camera) {}
+    void Update() override {
+        const double h = 2.0 * camera_->orthographicSize;
+        const double w = h * camera_->aspect();
+        gameObject()->SetLocalScale({w * 1.02, h * 1.02, 1});
+    }
+
+private:
+    const engine::Camera* camera_;
+};
+
+// Templates are kept far behind the camera, where they are neither drawn nor hit.
+constexpr double kTemplateZ = -9999999;
+
+engine::SceneObject* MakeTemplate(engine::Scene& scene, const std::string& name, double w, double h,
+                                  const std::string& texture, engine::SceneObject* root) {
+    engine::SceneObject* o = MakeQuad(scene, name, w, h, TextureMaterial(texture), root);
+    o->SetLocalPosition({0, 0, 0});
+    return o;
+}
+
+}  // namespace
+
+void BuildPlayScene(engine::Scene& scene) {
+    engine::Context& ctx = scene.context();
+    const int location = std::clamp(GlobalSettings::levelSelectCurrentLocationNumber, 1, 4);
+    const std::string loc = std::to_string(location);
+
+    // Camera, with the background picture at the far end of its view.
+    engine::SceneObject* cameraObject = scene.CreateObject("Main Camera");
+    cameraObject->SetPosition({0, 0, -10});
+    engine::Camera& camera = cameraObject->AddCamera();
+    camera.orthographicSize = 22.5;
+    camera.nearClipPlane = 0.3;
+    camera.farClipPlane = 1000;
+    camera.backgroundColor = {0.55f, 0.72f, 0.9f, 1};
+    camera.SetPixelSize(ctx.screen.width, ctx.screen.height);
+    auto backgroundMaterial = TextureMaterial("");
+    engine::SceneObject* background = MakeQuad(scene, "Background", 1, 1, backgroundMaterial, cameraObject);
+    background->SetLocalPosition({0, 0, 900});
+    background->AddComponent<FillCameraView>(&camera);
+
+    // The parallax layer between the background and the terrain.
+    engine::SceneObject* midground =
+        MakeQuad(scene, "MidgroundLayer", 240, 60, TextureMaterial("location" + loc + "_midground"));
+    midground->SetPosition({0, -10, 100});
+
+    // Object templates for the level loader.
+    engine::SceneObject* templates = scene.CreateObject("Templates");
+    templates->SetPosition({0, 0, kTemplateZ});
+    engine::SceneObject* controlObject = scene.CreateObject("GameControl");
+    auto* level = controlObject->AddComponent<LevelSetup>();
+    level->tokenLIFE = MakeTemplate(scene, "Token", 4, 4, "token", templates);
+    level->starMaster = MakeTemplate(scene, "Star", 4, 4, "star", templates);
+    level->arrowMaster = MakeTemplate(scene, "BoostArrow", 5, 5, "boost_arrow", templates);
+    level->boulderMaster = MakeTemplate(scene, "Boulder", 9, 9, "boulder", templates);
+    level->carMaster = MakeTemplate(scene, "PoliceCar", 16, 8, "police_car", templates);
+    level->carMaster->AddComponent<Car>();
+    level->wheelMaster = MakeTemplate(scene, "PoliceWheel", 3, 3, "police_wheel", templates);
+    level->sawBladeMaster = MakeTemplate(scene, "SawBlade", 8, 8, "saw_blade", templates);
+    level->flamingBarrelMaster = MakeTemplate(scene, "FlamingBarrel", 5, 7, "flaming_barrel", templates);
+    level->cliffHangerMaster = MakeTemplate(scene, "CliffHanger", 8, 3.4, "cliff_hanger", templates);
+    level->whaleSpoutMaster = MakeTemplate(scene, "WhaleSpout", 8, 8, "whale_spout", templates);
+    level->whaleJumpMaster = MakeTemplate(scene, "WhaleJump", 14, 8, "whale_jump", templates);
+    level->tileMaterial = TextureMaterial("", "Transparent/Diffuse");
+    level->backgroundMaterial = backgroundMaterial;
+    level->Initialise();
+
+    // The rider: a 10 x 10 quad showing one frame of its sheet, with its three collision points.
+    auto skaterMaterial = TextureMaterial("");
+    engine::SceneObject* skater = MakeQuad(scene, "Skater", 10, 10, skaterMaterial);
+    skater->SetPosition({32, -7.9, -0.5});
+    scene.CreateObject("MidPoint", skater)->SetLocalPosition({0, -4.3, 0});
+    scene.CreateObject("HeadPoint", skater)->SetLocalPosition({0, 3.8, 0});
+    scene.CreateObject("LeftPoint", skater)->SetLocalPosition({-2.5, -4.3, 0});
+    auto ghostMaterial = TextureMaterial("");
+    ghostMaterial->color = {1, 1, 1, 0.45f};
+    engine::SceneObject* ghost = MakeQuad(scene, "GhostSkater", 10, 10, ghostMaterial);
+    ghost->SetPosition({0, 0, kTemplateZ});
+
+    // The in-game screen rides with the camera.
+    engine::SceneObject* gui = scene.CreateObject("InGameGui");
+    gui->SetPosition({0, 0, 0});
+    const engine::Color white{1, 1, 1, 1};
+    auto* control = controlObject->AddComponent<SkaterControl>();
+    SkaterControl& sc = *control;
+    sc.theSkater = skater;
+    sc.theGhostSkater = ghost;
+    sc.mainCamera = cameraObject;
+    sc.mainCameraActualCamera = &camera;
+    sc.levelSetupScript = level;
+    sc.inGameGuiParent = gui;
+    sc.midgroundLayer = midground;
+    sc.skaterFrames = skaterMaterial;
+    sc.ghostSkaterFrames = ghostMaterial;
+
+    sc.GUI_lives3DText = MakeText(scene, "GUI_lives", 2.2, engine::TextAnchor::UpperLeft, white, gui);
+    sc.GUI_lives3DText->SetLocalPosition({-30, 21.5, -1});
+    sc.GUI_tricks3DText = MakeText(scene, "GUI_tricks", 2.0, engine::TextAnchor::UpperLeft, white, gui);
+    sc.GUI_tricks3DText->SetLocalPosition({-25, 21.5, -1});
+    sc.GUI_score3DText = MakeText(scene, "GUI_score", 2.2, engine::TextAnchor::UpperRight, white, gui);
+    sc.GUI_score3DText->SetLocalPosition({36, 21.5, -1});
+    sc.GUI_tokens3DText = MakeText(scene, "GUI_tokens", 2.2, engine::TextAnchor::UpperRight, white, gui);
+    sc.GUI_tokens3DText->SetLocalPosition({36, 18.5, -1});
+    sc.livesTextMesh = sc.GUI_lives3DText->textLabel();
+    sc.tricksTextMesh = sc.GUI_tricks3DText->textLabel();
+    sc.scoreTextMesh = sc.GUI_score3DText->textLabel();
+    sc.tokensTextMesh = sc.GUI_tokens3DText->textLabel();
+
+    const engine::Color orange{1, 0.5f, 0, 1}, brown{0.4f, 0.2f, 0, 1};
+    sc.GUI_levelInfoShadow = MakeText(scene, "GUI_levelInfoShadow", 4.0, engine::TextAnchor::MiddleCenter, brown, gui);
+    sc.GUI_levelInfoShadow->SetLocalPosition({0.3, 7.7, -1.0});
+    sc.GUI_levelInfo = MakeText(scene, "GUI_levelInfo", 4.0, engine::TextAnchor::MiddleCenter, orange, gui);
+    sc.GUI_levelInfo->SetLocalPosition({0, 8, -1.1});
+    sc.GUI_levelInfoSmallerShadow =
+        MakeText(scene, "GUI_levelInfoSmallerShadow", 2.4, engine::TextAnchor::MiddleCenter, brown, gui);
+    sc.GUI_levelInfoSmallerShadow->SetLocalPosition({0.2, 3.3, -1.0});
+    sc.GUI_levelInfoSmaller =
+        MakeText(scene, "GUI_levelInfoSmaller", 2.4, engine::TextAnchor::MiddleCenter, orange, gui);
+    sc.GUI_levelInfoSmaller->SetLocalPosition({0, 3.5, -1.1});
+    sc.levelInfoText = sc.GUI_levelInfo->textLabel();
+    sc.levelInfoShadowText = sc.GUI_levelInfoShadow->textLabel();
+    sc.levelInfoSmallerText = sc.GUI_levelInfoSmaller->textLabel();
+    sc.levelInfoSmallerShadowText = sc.GUI_levelInfoSmallerShadow->textLabel();
+
+    // The menu panel and the trick-tip panel.
+    engine::SceneObject* menu = scene.CreateObject("EndgameMenu");
+    menu->SetPosition({0, 0, 0});
+    sc.endgameMenuParent = menu;
+    sc.trickTipBackground = MakeQuad(scene, "TrickTipBackground", 60, 30, TextureMaterial(""));
+    sc.trickTipBackground->SetPosition({0, 0, -3.6});
+
+    scene.SetController(control);
+}

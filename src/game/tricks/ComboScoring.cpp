@@ -1,0 +1,7 @@
+// Combos, their score, and the trick and score read-outs.
+#include "game/play/SkaterControl.h"
+
+void SkaterControl::UpdateTrickDisplay() {}
+void SkaterControl::UpdateScrollingTrickText() {}
+void SkaterControl::FlushDisplayTricks() {}
+void SkaterControl::UpdateCurrentScore() {}
