@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the game and every test with AddressSanitizer and UndefinedBehaviorSanitizer and runs all
+# the tests headless (no display and no sound card needed).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+ridgeline_install_deps
+export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"
+export ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRIDGELINE_SANITIZE=ON -DRIDGELINE_BENCH=OFF >/dev/null
+cmake --build build-asan
+ctest --test-dir build-asan --output-on-failure -j "$(nproc)" "$@"

@@ -1,0 +1,116 @@
+// The command line: options, refusals and exit statuses.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <sys/wait.h>
+
+#include "app/Options.h"
+#include "support/TempDir.h"
+
+namespace {
+
+app::ParseResult Parse(std::vector<std::string> args) { return app::ParseCommandLine(args); }
+
+TEST(CommandLine, GoodOptions) {
+    auto r = Parse({"--level", "3-12", "--ride", "bmx", "--window", "800x600", "--fullscreen", "--data-dir", "/tmp/x"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.options.location, 3);
+    EXPECT_EQ(r.options.level, 12);
+    EXPECT_EQ(r.options.ride, VehicleType::BMX);
+    EXPECT_EQ(r.options.windowWidth, 800);
+    EXPECT_TRUE(r.options.fullscreen);
+
+    r = Parse({"--headless", "--screen", "1024x768", "--frames", "5", "--dt", "0.02", "--state", "--trace"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.options.screenWidth, 1024);
+    EXPECT_EQ(r.options.frames, 5);
+    EXPECT_DOUBLE_EQ(r.options.dt, 0.02);
+    EXPECT_TRUE(r.options.state && r.options.trace);
+
+    r = Parse({});
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.options.location, 1);
+    EXPECT_EQ(r.options.level, 1);
+    EXPECT_EQ(r.options.ride, VehicleType::SNOWBOARD);
+    EXPECT_EQ(r.options.windowWidth, 1280);
+    EXPECT_EQ(r.options.windowHeight, 720);
+}
+
+TEST(CommandLine, BadOptionsAreRefusedWithAReason) {
+    struct Bad {
+        std::vector<std::string> args;
+        const char* says;
+    } cases[] = {
+        {{"--bogus"}, "unknown option"},
+        {{"--level", "5-1"}, "--level"},
+        {{"--level", "1-31"}, "--level"},
+        {{"--level", "1"}, "--level"},
+        {{"--level"}, "needs a value"},
+        {{"--ride", "skateboard"}, "--ride"},
+        {{"--window", "12x"}, "--window"},
+        {{"--headless", "--frames", "-1"}, "--frames"},
+        {{"--headless", "--dt", "0"}, "--dt"},
+        {{"--headless", "--dt", "abc"}, "--dt"},
+        {{"--frames", "10"}, "needs --headless"},
+        {{"--headless", "--fullscreen"}, "cannot be used with --headless"},
+    };
+    for (const Bad& b : cases) {
+        auto r = Parse(b.args);
+        EXPECT_FALSE(r.ok) << b.args[0];
+        EXPECT_NE(r.error.find(b.says), std::string::npos) << r.error;
+    }
+}
+
+struct RunResult {
+    int status;
+    std::string out;
+};
+
+RunResult Run(const std::string& args) {
+    const std::string cmd = std::string(RIDGELINE_BINARY) + " " + args + " 2>&1";
+    RunResult r{-1, {}};
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    while (std::fgets(buf.data(), buf.size(), p)) r.out += buf.data();
+    const int status = pclose(p);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+TEST(CommandLineBinary, ExitStatuses) {
+    TempDir dir;
+    const std::string data = " --data-dir " + (dir.path() / "data").string();
+    EXPECT_EQ(Run("--help").status, 0);
+    EXPECT_EQ(Run("--nonsense").status, 2);
+
+    const auto bad = dir.Write("bad.txt", "1,1,1\n1,oops,1\n");
+    RunResult r = Run("--headless --frames 1 --level-file " + bad.string() + data);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.out.find("line 2, cell 2"), std::string::npos) << r.out;
+
+    const auto timeline = dir.Write("input.txt", "0.1 down 0 100 100\nsoon up 0 100 100\n");
+    r = Run("--headless --frames 1 --input " + timeline.string() + data);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.out.find("line 2"), std::string::npos) << r.out;
+}
+
+TEST(CommandLineBinary, NoDisplayIsOneClearLine) {
+    TempDir dir;
+    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " + std::string(RIDGELINE_BINARY) +
+                            " --data-dir " + dir.path().string() + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    std::array<char, 4096> buf{};
+    while (std::fgets(buf.data(), buf.size(), p)) out += buf.data();
+    const int status = pclose(p);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << out;
+    EXPECT_NE(out.find("--headless"), std::string::npos) << out;
+}
+
+}  // namespace

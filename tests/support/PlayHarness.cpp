@@ -1,0 +1,48 @@
+#include "support/PlayHarness.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Scene.h"
+#include "game/level/LevelSetup.h"
+#include "game/level/Tile.h"
+#include "game/persistence/GlobalSettings.h"
+#include "game/play/SkaterControl.h"
+
+PlayHarness::PlayHarness(const PlaySetup& setup) {
+    Tile::ResetStatics();
+    app::Options o;
+    o.headless = true;
+    o.location = setup.location;
+    o.level = setup.level;
+    o.ride = setup.ride;
+    o.screenWidth = setup.screenWidth;
+    o.screenHeight = setup.screenHeight;
+    o.dataDir = (dir_.path() / "data").string();
+    if (!setup.levelText.empty()) o.levelFile = dir_.Write("level.txt", setup.levelText).string();
+    game_ = std::make_unique<app::Game>(o);
+    std::string error;
+    const bool booted = game_->Boot(error);
+    EXPECT_TRUE(booted) << error;
+}
+
+PlayHarness::~PlayHarness() = default;
+
+void PlayHarness::Frames(int count, double dt) {
+    for (int i = 0; i < count; ++i) game_->Frame(dt, 0.0);
+}
+
+bool PlayHarness::RunUntilPlaying(int maxFrames, double dt) {
+    for (int i = 0; i < maxFrames; ++i) {
+        game_->Frame(dt, 0.0);
+        if (game_->play() && game_->play()->currentGameState == game_->play()->GAME_STATE_PLAYING) return true;
+    }
+    return false;
+}
+
+SkaterControl& PlayHarness::play() const {
+    SkaterControl* sc = game_->play();
+    if (!sc) throw std::runtime_error("the play scene is not active");
+    return *sc;
+}
+
+LevelSetup& PlayHarness::level() const { return *play().levelSetupScript; }
