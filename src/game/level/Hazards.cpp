@@ -2,3 +2,4 @@
 #include "game/play/SkaterControl.h"
 
 void SkaterControl::UpdateMovingObjects() {}
+void SkaterControl::ResetMovingItems() {}

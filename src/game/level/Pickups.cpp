@@ -4,3 +4,5 @@
 void SkaterControl::UpdateDetectToken() {}
 void SkaterControl::UpdateDetectBoost() {}
 void SkaterControl::UpdateDetectStar() {}
+void SkaterControl::OnBoostStart() {}
+void SkaterControl::ResetTokens() {}

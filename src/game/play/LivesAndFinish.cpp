@@ -8,3 +8,4 @@ void SkaterControl::UpdateFinish() {}
 void SkaterControl::CheckReachedCheckpoint() {}
 void SkaterControl::SetSkaterPositionAtLastCheckpoint() {}
 void SkaterControl::DeleteAllPriorCheckpointsInclusive() {}
+void SkaterControl::SubtractLife() {}

@@ -132,30 +132,113 @@ public:
     int currentMoveType = 0;
     engine::Vector3 moveVector{0, 0, 0};
     bool collisionLock = false;
-    bool boosting = false;
-    bool lastJumpWasInertia = false;
     bool forwardBoost = false;
-    bool preventJumpBoost = false;
-    int jumpTrickComboCount = 0;
+    float forwardBoostAmount = 0;
+    float lastCollisionSlope = 0;
 
-    // Copied from the skate set at scene start.
+    // Working tuning values. The ones the skate set overwrites at scene start hold other constructor
+    // values that play never uses.
+    float gravityForce = 190;
+    float upSlopeSpeedLoss = 20;
+    float downSlopeSpeedGain = 60;
+    float minimumSpeed = 10;
+    float maximumSpeed = 70;
+    float maxKickerBoostForce = 30;
+    float pushBoostIncrease = 15;
+    float backflipSpeed = 500;
+    float singleBackflipSpeed = 600;
+    float doubleBackflipSpeed = 1200;
+    float popGrindForce = 60;
+    float popNormalForce = 60;
+    float popGrindForwardMomentumBoost = 5;
+    float popGrindForwardMomentumBoostStartThreshold = 26;
+    float fallingParabolicSlowdown = -0.3f;
+    float frictionGrind = 2;
+    float frictionRolling = 4;
+    float frictionLandSoft = 2;
+    float maxFallingSpeed = -100;
+    float minGrindSpeed = 44;
+    float forwardBoostApplySpeed = 55;
+    float popBoostForce = 175;
+    float popBoostMinXForce = 45;
+    float slammingYSuck = -25;
+    float softLandingThreshold = -69.9f;
+
+    // The skate set, copied over the working values at scene start for every ride.
+    float SKATE_upSlopeSpeedLoss = 10;
+    float SKATE_downSlopeSpeedGain = 40;
+    float SKATE_minimumSpeed = 12;
+    float SKATE_maximumSpeed = 62;
+    float SKATE_maxKickerBoostForce = 34;
+    float SKATE_pushBoostIncrease = 19;
+    float SKATE_backflipSpeed = 600;
+    float SKATE_popGrindForce = 66;
+    float SKATE_popNormalForce = 66;
+    float SKATE_popGrindForwardMomentumBoost = 8;
+    float SKATE_fallingParabolicSlowdown = -0.5f;
+    float SKATE_frictionGrind = 0;  // never given a value of its own
+    float SKATE_frictionRolling = 6;
+    float SKATE_frictionLandSoft = 0;  // never given a value of its own
+
     void CopySkateParameters();
     void UpdateMovement();
+    void OnPushStart();
+    static std::string GetMoveTypeDesc(int moveType);
 
     // ===================================================================== Terrain contact
     engine::SceneObject* collisionPoint = nullptr;
     engine::SceneObject* headCollisionPoint = nullptr;
     engine::SceneObject* rearCollisionPoint = nullptr;
+    engine::Vector3 currentSkaterPos{0, 0, 0};
+    bool skipCollisionTest = false;
+    bool trickBufferAllowed = true;
+    float rotationTilesAway = 0;
+    int tilesAheadToCheck = 3;
+    int tilesBelowToCheck = 7;
+    float slowRotationSlerpSpeed = 5;
+    float rotationSlerpSpeed = 8;
+    float fastRotationSlerpSpeed = 27;
+    float grindRotationSlerpSpeed = 23;
+
     void TestCollision();
+    bool CheckForJumpTile();
     void SnapSkaterToCurrentGroundTile();
     void UpdateRotation(Tile* currentTile);
     void UpdateRotation(float rotationAmount, int tileID);
     glm::dvec2 GetCurrentRotation();
 
     // ===================================================================== Take-off, landing, slams
+    int jumpTrickComboCount = 0;
+    bool lastJumpWasInertia = false;
+    float lastInertiaJumpTime = 0;
+    float lastJumpTime = 0, lastFallTime = 0;
+    float inertiaTrickJumpBuffer = 0.15f;
+    bool boosting = false;
+    bool preventJumpBoost = false;
+    bool isFlipping = false;
+    bool forwardFlipping = false;
+    float rotationAmount = 0;
+    float startRotation = 0;
+    int numberOfBackflipRotations = 1;
+    std::array<Tile*, 24> rangeTiles{};
+    std::array<Tile*, 11> closeRangeTiles{};
+    // The car horn sounds at most this often when the rider lands on or grinds a vehicle.
+    float carHornDelay = 5;
+
+    void DropBoardAndTakeOff();
+    void OnJumpStart(bool inertiaDrivenJump);
+    void OnJumpStart() { OnJumpStart(false); }
     void OnFallStart();
+    void OnFallLand();
+    void OnGrindStart();
+    void OnSlamStart();
     void UpdateSlam();
+    void StartFlip(bool isForwardFlip);
     void UpdateFlip();
+    bool IsInRangeOfGrindableTile();
+    bool IsInCloseRangeOfGrindableTile();
+    // Landing on or grinding a vehicle: its horn, at most every carHornDelay.
+    void CheckVehicleContact(bool grinding);
 
     // ===================================================================== Tricks and animation
     const int TRICK_NONE = 0;
@@ -173,6 +256,12 @@ public:
     engine::MaterialPtr ghostSkaterFrames;
     static constexpr float frameFraction = 0.08984375f;
     bool DoTrick(int trickID);
+    bool IsTricking() const;
+    bool IsGrindTrick(int trickID) const;
+    bool IsDeepGrindTrick(int trickID) const;
+    int defaultGrindTrick = 0;
+    int prevTrick = 0;
+    bool showingPushTrickTip = false;
     void UpdateSkaterFrames();
     void SetSkaterFrame(int newFrame);
     void SetUpRide();
@@ -181,10 +270,15 @@ public:
     bool pushButtonDown = false, trickButtonDown = false, startedSwipe = false;
     void UpdateControls();
     void ResetJoystick();
+    void ResetAutoModeButtons();
+    void ResetManualModeButtons();
     void CheckCachedButtonMoves();
 
     // ===================================================================== Combo and trick display
     std::vector<int> comboList;
+    bool vehicleBonus = false;  // the rider ground on a vehicle in this combo
+    void EndTrickCombo();
+    void CancelCombo();
     void UpdateTrickDisplay();
     void UpdateScrollingTrickText();
     void FlushDisplayTricks();
@@ -197,6 +291,7 @@ public:
     void UpdateFinish();
     void CheckReachedCheckpoint();
     void SetSkaterPositionAtLastCheckpoint();
+    void SubtractLife();
     void DeleteAllPriorCheckpointsInclusive();
 
     // ===================================================================== Pickups and hazards
@@ -204,6 +299,9 @@ public:
     void UpdateDetectToken();
     void UpdateDetectBoost();
     void UpdateDetectStar();
+    void OnBoostStart();
+    void ResetTokens();
+    void ResetMovingItems();
 
     // ===================================================================== HUD and menus
     const int MENU_NONE = 0;
@@ -263,8 +361,18 @@ public:
 
     // ===================================================================== Sound
     void StopAllSounds();
+    void StopAllLoopingSounds();
     void ResumeSounds();
+    void PlayCarHorn();
+    void PlayLandSound();
+    void PlayRollSound();
+    void StopRollSound();
+    void PlayJumpSound();
+    void SetJumpSoundVolume(float volume);
+    void PlayLedgeGrindSound();
+    void PlaySlamSound();
     void CheckForSoundDropouts();
+    void UpdateRollSoundPitch();
 
     // ===================================================================== Trick tips
     void CheckForFallingTrickTips();

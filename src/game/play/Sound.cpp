@@ -2,5 +2,15 @@
 #include "game/play/SkaterControl.h"
 
 void SkaterControl::StopAllSounds() {}
+void SkaterControl::StopAllLoopingSounds() {}
 void SkaterControl::ResumeSounds() {}
 void SkaterControl::CheckForSoundDropouts() {}
+void SkaterControl::UpdateRollSoundPitch() {}
+void SkaterControl::PlayCarHorn() {}
+void SkaterControl::PlayLandSound() {}
+void SkaterControl::PlayRollSound() {}
+void SkaterControl::StopRollSound() {}
+void SkaterControl::PlayJumpSound() {}
+void SkaterControl::SetJumpSoundVolume(float) {}
+void SkaterControl::PlayLedgeGrindSound() {}
+void SkaterControl::PlaySlamSound() {}

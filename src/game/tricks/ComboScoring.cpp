@@ -5,3 +5,5 @@ void SkaterControl::UpdateTrickDisplay() {}
 void SkaterControl::UpdateScrollingTrickText() {}
 void SkaterControl::FlushDisplayTricks() {}
 void SkaterControl::UpdateCurrentScore() {}
+void SkaterControl::EndTrickCombo() {}
+void SkaterControl::CancelCombo() {}

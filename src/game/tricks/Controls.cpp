@@ -4,3 +4,5 @@
 void SkaterControl::UpdateControls() {}
 void SkaterControl::ResetJoystick() {}
 void SkaterControl::CheckCachedButtonMoves() {}
+void SkaterControl::ResetAutoModeButtons() {}
+void SkaterControl::ResetManualModeButtons() {}

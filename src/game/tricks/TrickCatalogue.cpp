@@ -41,3 +41,12 @@ void SkaterControl::SetUpRide() {
     standingStillFrame = r.standingStillFrame;
     if (skaterFrames) skaterFrames->mainTexture = context().resources.LoadTexture(r.sheet);
 }
+
+bool SkaterControl::IsTricking() const {
+    return currentTrick != TRICK_NONE && currentTrick != TRICK_PUSH && currentTrick != TRICK_LAND_SOFT &&
+           currentTrick != TRICK_LAND_HARD && !IsGrindTrick(currentTrick);
+}
+
+bool SkaterControl::IsGrindTrick(int trickID) const { return trickID != TRICK_NONE && trickID == defaultGrindTrick; }
+
+bool SkaterControl::IsDeepGrindTrick(int) const { return false; }
