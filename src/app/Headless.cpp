@@ -56,10 +56,15 @@ int RunHeadless(const Options& options) {
 
     int status = 0;
     if (!options.screenshot.empty()) {
-        engine::headless::OffscreenRenderer renderer(options.screenWidth, options.screenHeight);
-        if (engine::Scene* scene = game.scene())
-            renderer.Draw(engine::BuildDrawList(*scene, options.screenWidth, options.screenHeight));
-        if (!renderer.SaveScreenshot(options.screenshot)) {
+        std::string why;
+        auto renderer = engine::headless::OffscreenRenderer::Create(options.screenWidth, options.screenHeight, why);
+        if (renderer) {
+            if (engine::Scene* scene = game.scene())
+                renderer->Draw(engine::BuildDrawList(*scene, options.screenWidth, options.screenHeight));
+        } else {
+            std::fprintf(stderr, "ridgeline: %s\n", why.c_str());
+        }
+        if (!renderer || !renderer->SaveScreenshot(options.screenshot)) {
             std::fprintf(stderr, "ridgeline: could not write the screenshot %s\n", options.screenshot.c_str());
             status = 1;
         }

@@ -1,0 +1,67 @@
+// The game in a window: real time, real input, drawn every frame.
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "app/Game.h"
+#include "app/Run.h"
+#include "engine/core/Scene.h"
+#include "engine/render/DrawList.h"
+#include "engine/sdl/Window.h"
+
+namespace app {
+
+int RunWindowed(const Options& options) {
+    engine::sdl::WindowOptions wo;
+    wo.width = options.windowWidth;
+    wo.height = options.windowHeight;
+    wo.fullscreen = options.fullscreen;
+    std::string error;
+    auto window = engine::sdl::Window::Open(wo, error);
+    if (!window) {
+        std::fprintf(stderr, "ridgeline: %s; use --headless to run without a window\n", error.c_str());
+        return 1;
+    }
+
+    Game game(options);
+    game.SetScreenSize(window->drawableWidth(), window->drawableHeight());
+    if (!game.Boot(error)) {
+        std::fprintf(stderr, "ridgeline: %s\n", error.c_str());
+        return 2;
+    }
+    game.SetScreenSize(window->drawableWidth(), window->drawableHeight());
+
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    auto last = start;
+    bool minimized = false;
+    while (!game.context().quitRequested) {
+        const engine::sdl::WindowEvents ev = window->Pump(game.context().input);
+        if (ev.quit) break;
+        if (ev.resized) game.SetScreenSize(ev.width, ev.height);
+        // Losing the focus or being minimised is the application pause of the game.
+        if (ev.focusLost || ev.minimized) game.ApplicationPause(true);
+        if (ev.focusGained || ev.restored) game.ApplicationPause(false);
+        if (ev.minimized) minimized = true;
+        if (ev.restored || ev.focusGained) minimized = false;
+
+        const auto now = Clock::now();
+        const double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        game.Frame(dt, std::chrono::duration<double>(now - start).count());
+        if (minimized) {
+            // Nothing to draw: do not spin.
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            continue;
+        }
+        if (engine::Scene* scene = game.scene()) {
+            const engine::DrawList list =
+                engine::BuildDrawList(*scene, window->drawableWidth(), window->drawableHeight());
+            window->renderer().Draw(list);
+        }
+        window->renderer().Present();
+    }
+    return 0;
+}
+
+}  // namespace app
