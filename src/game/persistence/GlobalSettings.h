@@ -144,6 +144,8 @@ class GlobalSettings {
     static std::string GetPhoneUniqueID();
     // The hash stored beside a protected value: Md5Sum(value text + salt + device id).
     static std::string HashOf(const std::string& valueText);
+    // Whether `storedHash` is the hash of `valueText` (exact, case-sensitive comparison).
+    static bool HashMatches(const std::string& valueText, const std::string& storedHash);
     // The text of a run score as it is hashed: at most 7 significant digits ("2500", "1.234568E+07").
     static std::string ScoreText(float score);
 
