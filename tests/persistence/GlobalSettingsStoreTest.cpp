@@ -234,7 +234,6 @@ TEST_F(GlobalSettingsStoreTest, SavesWriteInOrderAndFlushLast) {
         void (*operation)();
         const char* key;
     } singles[] = {
-        {GS::SaveLevelSelectUserLives, "set LEVEL_SELECT_NUMBER_OF_LIVES"},
         {GS::AddLevelSelectSlamCount, "set LEVEL_SELECT_LEVEL_SLAM_COUNT"},
         {GS::SaveSoundSettings, "set SOUND_ENABLED"},
         {GS::SaveTimesPlayed, "set TIMES_PLAYED2"},
@@ -247,6 +246,9 @@ TEST_F(GlobalSettingsStoreTest, SavesWriteInOrderAndFlushLast) {
     };
     for (const auto& s : singles)
         EXPECT_EQ(run(s.operation), (std::vector<std::string>{s.key, "save"}));
+    // The lives go with their hash.
+    EXPECT_EQ(run(GS::SaveLevelSelectUserLives),
+              (std::vector<std::string>{"set LEVEL_SELECT_NUMBER_OF_LIVES", "set LSNLVH", "save"}));
 }
 
 TEST_F(GlobalSettingsStoreTest, FlagsReadAsExactlyOneOrAsNonZero) {

@@ -325,8 +325,12 @@ void GlobalSettings::SaveLevelSelectScore() {
 }
 
 void GlobalSettings::SaveLevelSelectUserLives() {
+    // The lives are written together with their hash, so a hash left from an earlier value can never
+    // turn the lives to 0 on the next load.
     engine::PreferencesStore& store = Store();
     store.SetInt("LEVEL_SELECT_NUMBER_OF_LIVES", levelSelectNumberOfLives);
+    levelSelectNumberOfLivesHash = HashOf(std::to_string(levelSelectNumberOfLives));
+    store.SetString("LSNLVH", levelSelectNumberOfLivesHash);
     store.Save();
 }
 
