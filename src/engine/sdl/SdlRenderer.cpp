@@ -1,0 +1,364 @@
+#include "engine/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+#ifndef RIDGELINE_FONT_DIRS
+#define RIDGELINE_FONT_DIRS "/usr/share/fonts/truetype/dejavu"
+#endif
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr const char* kBoldFont = "DejaVuSans-Bold.ttf";
+constexpr const char* kRegularFont = "DejaVuSans.ttf";
+// Text is rasterised at most this many pixels per line; larger labels stretch the texture.
+constexpr int kMaxTextPixels = 160;
+// The point size at which a font's line height is measured once, to pick sizes by pixel height.
+constexpr int kReferencePoints = 100;
+
+Uint8 ToByte(float c) {
+    return static_cast<Uint8>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color ToSdl(const Color& c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
+
+// Looks for a font file in the folders of RIDGELINE_FONT_DIRS (separated by ':').
+std::string FindFont(const char* file) {
+    std::string_view dirs = RIDGELINE_FONT_DIRS;
+    while (!dirs.empty()) {
+        const std::size_t colon = dirs.find(':');
+        const std::string dir(dirs.substr(0, colon));
+        dirs = colon == std::string_view::npos ? std::string_view() : dirs.substr(colon + 1);
+        if (dir.empty()) continue;
+        std::error_code ec;
+        const std::filesystem::path p = std::filesystem::path(dir) / file;
+        if (std::filesystem::is_regular_file(p, ec)) return p.string();
+    }
+    return {};
+}
+
+struct TextKey {
+    std::string text;
+    int pixels;
+    bool bold;
+    TextAlignment alignment;
+    bool operator<(const TextKey& o) const {
+        return std::tie(text, pixels, bold, alignment) < std::tie(o.text, o.pixels, o.bold, o.alignment);
+    }
+};
+
+struct TextEntry {
+    SDL_Texture* texture = nullptr;  // null when the text could not be rendered
+    int width = 0, height = 0;       // texture pixels
+    int lineSkip = 1;                // texture pixels per line
+    std::uint64_t lastUsed = 0;
+};
+
+struct TextureEntry {
+    std::string path;  // the file it was loaded from (reloaded if the texture's path changes)
+    SDL_Texture* texture = nullptr;
+};
+
+}  // namespace
+
+struct SdlRenderer::Impl {
+    SDL_Renderer* renderer;
+    bool keepsFrame;
+    bool ttfReady = false;
+    std::string fontPath[2];  // [regular, bold]
+    int referenceSkip[2] = {0, 0};
+    std::map<std::pair<int, bool>, TTF_Font*> fonts;  // by (point size, bold)
+    std::map<TextKey, TextEntry> texts;
+    std::map<std::pair<const Texture*, FilterMode>, TextureEntry> textures;
+    std::vector<SDL_Vertex> vertices;
+    std::uint64_t frame = 0;
+    bool drawn = false, presented = false;
+    DrawList last;  // kept for screenshots when the target loses the frame on Present
+    std::set<std::string> logged;
+
+    void LogOnce(const std::string& line) {
+        if (logged.insert(line).second) Log(line);
+    }
+
+    ~Impl() {
+        for (auto& [key, e] : texts)
+            if (e.texture) SDL_DestroyTexture(e.texture);
+        for (auto& [key, e] : textures)
+            if (e.texture) SDL_DestroyTexture(e.texture);
+        for (auto& [key, f] : fonts)
+            TTF_CloseFont(f);
+        if (ttfReady) TTF_Quit();
+    }
+
+    SDL_Texture* TextureFor(const Texture* t) {
+        if (!t || t->path.empty()) return nullptr;  // drawn white: only the vertex colours show
+        TextureEntry& e = textures[{t, t->filter}];
+        if (e.path == t->path) return e.texture;
+        if (e.texture) SDL_DestroyTexture(e.texture);
+        e.texture = nullptr;
+        e.path = t->path;
+        SDL_Surface* surface = IMG_Load(t->path.c_str());
+        if (!surface) {
+            LogOnce("render: cannot load texture '" + t->name + "' from " + t->path + ": " + SDL_GetError() +
+                    " (drawn white)");
+            return nullptr;
+        }
+        e.texture = SDL_CreateTextureFromSurface(renderer, surface);
+        SDL_FreeSurface(surface);
+        if (!e.texture) {
+            LogOnce("render: cannot make a texture of '" + t->name + "': " + SDL_GetError() +
+                    " (drawn white)");
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        // One SDL texture per filter mode: a batching renderer applies a texture's last scale mode
+        // to every draw of it still queued, so the mode of a texture is never changed once made.
+        SDL_SetTextureScaleMode(e.texture,
+                                t->filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        return e.texture;
+    }
+
+    TTF_Font* FontFor(int points, bool bold) {
+        auto it = fonts.find({points, bold});
+        if (it != fonts.end()) return it->second;
+        TTF_Font* f = TTF_OpenFont(fontPath[bold].c_str(), points);
+        if (!f) LogOnce(std::string("render: cannot open font ") + fontPath[bold] + ": " + TTF_GetError());
+        fonts[{points, bold}] = f;
+        return f;
+    }
+
+    // The font whose line height is closest to `pixels`.
+    TTF_Font* FontForLine(int pixels, bool bold) {
+        if (!ttfReady) return nullptr;
+        if (fontPath[bold].empty()) {
+            LogOnce(std::string("render: no font file ") + (bold ? kBoldFont : kRegularFont) + " in " +
+                    RIDGELINE_FONT_DIRS + "; text is not drawn");
+            return nullptr;
+        }
+        if (referenceSkip[bold] == 0) {
+            TTF_Font* ref = FontFor(kReferencePoints, bold);
+            referenceSkip[bold] = ref ? std::max(1, TTF_FontLineSkip(ref)) : -1;
+        }
+        if (referenceSkip[bold] < 0) return nullptr;
+        const int points = std::max(
+            1, static_cast<int>(std::lround(double(pixels) * kReferencePoints / referenceSkip[bold])));
+        return FontFor(points, bold);
+    }
+
+    TextEntry* TextFor(const DrawItem& item, int pixels) {
+        TextKey key{item.text, pixels, item.bold, item.alignment};
+        auto it = texts.find(key);
+        if (it != texts.end()) {
+            it->second.lastUsed = frame;
+            return &it->second;
+        }
+        TextEntry e;
+        e.lastUsed = frame;
+        if (TTF_Font* font = FontForLine(pixels, item.bold)) {
+            const SDL_Color white{255, 255, 255, 255};
+            SDL_Surface* s = nullptr;
+            if (item.text.find('\n') != std::string::npos) {
+                TTF_SetFontWrappedAlign(font,
+                                        item.alignment == TextAlignment::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                        : item.alignment == TextAlignment::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                                 : TTF_WRAPPED_ALIGN_LEFT);
+                s = TTF_RenderUTF8_Blended_Wrapped(font, item.text.c_str(), white, 0);
+            } else {
+                s = TTF_RenderUTF8_Blended(font, item.text.c_str(), white);
+            }
+            if (!s) {
+                LogOnce("render: cannot render the text \"" + item.text + "\": " + TTF_GetError());
+            } else {
+                e.texture = SDL_CreateTextureFromSurface(renderer, s);
+                e.width = s->w;
+                e.height = s->h;
+                e.lineSkip = std::max(1, TTF_FontLineSkip(font));
+                SDL_FreeSurface(s);
+                if (e.texture) {
+                    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+                    SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+                } else {
+                    LogOnce(std::string("render: cannot make a text texture: ") + SDL_GetError());
+                }
+            }
+        }
+        return &texts.emplace(std::move(key), e).first->second;
+    }
+
+    void DrawMesh(const DrawItem& item) {
+        if (item.indices.empty() || item.vertices.empty()) return;
+        SDL_Texture* tex = TextureFor(item.texture);
+        vertices.resize(item.vertices.size());
+        for (std::size_t i = 0; i < item.vertices.size(); ++i) {
+            const DrawVertex& v = item.vertices[i];
+            // Meshes keep v = 0 at the bottom of the image; SDL's textures start at the top.
+            vertices[i] = {{v.x, v.y}, ToSdl(v.color), {v.u, 1.0f - v.v}};
+        }
+        if (SDL_RenderGeometry(renderer, tex, vertices.data(), static_cast<int>(vertices.size()),
+                               item.indices.data(), static_cast<int>(item.indices.size())) != 0)
+            LogOnce(std::string("render: a mesh was not drawn: ") + SDL_GetError());
+    }
+
+    void DrawText(const DrawItem& item) {
+        if (item.linePixels < 1.0 || item.color.a <= 0.0f) return;  // nothing anyone could see
+        const int pixels = std::min(kMaxTextPixels, static_cast<int>(std::lround(item.linePixels)));
+        TextEntry* e = TextFor(item, pixels);
+        if (!e->texture) return;
+        // The block in line units, then placed by its anchor: the anchor point sits at (0, 0).
+        const double w = double(e->width) / e->lineSkip, h = double(e->height) / e->lineSkip;
+        const int a = static_cast<int>(item.anchor);
+        const double left = -w * (a % 3) * 0.5, top = -h * (a / 3) * 0.5;
+        const SDL_Color c = ToSdl(item.color);
+        auto corner = [&](double x, double y, float u, float v) {
+            const Vector2 p = item.origin + x * item.axisX + y * item.axisY;
+            return SDL_Vertex{{static_cast<float>(p.x), static_cast<float>(p.y)}, c, {u, v}};
+        };
+        const SDL_Vertex quad[4] = {corner(left, top, 0, 0), corner(left + w, top, 1, 0),
+                                    corner(left + w, top + h, 1, 1), corner(left, top + h, 0, 1)};
+        static const int kQuad[6] = {0, 1, 2, 2, 3, 0};
+        if (SDL_RenderGeometry(renderer, e->texture, quad, 4, kQuad, 6) != 0)
+            LogOnce(std::string("render: a text label was not drawn: ") + SDL_GetError());
+    }
+
+    void DrawFrame(const DrawList& list) {
+        int outW = 0, outH = 0;
+        SDL_GetRendererOutputSize(renderer, &outW, &outH);
+        // A list made for another size (the window was just resized) is stretched to fit.
+        const bool scaled = list.width > 0 && list.height > 0 && (list.width != outW || list.height != outH);
+        SDL_RenderSetScale(renderer, 1, 1);
+        // The screen is opaque: start from black and clear with opaque colours whatever a camera's
+        // background alpha says, so screenshots never come out see-through.
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        if (scaled)
+            SDL_RenderSetScale(renderer, float(outW) / float(list.width), float(outH) / float(list.height));
+        for (const CameraPass& pass : list.passes) {
+            if (pass.clear) {
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+                const SDL_Color c = ToSdl(pass.clearColor);
+                SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
+                SDL_RenderClear(renderer);
+            }
+            // Untextured geometry blends with the draw blend mode.
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            for (const DrawItem& item : pass.items) {
+                if (item.kind == DrawItem::Kind::Mesh)
+                    DrawMesh(item);
+                else
+                    DrawText(item);
+            }
+        }
+        if (scaled) SDL_RenderSetScale(renderer, 1, 1);
+    }
+
+    void EvictTexts() {
+        for (auto it = texts.begin(); it != texts.end();) {
+            if (it->second.lastUsed + kTextKeepFrames < frame) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = texts.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+};
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool keepsFrameAfterPresent)
+    : impl_(std::make_unique<Impl>()) {
+    impl_->renderer = renderer;
+    impl_->keepsFrame = keepsFrameAfterPresent;
+    if (TTF_Init() == 0) {
+        impl_->ttfReady = true;
+    } else {
+        Log(std::string("render: the font library did not start: ") + TTF_GetError() + "; text is not drawn");
+    }
+    impl_->fontPath[0] = FindFont(kRegularFont);
+    impl_->fontPath[1] = FindFont(kBoldFont);
+}
+
+SdlRenderer::~SdlRenderer() = default;
+
+SDL_Renderer* SdlRenderer::sdlRenderer() const {
+    return impl_->renderer;
+}
+std::size_t SdlRenderer::cachedTextCount() const {
+    return impl_->texts.size();
+}
+std::size_t SdlRenderer::cachedTextureCount() const {
+    return impl_->textures.size();
+}
+
+void SdlRenderer::Draw(const DrawList& list) {
+    ++impl_->frame;
+    impl_->DrawFrame(list);
+    impl_->EvictTexts();
+    if (!impl_->keepsFrame) impl_->last = list;  // copy-assigning reuses the storage of the last frame
+    impl_->drawn = true;
+    impl_->presented = false;
+}
+
+void SdlRenderer::Present() {
+    SDL_RenderPresent(impl_->renderer);
+    impl_->presented = true;
+}
+
+void SdlRenderer::Finish() {
+    Uint8 pixel[4];
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(impl_->renderer, &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& pngPath) {
+    if (!impl_->drawn) {
+        Log("screenshot: no frame has been drawn yet, nothing written to " + pngPath);
+        return false;
+    }
+    // A window's back buffer is undefined after Present: draw the last frame again to read it.
+    if (impl_->presented && !impl_->keepsFrame) impl_->DrawFrame(impl_->last);
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(impl_->renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
+        Log(std::string("screenshot: the frame has no size: ") + SDL_GetError());
+        return false;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        Log(std::string("screenshot: out of memory for a ") + std::to_string(w) + "x" + std::to_string(h) +
+            " picture: " + SDL_GetError());
+        return false;
+    }
+    bool ok =
+        SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
+    if (!ok) {
+        Log(std::string("screenshot: cannot read the frame's pixels: ") + SDL_GetError());
+    } else {
+        for (int y = 0; y < h; ++y) {
+            Uint8* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+            for (int x = 0; x < w; ++x)
+                row[x * 4 + 3] = 255;
+        }
+        ok = IMG_SavePNG(s, pngPath.c_str()) == 0;
+        if (!ok) Log("screenshot: cannot write " + pngPath + ": " + IMG_GetError());
+    }
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,46 @@
+// Draws a frame's draw list on an SDL renderer: the window's (opengl) or the headless software
+// renderer. Meshes go through SDL_RenderGeometry, text labels through SDL2_ttf into cached textures.
+// SDL types stay out of this header so the application can include it without SDL's headers.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "engine/render/DrawList.h"
+
+struct SDL_Renderer;
+
+namespace engine::sdl {
+
+class SdlRenderer : public Renderer {
+  public:
+    // Draws on `renderer`, which the caller owns and keeps alive longer than this object.
+    // `keepsFrameAfterPresent`: the target still holds the frame after Present (a surface); a
+    // window's back buffer does not, so a screenshot then draws the last frame again.
+    SdlRenderer(SDL_Renderer* renderer, bool keepsFrameAfterPresent);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void Draw(const DrawList& list) override;
+    void Present() override;
+    bool SaveScreenshot(const std::string& pngPath) override;
+
+    // Waits until everything queued so far has reached the target (for timing the GPU).
+    void Finish();
+
+    SDL_Renderer* sdlRenderer() const;
+    // Entries in the text and texture caches (text unused for a while is dropped).
+    std::size_t cachedTextCount() const;
+    std::size_t cachedTextureCount() const;
+
+    // Frames a rendered text stays cached without being drawn.
+    static constexpr int kTextKeepFrames = 120;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,284 @@
+// The software renderer that headless runs take pictures with: what lands on which pixel.
+#include "engine/headless/OffscreenRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Context.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "platform/PlatformSupport.h"
+
+namespace {
+
+using engine::Color;
+using engine::TextAnchor;
+using engine::headless::OffscreenRenderer;
+using namespace platformtest;
+
+// Each channel within `tolerance` of the expected value.
+::testing::AssertionResult Near(Rgba got, Rgba want, int tolerance = 2) {
+    if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
+        std::abs(got.b - want.b) <= tolerance && std::abs(got.a - want.a) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "got (" << got.r << ", " << got.g << ", " << got.b << ", " << got.a << "), want (" << want.r
+           << ", " << want.g << ", " << want.b << ", " << want.a << ")";
+}
+
+constexpr Color kGrey{0.25f, 0.25f, 0.25f, 1};
+constexpr Rgba kGreyPixel{64, 64, 64, 255};
+
+class OffscreenRendererTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string error;
+        renderer = OffscreenRenderer::Create(64, 48, error);
+        ASSERT_TRUE(renderer) << error;
+        dir = TestFolder();
+    }
+
+    Picture DrawAndRead(const engine::DrawList& list) {
+        renderer->Draw(list);
+        const auto png = dir / ("frame" + std::to_string(shots++) + ".png");
+        EXPECT_TRUE(renderer->SaveScreenshot(png.string()));
+        return LoadPng(png);
+    }
+
+    // A 2 x 2 picture: red, green on the top row; blue, yellow below.
+    engine::TexturePtr FourColours(engine::FilterMode filter) {
+        const auto png = dir / "four.png";
+        EXPECT_TRUE(WritePng(png, 2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 0, 255}));
+        auto t = std::make_shared<engine::Texture>();
+        t->name = "four";
+        t->path = png.string();
+        t->filter = filter;
+        return t;
+    }
+
+    std::unique_ptr<OffscreenRenderer> renderer;
+    std::filesystem::path dir;
+    int shots = 0;
+};
+
+TEST_F(OffscreenRendererTest, TexturedQuadShowsTheImageUprightOverTheClearColour) {
+    auto tex = FourColours(engine::FilterMode::Point);
+    const Picture p = DrawAndRead(Frame(64, 48, kGrey, {Quad(8, 8, 40, 40, {1, 1, 1, 1}, tex.get())}));
+    ASSERT_EQ(p.width, 64);
+    ASSERT_EQ(p.height, 48);
+    EXPECT_TRUE(Near(p.At(12, 12), {255, 0, 0, 255}));  // the image's top row is at the top
+    EXPECT_TRUE(Near(p.At(36, 12), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(p.At(12, 36), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(p.At(36, 36), {255, 255, 0, 255}));
+    EXPECT_TRUE(Near(p.At(4, 4), kGreyPixel));
+    EXPECT_TRUE(Near(p.At(50, 44), kGreyPixel));
+}
+
+TEST_F(OffscreenRendererTest, VertexColoursTintTheTexture) {
+    auto tex = FourColours(engine::FilterMode::Point);
+    const Picture p = DrawAndRead(Frame(64, 48, kGrey, {Quad(8, 8, 40, 40, {1, 0, 1, 1}, tex.get())}));
+    EXPECT_TRUE(Near(p.At(12, 12), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(p.At(36, 12), {0, 0, 0, 255}));  // green times magenta
+    EXPECT_TRUE(Near(p.At(36, 36), {255, 0, 0, 255}));
+}
+
+TEST_F(OffscreenRendererTest, UntexturedTriangleFillsOnlyItsInside) {
+    engine::DrawItem tri;
+    tri.vertices = {{10, 10, 0, 0, {0, 1, 0, 1}}, {54, 10, 0, 0, {0, 1, 0, 1}}, {10, 40, 0, 0, {0, 1, 0, 1}}};
+    tri.indices = {0, 1, 2};
+    const Picture p = DrawAndRead(Frame(64, 48, kGrey, {tri}));
+    EXPECT_TRUE(Near(p.At(14, 14), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(p.At(40, 14), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(p.At(45, 35), kGreyPixel));  // beyond the long side
+    EXPECT_TRUE(Near(p.At(5, 5), kGreyPixel));
+}
+
+TEST_F(OffscreenRendererTest, HalfTransparentQuadBlendsOverWhatIsBelow) {
+    // The camera's background is fully transparent; the screen still comes out opaque.
+    const Picture p = DrawAndRead(Frame(
+        64, 48, {0, 0, 0, 0}, {Quad(0, 0, 32, 48, {1, 0, 0, 1}), Quad(16, 0, 48, 48, {0, 0, 1, 0.5f})}));
+    EXPECT_TRUE(Near(p.At(8, 20), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(p.At(24, 20), {128, 0, 128, 255}, 3));
+    EXPECT_TRUE(Near(p.At(40, 20), {0, 0, 128, 255}, 3));
+    EXPECT_TRUE(Near(p.At(56, 20), {0, 0, 0, 255}));
+}
+
+TEST_F(OffscreenRendererTest, TextureThatCannotBeReadDrawsWhite) {
+    engine::Texture noFile;  // a resource that was not found has no path
+    noFile.name = "missing";
+    engine::Texture badFile;
+    badFile.name = "broken";
+    badFile.path = (dir / "not-there.png").string();
+    LogCapture log;
+    const Picture p = DrawAndRead(Frame(
+        64, 48, kGrey,
+        {Quad(0, 0, 32, 48, {1, 0.5f, 0, 1}, &noFile), Quad(32, 0, 64, 48, {0, 0.5f, 1, 1}, &badFile)}));
+    EXPECT_TRUE(Near(p.At(16, 24), {255, 128, 0, 255}));
+    EXPECT_TRUE(Near(p.At(48, 24), {0, 128, 255, 255}));
+    EXPECT_TRUE(log.Contains("broken"));
+    // The failure is reported once, not every frame.
+    const std::size_t lines = log.lines.size();
+    DrawAndRead(Frame(64, 48, kGrey, {Quad(32, 0, 64, 48, {0, 0.5f, 1, 1}, &badFile)}));
+    EXPECT_EQ(log.lines.size(), lines);
+}
+
+// Objects of a scene reach the picture in depth order, whatever order they were made in.
+TEST_F(OffscreenRendererTest, NearerObjectsCoverFartherOnesFromAScene) {
+    engine::Context context;
+    engine::Scene scene(context);
+    engine::SceneObject* cam = scene.CreateObject("Camera");
+    cam->SetPosition({0, 0, -10});
+    engine::Camera& camera = cam->AddCamera();
+    camera.orthographicSize = 24;  // one world unit per pixel on a 48-pixel-high picture
+    camera.backgroundColor = kGrey;
+    auto add = [&](const char* name, double x, double z, Color colour) {
+        engine::SceneObject* o = scene.CreateObject(name);
+        o->SetPosition({x, 0, z});
+        auto& mr = o->AddMeshRenderer();
+        mr.mesh = engine::MakeQuadMesh(24, 24);
+        mr.sharedMaterial = std::make_shared<engine::Material>();
+        mr.sharedMaterial->color = colour;
+    };
+    add("near", -6, 0, {1, 0, 0, 1});  // made first, but nearer the camera
+    add("far", 6, 5, {0, 0, 1, 1});
+    const Picture p = DrawAndRead(engine::BuildDrawList(scene, 64, 48));
+    EXPECT_TRUE(Near(p.At(32, 24), {255, 0, 0, 255}));  // where they overlap
+    EXPECT_TRUE(Near(p.At(16, 24), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(p.At(48, 24), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(p.At(2, 2), kGreyPixel));
+}
+
+TEST_F(OffscreenRendererTest, ListMadeForAnotherSizeIsStretchedToThePicture) {
+    const Picture p = DrawAndRead(Frame(32, 24, kGrey, {Quad(16, 0, 32, 24, {1, 0, 0, 1})}));
+    EXPECT_TRUE(Near(p.At(31, 24), kGreyPixel));
+    EXPECT_TRUE(Near(p.At(33, 24), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(p.At(63, 47), {255, 0, 0, 255}));
+}
+
+// Where a label's text lands for each anchor: the anchor point of the text block sits on the
+// label's origin.
+struct AnchorCase {
+    TextAnchor anchor;
+    double ox, oy;               // origin
+    int minX, minY, maxX, maxY;  // the ink must stay inside this box
+    const char* name;
+};
+
+class TextAnchorTest : public OffscreenRendererTest, public ::testing::WithParamInterface<AnchorCase> {};
+
+TEST_P(TextAnchorTest, InkSitsOnTheAnchoredSideOfTheOrigin) {
+    const AnchorCase c = GetParam();
+    const Picture p =
+        DrawAndRead(Frame(64, 48, {0, 0, 0, 1}, {Text("Hi", {c.ox, c.oy}, 16, c.anchor, {1, 0, 0, 1})}));
+    const Box b = InkBox(p, {0, 0, 0, 255});
+    ASSERT_FALSE(b.empty());
+    EXPECT_GE(b.x0, c.minX);
+    EXPECT_GE(b.y0, c.minY);
+    EXPECT_LE(b.x1, c.maxX);
+    EXPECT_LE(b.y1, c.maxY);
+    EXPECT_GE(b.x1 - b.x0, 8);  // two letters of a 16-pixel line
+    EXPECT_GE(b.y1 - b.y0, 8);
+    // The label's colour, not white.
+    const Rgba ink = p.At((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2 + 1);
+    EXPECT_EQ(ink.g, 0);
+    EXPECT_EQ(ink.b, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Anchors, TextAnchorTest,
+    ::testing::Values(AnchorCase{TextAnchor::UpperLeft, 8, 8, 8, 8, 63, 24, "UpperLeft"},
+                      AnchorCase{TextAnchor::LowerRight, 56, 40, 0, 24, 56, 40, "LowerRight"},
+                      AnchorCase{TextAnchor::MiddleCenter, 32, 24, 14, 16, 50, 32, "MiddleCenter"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OffscreenRendererTest, MultiLineTextFollowsItsAlignment) {
+    std::string error;
+    renderer = OffscreenRenderer::Create(160, 48, error);
+    ASSERT_TRUE(renderer) << error;
+    auto left = Text("I\nIIIIII", {4, 4}, 16, TextAnchor::UpperLeft);
+    auto right = Text("I\nIIIIII", {84, 4}, 16, TextAnchor::UpperLeft);
+    right.alignment = engine::TextAlignment::Right;
+    const Picture p = DrawAndRead(Frame(160, 48, {0, 0, 0, 1}, {left, right}));
+    auto rowBox = [&](int x0, int x1, int y0, int y1) {
+        Picture part;
+        part.width = x1 - x0;
+        part.height = y1 - y0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const Rgba c = p.At(x, y);
+                part.rgba.insert(part.rgba.end(),
+                                 {std::uint8_t(c.r), std::uint8_t(c.g), std::uint8_t(c.b), 255});
+            }
+        return InkBox(part, {0, 0, 0, 255});
+    };
+    const Box leftTop = rowBox(0, 80, 4, 20), leftBottom = rowBox(0, 80, 20, 36);
+    const Box rightTop = rowBox(80, 160, 4, 20), rightBottom = rowBox(80, 160, 20, 36);
+    ASSERT_FALSE(leftTop.empty() || leftBottom.empty() || rightTop.empty() || rightBottom.empty());
+    EXPECT_NEAR(leftTop.x0, leftBottom.x0, 2);  // lines start together
+    EXPECT_GT(leftBottom.x1, leftTop.x1 + 10);
+    EXPECT_NEAR(rightTop.x1, rightBottom.x1, 2);  // lines end together
+    EXPECT_LT(rightBottom.x0 + 10, rightTop.x0);
+}
+
+TEST_F(OffscreenRendererTest, SameFrameGivesTheSameBytesEveryTime) {
+    auto tex = FourColours(engine::FilterMode::Bilinear);
+    engine::DrawItem tri;
+    tri.vertices = {
+        {3, 40, 0, 0, {0, 1, 0, 0.7f}}, {60, 30, 0, 0, {1, 0, 1, 0.7f}}, {30, 2, 0, 0, {0, 0, 1, 0.7f}}};
+    tri.indices = {0, 1, 2};
+    const auto frame = Frame(64, 48, kGrey,
+                             {Quad(5, 5, 45, 30, {1, 1, 1, 1}, tex.get()), tri,
+                              Text("Score 120", {2, 30}, 12, TextAnchor::UpperLeft, {1, 1, 0, 1})});
+    renderer->Draw(frame);
+    ASSERT_TRUE(renderer->SaveScreenshot((dir / "a.png").string()));
+    renderer->Draw(frame);
+    ASSERT_TRUE(renderer->SaveScreenshot((dir / "b.png").string()));
+    std::string error;
+    auto fresh = OffscreenRenderer::Create(64, 48, error);
+    ASSERT_TRUE(fresh) << error;
+    fresh->Draw(frame);
+    ASSERT_TRUE(fresh->SaveScreenshot((dir / "c.png").string()));
+
+    const auto a = ReadBytes(dir / "a.png");
+    ASSERT_GT(a.size(), 100u);
+    EXPECT_EQ(a, ReadBytes(dir / "b.png"));
+    EXPECT_EQ(a, ReadBytes(dir / "c.png"));
+    EXPECT_EQ(renderer->Pixels(), fresh->Pixels());
+}
+
+TEST_F(OffscreenRendererTest, ScreenshotFailuresAreReportedNotHidden) {
+    LogCapture log;
+    EXPECT_FALSE(renderer->SaveScreenshot((dir / "early.png").string()));  // nothing drawn yet
+    EXPECT_EQ(log.lines.size(), 1u);
+    renderer->Draw(Frame(64, 48, kGrey, {}));
+    EXPECT_FALSE(renderer->SaveScreenshot((dir / "no" / "such" / "folder.png").string()));
+    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_TRUE(log.Contains("folder.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "early.png"));
+}
+
+TEST_F(OffscreenRendererTest, RejectsPicturesWithNoPixels) {
+    for (auto [w, h] : {std::pair{0, 10}, {10, -1}, {100000, 10}}) {
+        std::string error;
+        EXPECT_EQ(OffscreenRenderer::Create(w, h, error), nullptr);
+        EXPECT_NE(error.find(std::to_string(w) + "x" + std::to_string(h)), std::string::npos) << error;
+    }
+}
+
+TEST_F(OffscreenRendererTest, TextNotDrawnForAWhileLeavesTheCache) {
+    auto& cache = renderer->drawing();
+    renderer->Draw(Frame(
+        64, 48, kGrey,
+        {Text("3", {0, 0}, 12, TextAnchor::UpperLeft), Text("kept", {0, 20}, 12, TextAnchor::UpperLeft)}));
+    EXPECT_EQ(cache.cachedTextCount(), 2u);
+    for (int i = 0; i < engine::sdl::SdlRenderer::kTextKeepFrames + 2; ++i)
+        renderer->Draw(Frame(64, 48, kGrey, {Text("kept", {0, 20}, 12, TextAnchor::UpperLeft)}));
+    EXPECT_EQ(cache.cachedTextCount(), 1u);
+    // The same text at another size is another entry.
+    renderer->Draw(Frame(64, 48, kGrey,
+                         {Text("kept", {0, 20}, 12, TextAnchor::UpperLeft),
+                          Text("kept", {0, 20}, 20, TextAnchor::UpperLeft)}));
+    EXPECT_EQ(cache.cachedTextCount(), 2u);
+}
+
+}  // namespace
