@@ -69,7 +69,7 @@ struct RunResult {
     std::string out;
 };
 
-RunResult Run(const std::string& args) {
+RunResult RunGame(const std::string& args) {
     const std::string cmd = std::string(RIDGELINE_BINARY) + " " + args + " 2>&1";
     RunResult r{-1, {}};
     FILE* p = popen(cmd.c_str(), "r");
@@ -84,16 +84,16 @@ RunResult Run(const std::string& args) {
 TEST(CommandLineBinary, ExitStatuses) {
     TempDir dir;
     const std::string data = " --data-dir " + (dir.path() / "data").string();
-    EXPECT_EQ(Run("--help").status, 0);
-    EXPECT_EQ(Run("--nonsense").status, 2);
+    EXPECT_EQ(RunGame("--help").status, 0);
+    EXPECT_EQ(RunGame("--nonsense").status, 2);
 
     const auto bad = dir.Write("bad.txt", "1,1,1\n1,oops,1\n");
-    RunResult r = Run("--headless --frames 1 --level-file " + bad.string() + data);
+    RunResult r = RunGame("--headless --frames 1 --level-file " + bad.string() + data);
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.out.find("line 2, cell 2"), std::string::npos) << r.out;
 
     const auto timeline = dir.Write("input.txt", "0.1 down 0 100 100\nsoon up 0 100 100\n");
-    r = Run("--headless --frames 1 --input " + timeline.string() + data);
+    r = RunGame("--headless --frames 1 --input " + timeline.string() + data);
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.out.find("line 2"), std::string::npos) << r.out;
 }

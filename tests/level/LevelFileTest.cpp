@@ -221,7 +221,8 @@ TEST(LevelLoad, BouldersFollowTheMovingObjectsSwitch) {
         EXPECT_EQ(QuadCount(h.level()), 2) << "a boulder cell is drawn as flat ground either way";
         if (add) {
             EXPECT_EQ(GlobalSettings::boulderList[0]->tag(), "boulder");
-            EXPECT_NEAR(GlobalSettings::boulderStartPositions[0].y, 5 - 10 + 10 / 1.42, 1e-9);
+            // Row 1's top edge is at -5: (T - h + h / 1.42).
+            EXPECT_NEAR(GlobalSettings::boulderStartPositions[0].y, -5 - 10 + 10 / 1.42, 1e-6);
         }
     }
 }

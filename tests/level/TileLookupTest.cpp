@@ -70,7 +70,9 @@ TEST(TileTable, BaseMappingsAndTheBoulderCell) {
     EXPECT_EQ(m[0], nullptr);
     for (int id = 1; id <= 120; ++id) {
         ASSERT_NE(m[id], nullptr) << id;
-        if (id != 102) EXPECT_EQ(m[id]->GetTileID(), id);
+        if (id != 102) {
+            EXPECT_EQ(m[id]->GetTileID(), id);
+        }
     }
     EXPECT_EQ(m[102], m[1]);
 }
@@ -108,12 +110,13 @@ TEST(TileTable, EachLocationReplacesExactlyItsEntries) {
 }
 
 TEST(TileTable, TheFirstFrameSwapsInTheLocationsTiles) {
-    PlaySetup s{"1,13,1,1\n1,1,1,1\n"};
-    s.location = 2;
-    PlayHarness h(s);
-    EXPECT_EQ(h.play().tileMappings[13]->GetTileID(), 13);
-    h.Frames(1);
-    EXPECT_EQ(h.play().tileMappings[13]->GetTileID(), 213);
+    for (int location : {1, 2}) {
+        PlaySetup s{"1,13,1,1\n1,1,1,1\n"};
+        s.location = location;
+        PlayHarness h(s);
+        h.Frames(1);
+        EXPECT_EQ(h.play().tileMappings[13]->GetTileID(), location == 1 ? 13 : 213);
+    }
 }
 
 }  // namespace

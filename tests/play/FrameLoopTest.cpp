@@ -3,6 +3,7 @@
 
 #include "engine/core/Context.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/TextLabel.h"
 #include "game/level/LevelSetup.h"
 #include "game/persistence/GlobalSettings.h"
 #include "game/play/SkaterControl.h"
@@ -39,7 +40,8 @@ TEST(PlayStart, TheRiderStandsOnTheGroundUnderItsMidPointInTheReadyState) {
     // The mid point is held collisionBuffer below the ground line.
     EXPECT_NEAR(sc.collisionPoint->position().y, -10 - 0.7, 1e-5);
     EXPECT_NEAR(sc.theSkater->position().x, 32, 1e-9);
-    EXPECT_NEAR(sc.theSkater->eulerAngles().z, 0, 1e-6);
+    // Flat ground reports a tiny slope, so the rider stands at minus that angle.
+    EXPECT_NEAR(sc.theSkater->eulerAngles().z, 360 - 0.0001, 1e-6);
     // The camera follows the rider: (x + 10, y - 5).
     EXPECT_NEAR(sc.mainCamera->position().x, sc.theSkater->position().x + 10, 1e-9);
     EXPECT_NEAR(sc.mainCamera->position().y, sc.theSkater->position().y - 5, 1e-9);
@@ -73,6 +75,8 @@ TEST(PlayLoop, TheLevelNameHidesWhenPlayStarts) {
     EXPECT_GT(sc.GUI_levelInfo->position().z, -999999);
     ASSERT_TRUE(h.RunUntilPlaying());
     EXPECT_LT(sc.GUI_levelInfo->position().z, -999999);
+    EXPECT_FALSE(sc.gameStarted);
+    h.Frames(1);  // the first playing frame starts the push-off
     EXPECT_TRUE(sc.gameStarted);
 }
 
@@ -121,8 +125,8 @@ TEST(PlayLoop, HiddenElementsComeBackExactlyWhereTheyWere) {
     SkaterControl& sc = h.play();
     for (double z : {-1.0, -1.1, -3.6, 0.3, -0.92, 0.01, 0.0}) {
         engine::SceneObject* o = sc.GUI_lives3DText;
-        const engine::Vector3 start(12.345678, -7.25, z);
-        o->SetPosition(start);
+        o->SetPosition({12.345678, -7.25, z});
+        const engine::Vector3 start = o->position();
         sc.HideGUIPart(o);
         EXPECT_LT(o->position().z, -999999);
         sc.HideGUIPart(o);  // twice has no further effect

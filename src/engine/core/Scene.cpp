@@ -66,7 +66,7 @@ SceneObject* Scene::CloneRecursive(const SceneObject& original, SceneObject* par
 SceneObject* Scene::Clone(const SceneObject& original) {
     SceneObject* copy = CloneRecursive(original, nullptr);
     // A clone has no parent: give it the original's world placement.
-    copy->localPosition_ = original.position();
+    copy->localPosition_ = SceneObject::OnPositionGrid(original.position());
     copy->localRotation_ = original.rotation();
     copy->localScale_ = original.lossyScale();
     return copy;
@@ -74,7 +74,7 @@ SceneObject* Scene::Clone(const SceneObject& original) {
 
 SceneObject* Scene::Clone(const SceneObject& original, const Vector3& position) {
     SceneObject* copy = Clone(original);
-    copy->localPosition_ = position;
+    copy->localPosition_ = SceneObject::OnPositionGrid(position);
     return copy;
 }
 

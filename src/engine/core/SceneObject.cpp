@@ -1,6 +1,7 @@
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -46,8 +47,15 @@ Vector3 SceneObject::position() const {
     return parent_->TransformPoint(localPosition_);
 }
 
+Vector3 SceneObject::OnPositionGrid(const Vector3& p) {
+    constexpr double kScale = 536870912.0;  // 2^29
+    constexpr double kLimit = 16777216.0;   // 2^24: beyond it doubles are coarser than the grid anyway
+    auto snap = [](double v) { return std::abs(v) < kLimit ? std::round(v * kScale) / kScale : v; };
+    return {snap(p.x), snap(p.y), snap(p.z)};
+}
+
 void SceneObject::SetPosition(const Vector3& world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    localPosition_ = OnPositionGrid(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Quaternion SceneObject::rotation() const {

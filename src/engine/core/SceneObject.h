@@ -42,7 +42,7 @@ public:
     Vector3 position() const;
     void SetPosition(const Vector3& world);
     const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& local) { localPosition_ = local; }
+    void SetLocalPosition(const Vector3& local) { localPosition_ = OnPositionGrid(local); }
     Quaternion rotation() const;
     void SetRotation(const Quaternion& world);
     const Quaternion& localRotation() const { return localRotation_; }
@@ -57,6 +57,10 @@ public:
     Vector3 lossyScale() const;
     Matrix4 localToWorldMatrix() const;
     Matrix4 worldToLocalMatrix() const;
+    // Positions are kept on a grid of 2^-29 units. On it, moving by any whole number of units up to
+    // about 16 million and back is exact in double precision, so an element hidden by moving it
+    // 9999999 units away comes back exactly where it was.
+    static Vector3 OnPositionGrid(const Vector3& p);
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
     void Translate(const Vector3& worldDelta) { SetPosition(position() + worldDelta); }
