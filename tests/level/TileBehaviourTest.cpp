@@ -86,7 +86,7 @@ TEST_F(TileBehaviour, Tile114WritesItsSlamToTheLog) {
     ASSERT_EQ(lines_.size(), 1u);
     const std::string prefix = "Slam code in tile 114: skaterYInset:";
     EXPECT_EQ(lines_[0].rfind(prefix, 0), 0u) << lines_[0];
-    EXPECT_EQ(lines_[0], prefix + "4 other:3.3333333 0.45");
+    EXPECT_EQ(lines_[0], prefix + "4 other:3.33333330.45");
 
     lines_.clear();
     Place(tile, 5, 3.5);  // above h/3 + G

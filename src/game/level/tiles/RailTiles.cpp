@@ -165,6 +165,6 @@ bool Tile114::CheckSlam(SceneObject* collisionPoint) {
     const double third = tileHeight / 3.0;
     if (!(d > third + grindDepth)) return false;
     engine::Log("Slam code in tile 114: skaterYInset:" + tileshape::Number(d) +
-                " other:" + tileshape::Number(third) + " " + tileshape::Number(grindDepth));
+                " other:" + tileshape::Number(third) + tileshape::Number(grindDepth));
     return true;
 }
