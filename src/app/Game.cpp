@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/SqlitePreferencesStore.h"
 #include "game/level/LevelGrid.h"
 #include "game/persistence/GlobalSettings.h"
@@ -115,6 +116,9 @@ void Game::Frame(double dt, double realNow) {
     engine::Context& ctx = *context_;
     ctx.input.BeginFrame();
     ctx.time.Advance(dt, realNow);
+    // Cameras convert screen points with the screen's current size.
+    if (engine::Scene* s = scene())
+        for (engine::Camera* camera : s->Cameras()) camera->SetPixelSize(ctx.screen.width, ctx.screen.height);
     ctx.audio().Tick(dt);
     if (engine::Scene* s = scene()) s->Update();
     ctx.scenes.EndFrame();
