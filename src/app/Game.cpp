@@ -16,7 +16,7 @@
 #include "game/level/LevelGrid.h"
 #include "game/persistence/GlobalSettings.h"
 #include "game/play/SkaterControl.h"
-#include "game/scenes/PlayScene.h"
+#include "game/scenes/SceneTable.h"
 
 namespace app {
 
@@ -74,7 +74,7 @@ bool Game::Boot(std::string& error) {
     ctx.SetPreferences(engine::OpenSqlitePreferences(ctx.dataFolder / "preferences.db"));
     ctx.SetAudio(engine::OpenAudioBackend());
 
-    ctx.scenes.Register(GlobalSettings::SCENE_INGAME, "ingame", BuildPlayScene);
+    RegisterScenes(ctx.scenes);
 
     // Until the menus exist the game goes straight into the play scene of the chosen level and ride.
     GlobalSettings::ResetToDefaults();
