@@ -44,6 +44,7 @@ void SkaterControl::Start() {
     CreateGeneratedSprites();
     backToMenuPanel = GlobalSettings::levelSelectCurrentLocationNumber;
     GlobalSettings::SaveMenuCurrentPanel(backToMenuPanel);
+    CreateTrickScores();
 
     // 7. A fresh attempt: score 0 and five lives, written with their hashes.
     GlobalSettings::levelSelectCurrentScore = 0;
@@ -97,6 +98,7 @@ void SkaterControl::Start() {
     GlobalSettings::LoadPushTrickTip();
 
     // 17-18
+    BuildRideTricks();
     if (loadingIcon) HideGUIPart(loadingIcon);
     RefreshTokenDisplay();
 
@@ -118,6 +120,7 @@ void SkaterControl::Start() {
     // 21. The token label shows the real count (a resumed run keeps its tokens).
     RefreshTokenDisplay();
     UpdateCurrentScore();
+    BuildTrickNamesAndFrames();
 
     // 23
     moveVector = {0, 0, 0};

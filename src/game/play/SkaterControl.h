@@ -17,6 +17,7 @@
 #include "engine/render/Material.h"
 #include "game/Types.h"
 #include "game/level/TileRegistry.h"
+#include "game/tricks/FrameTables.h"
 
 namespace engine {
 class SceneObject;
@@ -27,7 +28,7 @@ struct TextLabel;
 class LevelSetup;
 class Tile;
 
-class SkaterControl : public engine::Component {
+class SkaterControl : public engine::Component, public RiderFrameTables {
 public:
     SkaterControl();
     ~SkaterControl() override;
@@ -241,6 +242,9 @@ public:
     void CheckVehicleContact(bool grinding);
 
     // ===================================================================== Tricks and animation
+    // Everything the rider does is a trick in one id space: the push-off, a push, the two landings,
+    // the finish poses and each ride's scoring tricks. Ids 0-78 index the per-trick tables; id 5 is
+    // unused; the two finish poses are negative and never index a table.
     const int TRICK_NONE = 0;
     const int TRICK_PUSH_OFF = 1;
     const int TRICK_PUSH = 2;
@@ -248,26 +252,172 @@ public:
     const int TRICK_LAND_HARD = 4;
     const int TRICK_VICTORY = -999;
     const int TRICK_RACE_LOST = -998;
+
+    const int TRICK_SNOWBOARD_OLLIE = 6;
+    const int TRICK_SNOWBOARD_5050_GRIND = 7;
+    const int TRICK_SNOWBOARD_TAIL_GRIND = 8;
+    const int TRICK_SNOWBOARD_BOARDSLIDE = 9;
+    const int TRICK_SNOWBOARD_NOSE_GRIND = 10;
+    const int TRICK_SNOWBOARD_BACKLIP = 11;
+    const int TRICK_SNOWBOARD_METHOD = 12;
+    const int TRICK_SNOWBOARD_SLOB_GRAB = 13;
+    const int TRICK_SNOWBOARD_TAIL_GRAB = 14;
+    const int TRICK_SNOWBOARD_360_INDY = 15;
+    const int TRICK_SNOWBOARD_BACK_FLIP = 16;
+    const int TRICK_SNOWBOARD_FRONT_FLIP = 17;
+    const int TRICK_SNOWBOARD_MISTY_FLIP = 18;
+    const int TRICK_SNOWBOARD_720_FLIP = 19;
+
+    const int TRICK_SLED_OLLIE = 20;
+    const int TRICK_SLED_5050_GRIND = 21;
+    const int TRICK_SLED_HANDSTAND_GRIND = 22;
+    const int TRICK_SLED_NOSE_GRIND = 23;
+    const int TRICK_SLED_RELAX_GRIND = 24;
+    const int TRICK_SLED_TAIL_GRIND = 25;
+    const int TRICK_SLED_INDY_GRAB = 26;
+    const int TRICK_SLED_MULE_KICK = 27;
+    const int TRICK_SLED_NO_HANDS = 28;
+    const int TRICK_SLED_SHOW_OFF = 29;
+    const int TRICK_SLED_GYMNASTY = 30;
+    const int TRICK_SLED_BACK_FLIP = 31;
+    const int TRICK_SLED_FRONT_FLIP = 32;
+    const int TRICK_SLED_BULLET_AIR = 33;
+
+    const int TRICK_SKI_OLLIE = 34;
+    const int TRICK_SKI_5050_GRIND = 35;
+    const int TRICK_SKI_KNEE_GRIND = 36;
+    const int TRICK_SKI_RAIL_SLIDE = 37;
+    const int TRICK_SKI_ONE_FOOT = 38;
+    const int TRICK_SKI_CHINKO = 39;
+    const int TRICK_SKI_TAIL_GRAB = 40;
+    const int TRICK_SKI_IRON_CROSS = 41;
+    const int TRICK_SKI_DAFFY = 42;
+    const int TRICK_SKI_360_TAIL_GRAB = 43;
+    const int TRICK_SKI_BACK_FLIP = 44;
+    const int TRICK_SKI_DOUBLE_BACK_FLIP = 45;
+    const int TRICK_SKI_FRONT_FLIP = 46;
+    const int TRICK_SKI_BACK_SCRATCHER = 47;
+
+    const int TRICK_SNOWSKATE_OLLIE = 48;
+    const int TRICK_SNOWSKATE_5050_GRIND = 49;
+    const int TRICK_SNOWSKATE_KROOKS = 50;
+    const int TRICK_SNOWSKATE_BOARDSLIDE = 51;
+    const int TRICK_SNOWSKATE_DARKSLIDE = 52;
+    const int TRICK_SNOWSKATE_FIVE_O = 53;
+    const int TRICK_SNOWSKATE_NOLLIE = 54;
+    const int TRICK_SNOWSKATE_KICKFLIP = 55;
+    const int TRICK_SNOWSKATE_NOLLIEFLIP = 56;
+    const int TRICK_SNOWSKATE_POPSHUV = 57;
+    const int TRICK_SNOWSKATE_NOLLIE_POPSHUV = 58;
+    const int TRICK_SNOWSKATE_360_KICKFLIP = 59;
+    const int TRICK_SNOWSKATE_NOLLIE_360_KICKFLIP = 60;
+    const int TRICK_SNOWSKATE_BACKFLIP = 61;
+    const int TRICK_SNOWSKATE_BENIHANA = 62;
+    const int TRICK_SNOWSKATE_NOLLIEHANA = 63;
+
+    const int TRICK_BMX_PEDAL = 64;
+    const int TRICK_BMX_BUNNY_HOP = 65;
+    const int TRICK_BMX_BACKFLIP = 66;
+    const int TRICK_BMX_FRONTFLIP = 67;
+    const int TRICK_BMX_SUPERMAN = 68;
+    const int TRICK_BMX_NOHANDS_FLIP = 69;
+    const int TRICK_BMX_360_JUMP = 70;
+    const int TRICK_BMX_BARSPIN = 71;
+    const int TRICK_BMX_TAILWHIP = 72;
+    const int TRICK_BMX_NOHANDS = 73;
+    const int TRICK_BMX_PEG_GRIND = 74;
+    const int TRICK_BMX_ICEPICK = 75;
+    const int TRICK_BMX_TOOTHPICK = 76;
+    const int TRICK_BMX_FEEBLE = 77;
+    const int TRICK_BMX_SMITH = 78;
+
     static constexpr int numberOfTricks = 79;
+
+    // Per-trick tables, indexed by trick id. Names, combo frames and frame lists are filled for every
+    // ride; scores only for the current ride's twelve scoring tricks.
+    std::array<int, numberOfTricks> trickScores{};
+    std::array<std::string, numberOfTricks> trickDescriptions{};
+    // From this frame index on, a running trick may be cut short by a grind.
+    std::array<int, numberOfTricks> trickComboFrames{};
+    std::array<FrameList, numberOfTricks> trickFrameIndexes{};
+    // The current ride's tricks by joystick direction (entry JOY_CENTER stays 0); grinds sit only
+    // on the four diagonals.
+    std::array<int, 9> directionalJumpAndFlatTricks{};
+    std::array<int, 9> directionalGrindTricks{};
+    // The pools of the automatic controls.
+    std::array<int, 4> randomFlatTricks{};
+    std::array<int, 4> randomJumpTricks{};
+    std::array<int, 4> randomGrindTricks{};
+    int defaultJumpTrick = 0;
+    int defaultGrindTrick = 0;
+    int lastRandomTrick = -1;
+    int lastRandomGrind = -1;
+
+    // Lookups that are safe for any id: an id outside the tables (the finish poses) or a trick without
+    // a frame list has combo frame 0, score 0, no name and an empty list.
+    int TrickComboFramesOf(int trickID) const;
+    int TrickScoreOf(int trickID) const;
+    const std::string& TrickDescriptionOf(int trickID) const;
+    const FrameList& TrickFramesOf(int trickID) const;
+
+    // Scene-start steps, in the order the scene start calls them.
+    void CreateTrickScores();         // every score 0
+    void BuildRideTricks();           // pools, directions, defaults and scores of the ride
+    void BuildTrickNamesAndFrames();  // names, combo frames and frame lists of every ride
+    void SetUpRide();                 // grind depths, sheet, base frames and frame lists of the ride
+
+    // Animation state. The frame player steps at most once per game frame, once frameDelay has
+    // passed since the last step.
     int currentTrick = 0;
     int currentFrame = 0;
+    float frameTimer = 0;
+    float frameDelay = 0.03f;
+    int framesAcross = 11;
+    static constexpr float frameFraction = 0.08984375f;
     int rollingFrame = 0, standingStillFrame = 0, pushOffStartFrame = 0;
+    // The frame index at which a jump-type trick leaves the ground.
+    int contactFrameNumber = 0;
     engine::MaterialPtr skaterFrames;
     engine::MaterialPtr ghostSkaterFrames;
-    static constexpr float frameFraction = 0.08984375f;
-    bool DoTrick(int trickID);
-    bool IsTricking() const;
-    bool IsGrindTrick(int trickID) const;
-    bool IsDeepGrindTrick(int trickID) const;
-    int defaultGrindTrick = 0;
     int prevTrick = 0;
     bool showingPushTrickTip = false;
+
+    // Asks for a trick; returns whether it was taken (a refused request simply does nothing).
+    bool DoTrick(int trickType);
+    void DoRandomTrick();
+    void DoRandomGrind();
+    bool IsTricking() const;
+    bool IsGrindTrick(int trickID) const;
+    bool IsJumpTrick(int trickID) const;
+    bool IsFlatTrick(int trickID) const;
+    bool IsNonScoringTrick(int trickType) const;
+    bool IsDeepGrindTrick(int trickType) const;
+
     void UpdateSkaterFrames();
+    void UpdatePushOffTrick(const FrameList& trickFrames);
+    void UpdatePushTrick(const FrameList& trickFrames);
+    void UpdateLandTrick(const FrameList& trickFrames);
+    void UpdateJumpTrick(const FrameList& trickFrames, int contactFrame);
+    void UpdateLinkTrick(const FrameList& trickFrames);
+    bool AdvanceFrameTimer();
     void SetSkaterFrame(int newFrame);
-    void SetUpRide();
+    void TrickFinished();
 
     // ===================================================================== Controls
+    // Joystick directions, the indexes of the directional trick tables.
+    const int JOY_CENTER = 0;
+    const int JOY_NORTH = 1;
+    const int JOY_NORTH_EAST = 2;
+    const int JOY_EAST = 3;
+    const int JOY_SOUTH_EAST = 4;
+    const int JOY_SOUTH = 5;
+    const int JOY_SOUTH_WEST = 6;
+    const int JOY_WEST = 7;
+    const int JOY_NORTH_WEST = 8;
     bool pushButtonDown = false, trickButtonDown = false, startedSwipe = false;
+    // A push asked for while a push was playing, and the frame in which that push ended.
+    bool pushButtonCached = false;
+    bool justFinishedPushing = false;
     void UpdateControls();
     void ResetJoystick();
     void ResetAutoModeButtons();
@@ -277,6 +427,7 @@ public:
     // ===================================================================== Combo and trick display
     std::vector<int> comboList;
     bool vehicleBonus = false;  // the rider ground on a vehicle in this combo
+    void AddTrickToCombo(int trickID);
     void EndTrickCombo();
     void CancelCombo();
     void UpdateTrickDisplay();

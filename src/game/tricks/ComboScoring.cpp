@@ -7,3 +7,4 @@ void SkaterControl::FlushDisplayTricks() {}
 void SkaterControl::UpdateCurrentScore() {}
 void SkaterControl::EndTrickCombo() {}
 void SkaterControl::CancelCombo() {}
+void SkaterControl::AddTrickToCombo(int) {}

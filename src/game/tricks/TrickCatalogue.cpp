@@ -1,52 +1,140 @@
-// The trick requests, the per-ride set-up and the frame player of the rider's sheet.
+// Trick requests: the one door every trick passes through, the random choices of the automatic
+// controls, and the questions about what kind of trick an id is.
+#include <algorithm>
+
 #include "engine/core/Context.h"
-#include "engine/core/SceneObject.h"
 #include "game/level/Tile.h"
 #include "game/persistence/GlobalSettings.h"
 #include "game/play/SkaterControl.h"
 
-bool SkaterControl::DoTrick(int) { return false; }
+bool SkaterControl::DoTrick(int trickType) {
+    // Flips start their rotation before anything is checked, so even a refused flip turns the rider.
+    if (trickType == TRICK_SKI_DOUBLE_BACK_FLIP) {
+        numberOfBackflipRotations = 2;
+        backflipSpeed = doubleBackflipSpeed;
+        StartFlip(false);
+    } else if (trickType == TRICK_SNOWBOARD_BACK_FLIP || trickType == TRICK_SNOWSKATE_BACKFLIP ||
+               trickType == TRICK_SNOWBOARD_MISTY_FLIP || trickType == TRICK_SLED_BACK_FLIP ||
+               trickType == TRICK_SKI_BACK_FLIP || trickType == TRICK_BMX_BACKFLIP ||
+               trickType == TRICK_BMX_NOHANDS_FLIP) {
+        numberOfBackflipRotations = 1;
+        backflipSpeed = singleBackflipSpeed;
+        StartFlip(false);
+    } else if (trickType == TRICK_SNOWBOARD_FRONT_FLIP || trickType == TRICK_SLED_FRONT_FLIP ||
+               trickType == TRICK_SKI_FRONT_FLIP || trickType == TRICK_BMX_FRONTFLIP) {
+        numberOfBackflipRotations = 1;
+        backflipSpeed = singleBackflipSpeed;
+        StartFlip(true);
+    }
 
-void SkaterControl::UpdateSkaterFrames() {}
+    // A grind needs a rail within reach and cannot replace another grind. Asking for any grind but
+    // the plain one marks the grind tip as no longer needed.
+    if (IsGrindTrick(trickType)) {
+        if (!IsInRangeOfGrindableTile()) return false;
+        if (IsGrindTrick(currentTrick)) return false;
+        if (trickType != defaultGrindTrick) {
+            GlobalSettings::customGrind = true;
+            GlobalSettings::SaveCustomGrind();
+        }
+    }
 
-void SkaterControl::SetSkaterFrame(int newFrame) {
-    if (!skaterFrames) return;
-    const int column = newFrame % 11;
-    const int row = newFrame / 11;
-    skaterFrames->textureOffset = {frameFraction * column, 1.0 - frameFraction - frameFraction * row};
-    skaterFrames->textureScale = {frameFraction, frameFraction};
+    // A push needs ground under the board.
+    if (trickType == TRICK_PUSH && (!currTile || currentMoveType == MOVE_JUMPING ||
+                                    currentMoveType == MOVE_FALLING || currentMoveType == MOVE_GRINDING))
+        return false;
+
+    // The BMX pedals in three cadences by speed; the other rides always push at the medium one.
+    if (GlobalSettings::currentVehicleType == VehicleType::BMX) {
+        const double v = moveVector.x;
+        const double m = maximumSpeed;
+        if (v < m / 3)
+            pushFrames = pushSlowFrames;
+        else if (m / 1.25 > v)
+            pushFrames = pushMedFrames;
+        else
+            pushFrames = pushFastFrames;
+    } else {
+        pushFrames = pushMedFrames;
+    }
+
+    // A running trick can only be cut short by a grind, and only once it has reached its combo
+    // frame. Otherwise anything new is taken, but not the move already showing.
+    const bool tricking = IsTricking();
+    if (tricking) {
+        if (currentFrame < TrickComboFramesOf(currentTrick)) return false;
+        if (!IsGrindTrick(trickType)) return false;
+    } else if (trickType == currentTrick) {
+        return false;
+    }
+
+    if (currentTrick == TRICK_PUSH && pushButtonCached) justFinishedPushing = true;
+    currentTrick = trickType;
+    currentFrame = 0;
+    if (IsNonScoringTrick(trickType)) return true;
+    if (!tricking) trickBufferAllowed = false;
+
+    Tile::grindDepth = Tile::normalGrindDepth;
+    AddTrickToCombo(trickType);
+    return true;
 }
 
-void SkaterControl::SetUpRide() {
-    struct RideSetUp {
-        const char* sheet;
-        int rollingFrame, pushOffStartFrame, standingStillFrame;
-    };
-    static const RideSetUp rides[] = {
-        {"SkaterFrames_HD", 17, 6, 0},       {"SledFrames_HD", 9, 6, 0},      {"SkiFrames_HD", 0, 6, 0},
-        {"SnowSkateFrames_HD", 11, 8, 112},  {"DazezediFrames_HD", 17, 6, 0}, {"BMXFrames_HD", 0, 14, 91},
-    };
-    const int ride = static_cast<int>(GlobalSettings::currentVehicleType);
-    const RideSetUp& r = rides[ride >= 0 && ride < 6 ? ride : 0];
+void SkaterControl::DoRandomTrick() {
+    engine::Random& random = engine::Context::Get().random;
+    lastRandomGrind = -1;
+    int trick = randomFlatTricks[static_cast<std::size_t>(random.Range(0, 4))];
 
-    if (GlobalSettings::currentVehicleType == VehicleType::BMX) {
-        Tile::grindDepth = 0.45f, Tile::normalGrindDepth = 0.45f, Tile::smithGrindDepth = 2;
-        Tile::ledgeGrindDepth = 0.9f, Tile::ledgeSmithGrindDepth = 2.3f;
-    } else {
-        Tile::grindDepth = 0.25f, Tile::normalGrindDepth = -0.2f, Tile::smithGrindDepth = 0.9f;
-        Tile::ledgeGrindDepth = 9, Tile::ledgeSmithGrindDepth = 9;
+    // The slope under the rear of the board is tested below -27 degrees, as the game always has.
+    if (currTile && rearCollisionPoint && currTile->GetSlopeAtCollisionPoint(rearCollisionPoint) < -27) {
+        trick = randomJumpTricks[static_cast<std::size_t>(random.Range(0, 4))];
+        DoTrick(trick);
+        lastRandomTrick = trick;
+        return;
     }
-    rollingFrame = r.rollingFrame;
-    pushOffStartFrame = r.pushOffStartFrame;
-    standingStillFrame = r.standingStillFrame;
-    if (skaterFrames) skaterFrames->mainTexture = context().resources.LoadTexture(r.sheet);
+    // Try not to repeat the last flat trick: up to ten redraws.
+    for (int redraw = 0; redraw < 10 && trick == lastRandomTrick; ++redraw)
+        trick = randomFlatTricks[static_cast<std::size_t>(random.Range(0, 4))];
+    DoTrick(trick);
+    lastRandomTrick = trick;
+}
+
+void SkaterControl::DoRandomGrind() {
+    lastRandomTrick = -1;
+    DoTrick(randomGrindTricks[static_cast<std::size_t>(engine::Context::Get().random.Range(0, 4))]);
+}
+
+namespace {
+
+bool InPool(const std::array<int, 4>& pool, int trickID) {
+    return std::find(pool.begin(), pool.end(), trickID) != pool.end();
+}
+
+}  // namespace
+
+bool SkaterControl::IsGrindTrick(int trickID) const {
+    return InPool(randomGrindTricks, trickID) || trickID == defaultGrindTrick;
+}
+
+bool SkaterControl::IsJumpTrick(int trickID) const {
+    return InPool(randomJumpTricks, trickID) || trickID == defaultJumpTrick;
+}
+
+bool SkaterControl::IsFlatTrick(int trickID) const {
+    return InPool(randomFlatTricks, trickID);
 }
 
 bool SkaterControl::IsTricking() const {
+    // The push-off, the victory pose and every air or flat trick count; rolling, pushing, landing
+    // and grinding do not.
     return currentTrick != TRICK_NONE && currentTrick != TRICK_PUSH && currentTrick != TRICK_LAND_SOFT &&
            currentTrick != TRICK_LAND_HARD && !IsGrindTrick(currentTrick);
 }
 
-bool SkaterControl::IsGrindTrick(int trickID) const { return trickID != TRICK_NONE && trickID == defaultGrindTrick; }
+bool SkaterControl::IsNonScoringTrick(int trickType) const {
+    return trickType == TRICK_LAND_SOFT || trickType == TRICK_LAND_HARD || trickType == TRICK_PUSH ||
+           trickType == TRICK_PUSH_OFF;
+}
 
-bool SkaterControl::IsDeepGrindTrick(int) const { return false; }
+bool SkaterControl::IsDeepGrindTrick(int trickType) const {
+    return trickType == TRICK_SNOWBOARD_BOARDSLIDE || trickType == TRICK_SNOWSKATE_BOARDSLIDE ||
+           trickType == TRICK_SNOWSKATE_DARKSLIDE || trickType == TRICK_SNOWBOARD_BACKLIP;
+}

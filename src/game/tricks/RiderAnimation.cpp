@@ -1,0 +1,122 @@
+// The rider's animation: which frame list plays for the current trick, the five ways a list is
+// played, and showing one cell of the ride's frame sheet.
+#include <algorithm>
+
+#include "game/play/SkaterControl.h"
+
+void SkaterControl::UpdateSkaterFrames() {
+    // First match wins: the moves every ride has, then the ride's plain grind and jumps, its other
+    // grinds and its flat tricks. Anything else just shows the rider rolling.
+    if (currentTrick == TRICK_LAND_SOFT) {
+        UpdateLandTrick(landSoftFrames);
+    } else if (currentTrick == TRICK_LAND_HARD) {
+        UpdateLandTrick(landHardFrames);
+    } else if (currentTrick == TRICK_PUSH_OFF) {
+        UpdatePushOffTrick(pushOffFrames);
+        // The board goes down at this point of the push-off and the rider starts to roll.
+        if (currentFrame == pushOffStartFrame && standingStill) DropBoardAndTakeOff();
+    } else if (currentTrick == TRICK_VICTORY) {
+        UpdatePushTrick(victoryFrames);
+    } else if (currentTrick == TRICK_RACE_LOST) {
+        UpdatePushTrick(raceLostFrames);
+    } else if (currentTrick == TRICK_PUSH) {
+        UpdatePushTrick(pushFrames);
+    } else if (currentTrick == defaultGrindTrick) {
+        UpdateLinkTrick(TrickFramesOf(currentTrick));
+    } else if (currentTrick == defaultJumpTrick || IsJumpTrick(currentTrick)) {
+        UpdateJumpTrick(TrickFramesOf(currentTrick), contactFrameNumber);
+    } else if (IsGrindTrick(currentTrick)) {
+        UpdateLinkTrick(TrickFramesOf(currentTrick));
+    } else if (IsFlatTrick(currentTrick)) {
+        UpdateJumpTrick(TrickFramesOf(currentTrick), contactFrameNumber);
+    } else if (currentTrick != TRICK_NONE) {
+        SetSkaterFrame(rollingFrame);
+    }
+    // With no trick the last frame shown stays.
+}
+
+bool SkaterControl::AdvanceFrameTimer() {
+    // The timer restarts from 0 rather than keeping the overshoot: one step per game frame at most.
+    frameTimer += currentDelta;
+    if (frameTimer < frameDelay) return false;
+    frameTimer = 0;
+    return true;
+}
+
+namespace {
+
+bool HasEntry(const FrameList& list, int index) {
+    return index >= 0 && index < static_cast<int>(list.size());
+}
+
+}  // namespace
+
+void SkaterControl::UpdatePushOffTrick(const FrameList& trickFrames) {
+    if (!AdvanceFrameTimer()) return;
+    // Once its list has played the push-off keeps showing the rider rolling; it never ends itself.
+    SetSkaterFrame(HasEntry(trickFrames, currentFrame) ? trickFrames[static_cast<std::size_t>(currentFrame)]
+                                                       : rollingFrame);
+    currentFrame += 1;
+}
+
+void SkaterControl::UpdatePushTrick(const FrameList& trickFrames) {
+    if (!AdvanceFrameTimer()) return;
+    if (currentFrame == 1) OnPushStart();
+    if (HasEntry(trickFrames, currentFrame)) {
+        SetSkaterFrame(trickFrames[static_cast<std::size_t>(currentFrame)]);
+    } else {
+        TrickFinished();
+        // A push waiting its turn starts this frame; do not flash the rolling pose before it.
+        if (!justFinishedPushing) SetSkaterFrame(rollingFrame);
+    }
+    currentFrame += 1;
+}
+
+void SkaterControl::UpdateLandTrick(const FrameList& trickFrames) {
+    if (!AdvanceFrameTimer()) return;
+    if (HasEntry(trickFrames, currentFrame)) {
+        SetSkaterFrame(trickFrames[static_cast<std::size_t>(currentFrame)]);
+    } else {
+        TrickFinished();
+        SetSkaterFrame(rollingFrame);
+    }
+    currentFrame += 1;
+}
+
+void SkaterControl::UpdateJumpTrick(const FrameList& trickFrames, int contactFrame) {
+    if (!AdvanceFrameTimer()) return;
+    // Air and flat tricks leave the ground on their contact frame.
+    if (currentFrame == contactFrame) OnJumpStart(false);
+    if (HasEntry(trickFrames, currentFrame)) {
+        SetSkaterFrame(trickFrames[static_cast<std::size_t>(currentFrame)]);
+    } else {
+        TrickFinished();
+        SetSkaterFrame(rollingFrame);
+    }
+    currentFrame += 1;
+}
+
+void SkaterControl::UpdateLinkTrick(const FrameList& trickFrames) {
+    if (!AdvanceFrameTimer()) return;
+    if (trickFrames.empty()) return;
+    // A grind plays its short list once and holds the last frame for as long as it lasts.
+    const int last = static_cast<int>(trickFrames.size()) - 1;
+    SetSkaterFrame(trickFrames[static_cast<std::size_t>(std::clamp(currentFrame, 0, last))]);
+    currentFrame = std::min(currentFrame + 1, last);
+}
+
+void SkaterControl::TrickFinished() {
+    if (currentTrick == TRICK_PUSH && pushButtonCached) justFinishedPushing = true;
+    currentFrame = 0;
+    currentTrick = TRICK_NONE;
+}
+
+void SkaterControl::SetSkaterFrame(int newFrame) {
+    if (!skaterFrames) return;
+    // Cells run left to right, top to bottom; texture v grows upward, so row 0 is at the top.
+    const int column = newFrame % framesAcross;
+    const int row = newFrame / framesAcross;
+    const double f = frameFraction;
+    skaterFrames->textureOffset = {f * column, 1.0 - f - f * row};
+    skaterFrames->textureScale = {f, f};
+}
