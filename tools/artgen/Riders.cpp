@@ -148,8 +148,9 @@ const char* MoveName(frames::Move m) {
     case Move::name:  \
         return #name;
         RL_MOVE(Stand)
-        RL_MOVE(DropIn) RL_MOVE(Push) RL_MOVE(Roll) RL_MOVE(Crouch) RL_MOVE(Victory) RL_MOVE(TakeOff)
-            RL_MOVE(Rise) RL_MOVE(Extend) RL_MOVE(Tuck) RL_MOVE(FrontTuck) RL_MOVE(Spin) RL_MOVE(SpinIndy)
+        RL_MOVE(DropIn)
+        RL_MOVE(Push) RL_MOVE(Roll) RL_MOVE(Crouch) RL_MOVE(Victory) RL_MOVE(TakeOff) RL_MOVE(Rise)
+            RL_MOVE(Extend) RL_MOVE(Tuck) RL_MOVE(FrontTuck) RL_MOVE(Spin) RL_MOVE(SpinIndy)
                 RL_MOVE(SpinTailGrab) RL_MOVE(TailGrab) RL_MOVE(Method) RL_MOVE(SlobGrab) RL_MOVE(MistyFlip)
                     RL_MOVE(Gymnasty) RL_MOVE(IndyGrab) RL_MOVE(MuleKick) RL_MOVE(NoHands) RL_MOVE(ShowOff)
                         RL_MOVE(BulletAir) RL_MOVE(BackScratcher) RL_MOVE(Daffy) RL_MOVE(IronCross)
