@@ -3,6 +3,7 @@
 // tile cells.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,60 @@ TEST(GeneratedTextures, StarGaugeStepsFillUpInOrder) {
         const int opaque = atlas.CountOpaque(r.left, r.top, r.right, r.bottom, 250);
         EXPECT_GT(opaque, previous) << r.what;
         previous = opaque;
+    }
+}
+
+// An animated sheet as its sprite component reads it: frame f shows the texture rectangle with
+// offset (cellW * column / S, (S - cellH * (row + 1)) / S) and scale (cellW / S, cellH / S) in
+// texture coordinates (v up), where column = f mod across and row = f div across.
+struct SpriteSheet {
+    const char* name;
+    int cellW, cellH, sheetPixels, across, frames;
+};
+
+// The cliff hanger's cells are 256 wide, two across: they are read from a 512-pixel sheet (read
+// against 256 pixels, the second column would lie outside the texture).
+const SpriteSheet kSpriteSheets[] = {
+    {"cliff_hanger", 256, 110, 512, 2, 4},
+    {"whale_spout", 128, 128, 512, 4, 10},
+};
+
+TEST(GeneratedTextures, SpriteSheetsHoldOnePictureInEachFrameCell) {
+    for (const SpriteSheet& sheet : kSpriteSheets) {
+        SCOPED_TRACE(sheet.name);
+        const Picture pic(sheet.name);
+        ASSERT_TRUE(pic.ok());
+        const double s = sheet.sheetPixels;
+        std::vector<std::array<int, 4>> cells;  // left, top, right, bottom in pixels from the top-left
+        for (int f = 0; f < sheet.frames; ++f) {
+            const int column = f % sheet.across, row = f / sheet.across;
+            const double u = sheet.cellW * column / s, v = (s - sheet.cellH * (row + 1)) / s;
+            const double su = sheet.cellW / s, sv = sheet.cellH / s;
+            cells.push_back(
+                {static_cast<int>(u * pic.width()), static_cast<int>((1 - (v + sv)) * pic.height()),
+                 static_cast<int>((u + su) * pic.width()), static_cast<int>((1 - v) * pic.height())});
+            const auto& c = cells.back();
+            ASSERT_LE(c[2], pic.width()) << "frame " << f << " lies outside the sheet";
+            EXPECT_GT(pic.CountOpaque(c[0], c[1], c[2], c[3]), sheet.cellW * sheet.cellH / 40)
+                << "frame " << f;
+            // Each picture keeps a pixel clear of its cell's edges (linear filtering).
+            EXPECT_EQ(pic.CountOpaque(c[0], c[1], c[2], c[1] + 1, 1) +
+                          pic.CountOpaque(c[0], c[3] - 1, c[2], c[3], 1) +
+                          pic.CountOpaque(c[0], c[1], c[0] + 1, c[3], 1) +
+                          pic.CountOpaque(c[2] - 1, c[1], c[2], c[3], 1),
+                      0)
+                << "frame " << f << " touches its cell's edge";
+        }
+        int outside = 0;
+        for (int y = 0; y < pic.height(); ++y)
+            for (int x = 0; x < pic.width(); ++x) {
+                if (pic.Alpha(x, y) == 0) continue;
+                bool in = false;
+                for (const auto& c : cells)
+                    in = in || (x >= c[0] && x < c[2] && y >= c[1] && y < c[3]);
+                outside += !in;
+            }
+        EXPECT_EQ(outside, 0) << "painted pixels outside every frame cell";
     }
 }
 

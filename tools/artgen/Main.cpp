@@ -15,6 +15,9 @@
 #include <thread>
 #include <vector>
 
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include "Textures.h"
 
 namespace {
@@ -103,5 +106,9 @@ int main(int argc, char** argv) {
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("artgen: %zu pictures in %.2f s\n", count, seconds);
+    // Let Cairo and fontconfig drop their font caches, so leak checkers (the sanitizer build runs
+    // this tool while building) see a clean exit.
+    cairo_debug_reset_static_data();
+    FcFini();
     return ok ? 0 : 1;
 }

@@ -339,10 +339,23 @@ Canvas WhaleJump() {
     cairo_move_to(cr, 40, 100);
     cairo_curve_to(cr, 70, 80, 110, 76, 140, 84);
     Outline(cr, Hex(0xffffff, 0.35), 6);
-    for (double x : {30.0, 80.0, 140.0, 200.0}) {
-        Ellipse(cr, x, 226, 30, 12);
-        FillAndOutline(cr, Hex(0xeafcff), Hex(0x3a8aa3), 4);
+    // The sea it rises from: a swell with a crest of foam.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 4, kS - 4);
+    cairo_line_to(cr, 4, 226);
+    for (int i = 0; i < 6; ++i) {
+        const double x0 = 4 + i * (kS - 8) / 6.0, x1 = x0 + (kS - 8) / 6.0;
+        cairo_curve_to(cr, x0 + 8, 212, x1 - 14, 212, x1, 226);
     }
+    cairo_line_to(cr, kS - 4, kS - 4);
+    cairo_close_path(cr);
+    FillAndOutline(cr, Hex(0x3fa9c4), Hex(0x1f5566), 5);
+    cairo_move_to(cr, 10, 232);
+    for (int i = 0; i < 6; ++i) {
+        const double x0 = 4 + i * (kS - 8) / 6.0, x1 = x0 + (kS - 8) / 6.0;
+        cairo_curve_to(cr, x0 + 10, 222, x1 - 14, 222, x1 - 2, 232);
+    }
+    Outline(cr, Hex(0xeafcff), 5);
     return c;
 }
 
