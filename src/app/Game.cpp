@@ -11,11 +11,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/SqlitePreferencesStore.h"
 #include "game/level/LevelGrid.h"
 #include "game/persistence/GlobalSettings.h"
 #include "game/play/SkaterControl.h"
-#include "game/scenes/PlayScene.h"
+#include "game/scenes/SceneTable.h"
 
 namespace app {
 
@@ -73,7 +74,7 @@ bool Game::Boot(std::string& error) {
     ctx.SetPreferences(engine::OpenSqlitePreferences(ctx.dataFolder / "preferences.db"));
     ctx.SetAudio(engine::OpenAudioBackend());
 
-    ctx.scenes.Register(GlobalSettings::SCENE_INGAME, "ingame", BuildPlayScene);
+    RegisterScenes(ctx.scenes);
 
     // Until the menus exist the game goes straight into the play scene of the chosen level and ride.
     GlobalSettings::ResetToDefaults();
@@ -115,6 +116,9 @@ void Game::Frame(double dt, double realNow) {
     engine::Context& ctx = *context_;
     ctx.input.BeginFrame();
     ctx.time.Advance(dt, realNow);
+    // Cameras convert screen points with the screen's current size.
+    if (engine::Scene* s = scene())
+        for (engine::Camera* camera : s->Cameras()) camera->SetPixelSize(ctx.screen.width, ctx.screen.height);
     ctx.audio().Tick(dt);
     if (engine::Scene* s = scene()) s->Update();
     ctx.scenes.EndFrame();

@@ -45,10 +45,19 @@ class OffscreenRendererTest : public ::testing::Test {
         return LoadPng(png);
     }
 
-    // A 2 x 2 picture: red, green on the top row; blue, yellow below.
+    // A 32 x 32 picture in four quarters: red, green on top; blue, yellow below.
     engine::TexturePtr FourColours(engine::FilterMode filter) {
         const auto png = dir / "four.png";
-        EXPECT_TRUE(WritePng(png, 2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 0, 255}));
+        std::vector<std::uint8_t> rgba;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const bool right = x >= 16, bottom = y >= 16;
+                const std::uint8_t r = (!right && !bottom) || (right && bottom) ? 255 : 0;
+                const std::uint8_t g = right ? 255 : 0;
+                const std::uint8_t b = !right && bottom ? 255 : 0;
+                rgba.insert(rgba.end(), {r, g, b, 255});
+            }
+        EXPECT_TRUE(WritePng(png, 32, 32, rgba));
         auto t = std::make_shared<engine::Texture>();
         t->name = "four";
         t->path = png.string();
@@ -120,6 +129,38 @@ TEST_F(OffscreenRendererTest, TextureThatCannotBeReadDrawsWhite) {
     const std::size_t lines = log.lines.size();
     DrawAndRead(Frame(64, 48, kGrey, {Quad(32, 0, 64, 48, {0, 0.5f, 1, 1}, &badFile)}));
     EXPECT_EQ(log.lines.size(), lines);
+}
+
+// Textures repeat: a material's offset and scale may take texture coordinates past the edge.
+TEST_F(OffscreenRendererTest, TextureRepeatsBeyondItsEdges) {
+    auto tex = FourColours(engine::FilterMode::Point);
+    // Across: twice the texture's width, so left and right columns alternate four times.
+    auto wide = Quad(0, 8, 64, 40, {1, 1, 1, 1}, tex.get());
+    for (auto& v : wide.vertices)
+        v.u *= 2;
+    Picture p = DrawAndRead(Frame(64, 48, kGrey, {wide}));
+    for (int x : {4, 20, 36, 52}) {
+        const bool leftColumn = (x / 16) % 2 == 0;
+        EXPECT_TRUE(Near(p.At(x, 12), leftColumn ? Rgba{255, 0, 0, 255} : Rgba{0, 255, 0, 255})) << x;
+        EXPECT_TRUE(Near(p.At(x, 36), leftColumn ? Rgba{0, 0, 255, 255} : Rgba{255, 255, 0, 255})) << x;
+    }
+    // Up by half the texture: the quad's lower half shows the image's top row, and above it the
+    // bottom row comes round again.
+    auto shifted = Quad(8, 0, 40, 48, {1, 1, 1, 1}, tex.get());
+    for (auto& v : shifted.vertices)
+        v.v += 0.5f;
+    p = DrawAndRead(Frame(64, 48, kGrey, {shifted}));
+    EXPECT_TRUE(Near(p.At(12, 36), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(p.At(12, 12), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(p.At(36, 12), {255, 255, 0, 255}));
+    EXPECT_TRUE(Near(p.At(50, 24), kGreyPixel));
+    // Just past the edge (a background nudged by a fraction): still drawn, nothing goes missing.
+    auto nudged = Quad(0, 0, 64, 48, {1, 1, 1, 1}, tex.get());
+    for (auto& v : nudged.vertices)
+        v.u += 0.005f, v.v += 0.005f;
+    p = DrawAndRead(Frame(64, 48, kGrey, {nudged}));
+    EXPECT_TRUE(Near(p.At(10, 10), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(p.At(54, 40), {255, 255, 0, 255}));
 }
 
 // Objects of a scene reach the picture in depth order, whatever order they were made in.

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -130,6 +131,29 @@ TEST_F(WindowTest, PointAndBilinearTexturesInOneFrameKeepTheirOwnFilter) {
     EXPECT_GT(p.At(160 + 80, 50).r, 100);
     EXPECT_LT(p.At(160 + 80, 50).r, 160);
     EXPECT_EQ(window->renderer().cachedTextureCount(), 2u);
+}
+
+TEST_F(WindowTest, RepeatingTextureDrawsOnOpenGlToo) {
+    const auto dir = TestFolder();
+    std::vector<std::uint8_t> rgba;
+    for (int x = 0; x < 32; ++x)
+        rgba.insert(rgba.end(), {std::uint8_t(x < 16 ? 255 : 0), 0, std::uint8_t(x < 16 ? 0 : 255), 255});
+    ASSERT_TRUE(WritePng(dir / "rb.png", 32, 1, rgba));
+    engine::Texture stripes{"rb", (dir / "rb.png").string(), engine::FilterMode::Point};
+    auto quad = Quad(0, 0, 320, 240, {1, 1, 1, 1}, &stripes);
+    for (auto& v : quad.vertices)
+        v.u = v.u * 2 + 0.25f;  // from a quarter in, twice across
+    window->renderer().Draw(Frame(kW, kH, {0, 1, 0, 1}, {quad}));
+    const auto png = dir / "repeat.png";
+    ASSERT_TRUE(window->renderer().SaveScreenshot(png.string()));
+    const Picture p = LoadPng(png);
+    // u runs 0.25 .. 2.25: red below a whole number and a half, blue above.
+    for (int x = 10; x < 320; x += 20) {
+        const double u = 0.25 + 2.0 * (x + 0.5) / 320;
+        const bool red = u - std::floor(u) < 0.5;
+        EXPECT_EQ(p.At(x, 120).r, red ? 255 : 0) << x;
+        EXPECT_EQ(p.At(x, 120).g, 0) << x;
+    }
 }
 
 TEST_F(WindowTest, MousePressDragReleaseIsFingerZero) {

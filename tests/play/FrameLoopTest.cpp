@@ -127,6 +127,7 @@ TEST(PlayLoop, HiddenElementsComeBackExactlyWhereTheyWere) {
         engine::SceneObject* o = sc.GUI_lives3DText;
         o->SetPosition({12.345678, -7.25, z});
         const engine::Vector3 start = o->position();
+        EXPECT_NEAR(start.z, z, 1e-8);
         sc.HideGUIPart(o);
         EXPECT_LT(o->position().z, -999999);
         sc.HideGUIPart(o);  // twice has no further effect

@@ -1,16 +1,107 @@
-// Draws every texture the game loads by name.
+// Draws every texture the game loads by name into <out>/Textures/<name>.png.
+//
+//   artgen --out DIR [--contact-sheets DIR] [--only NAME]
+//
+// --contact-sheets also writes one review sheet per rider (every frame with its number under it);
+// --only draws just the textures whose name contains NAME (for working on one picture).
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "Textures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool WriteAll(const std::vector<artgen::TextureJob>& jobs, const fs::path& folder) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        std::fprintf(stderr, "artgen: cannot create %s: %s\n", folder.string().c_str(), ec.message().c_str());
+        return false;
+    }
+    // The pictures are independent, so they are drawn on a few threads; each one is a pure
+    // function of its name, so the bytes do not depend on the order.
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> ok{true};
+    auto worker = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            const artgen::Canvas canvas = jobs[i].draw();
+            if (!canvas.SavePng(folder / (jobs[i].name + ".png"))) ok = false;
+        }
+    };
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < threads; ++t)
+        pool.emplace_back(worker);
+    for (auto& t : pool)
+        t.join();
+    return ok;
+}
+
+std::vector<artgen::TextureJob> Filter(std::vector<artgen::TextureJob> jobs, const char* only) {
+    if (!only) return jobs;
+    std::erase_if(jobs, [&](const artgen::TextureJob& j) { return j.name.find(only) == std::string::npos; });
+    return jobs;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const char* out = nullptr;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) out = argv[++i];
-    if (!out) {
-        std::fprintf(stderr, "usage: artgen --out DIR\n");
+    const char* sheets = nullptr;
+    const char* only = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--out") == 0 && hasValue) {
+            out = argv[++i];
+        } else if (std::strcmp(argv[i], "--contact-sheets") == 0 && hasValue) {
+            sheets = argv[++i];
+        } else if (std::strcmp(argv[i], "--only") == 0 && hasValue) {
+            only = argv[++i];
+        } else {
+            std::fprintf(stderr, "artgen: unknown or incomplete argument '%s'\n", argv[i]);
+            out = nullptr;
+            sheets = nullptr;
+            break;
+        }
+    }
+    if (!out && !sheets) {
+        std::fprintf(stderr, "usage: artgen --out DIR [--contact-sheets DIR] [--only NAME]\n");
         return 2;
     }
-    std::filesystem::create_directories(std::filesystem::path(out) / "Textures");
-    return 0;
+
+    const auto start = std::chrono::steady_clock::now();
+    bool ok = true;
+    std::size_t count = 0;
+    if (out) {
+        std::vector<artgen::TextureJob> jobs;
+        for (auto family : {artgen::TerrainJobs, artgen::BackgroundJobs, artgen::GuiAtlasJobs,
+                            artgen::RiderJobs, artgen::PropJobs, artgen::PanelJobs}) {
+            auto more = family();
+            std::move(more.begin(), more.end(), std::back_inserter(jobs));
+        }
+        jobs = Filter(std::move(jobs), only);
+        count += jobs.size();
+        ok = WriteAll(jobs, fs::path(out) / "Textures") && ok;
+    }
+    if (sheets) {
+        auto jobs = artgen::RiderContactSheetJobs();
+        auto props = artgen::PropReviewJobs();
+        std::move(props.begin(), props.end(), std::back_inserter(jobs));
+        jobs = Filter(std::move(jobs), only);
+        count += jobs.size();
+        ok = WriteAll(jobs, fs::path(sheets)) && ok;
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("artgen: %zu pictures in %.2f s\n", count, seconds);
+    return ok ? 0 : 1;
 }

@@ -51,7 +51,7 @@ Vector3 SceneObject::OnPositionGrid(const Vector3& p) {
     constexpr double kScale = 536870912.0;  // 2^29
     constexpr double kLimit = 16777216.0;   // 2^24: beyond it doubles are coarser than the grid anyway
     auto snap = [](double v) { return std::abs(v) < kLimit ? std::round(v * kScale) / kScale : v; };
-    return {snap(p.x), snap(p.y), snap(p.z)};
+    return {p.x, p.y, snap(p.z)};
 }
 
 void SceneObject::SetPosition(const Vector3& world) {

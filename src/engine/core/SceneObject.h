@@ -57,9 +57,9 @@ public:
     Vector3 lossyScale() const;
     Matrix4 localToWorldMatrix() const;
     Matrix4 worldToLocalMatrix() const;
-    // Positions are kept on a grid of 2^-29 units. On it, moving by any whole number of units up to
+    // Depths (z) are kept on a grid of 2^-29 units. On it, moving by any whole number of units up to
     // about 16 million and back is exact in double precision, so an element hidden by moving it
-    // 9999999 units away comes back exactly where it was.
+    // 9999999 units back along the view axis comes back exactly where it was. x and y are untouched.
     static Vector3 OnPositionGrid(const Vector3& p);
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;

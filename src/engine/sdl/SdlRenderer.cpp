@@ -54,6 +54,22 @@ std::string FindFont(const char* file) {
     return {};
 }
 
+// How far texture coordinates may stray past the texture's edge and still count as on it.
+constexpr float kEdgeSlack = 1e-4f;
+// More repeats of a texture across one triangle than this are drawn stretched (a runaway scale).
+constexpr long kMaxRepeats = 4096;
+
+// A mesh vertex while triangles are cut: position, colour and texture coordinates (v up).
+struct CutVertex {
+    float x, y, r, g, b, a, u, v;
+};
+
+CutVertex Lerp(const CutVertex& p, const CutVertex& q, float k) {
+    auto mix = [k](float a, float b) { return a + (b - a) * k; };
+    return {mix(p.x, q.x), mix(p.y, q.y), mix(p.r, q.r), mix(p.g, q.g),
+            mix(p.b, q.b), mix(p.a, q.a), mix(p.u, q.u), mix(p.v, q.v)};
+}
+
 struct TextKey {
     std::string text;
     int pixels;
@@ -88,6 +104,7 @@ struct SdlRenderer::Impl {
     std::map<TextKey, TextEntry> texts;
     std::map<std::pair<const Texture*, FilterMode>, TextureEntry> textures;
     std::vector<SDL_Vertex> vertices;
+    std::vector<CutVertex> piece, clipped;
     std::uint64_t frame = 0;
     bool drawn = false, presented = false;
     DrawList last;  // kept for screenshots when the target loses the frame on Present
@@ -205,15 +222,112 @@ struct SdlRenderer::Impl {
     void DrawMesh(const DrawItem& item) {
         if (item.indices.empty() || item.vertices.empty()) return;
         SDL_Texture* tex = TextureFor(item.texture);
+        // SDL takes texture coordinates in [0, 1] only. Textures repeat, so a mesh reaching past an
+        // edge (a scrolled or tiled material) is cut into pieces that each fit; coordinates a hair
+        // outside (rounding) are simply clamped.
+        bool fits = true;
+        if (tex)
+            for (const DrawVertex& v : item.vertices)
+                if (v.u < -kEdgeSlack || v.u > 1 + kEdgeSlack || v.v < -kEdgeSlack || v.v > 1 + kEdgeSlack) {
+                    fits = false;
+                    break;
+                }
+        if (!fits) {
+            DrawRepeated(item, tex);
+            return;
+        }
         vertices.resize(item.vertices.size());
         for (std::size_t i = 0; i < item.vertices.size(); ++i) {
             const DrawVertex& v = item.vertices[i];
             // Meshes keep v = 0 at the bottom of the image; SDL's textures start at the top.
-            vertices[i] = {{v.x, v.y}, ToSdl(v.color), {v.u, 1.0f - v.v}};
+            const float u = tex ? std::clamp(v.u, 0.0f, 1.0f) : 0.0f;
+            const float t = tex ? 1.0f - std::clamp(v.v, 0.0f, 1.0f) : 0.0f;
+            vertices[i] = {{v.x, v.y}, ToSdl(v.color), {u, t}};
         }
         if (SDL_RenderGeometry(renderer, tex, vertices.data(), static_cast<int>(vertices.size()),
                                item.indices.data(), static_cast<int>(item.indices.size())) != 0)
             LogOnce(std::string("render: a mesh was not drawn: ") + SDL_GetError());
+    }
+
+    // Draws a mesh whose texture coordinates leave [0, 1]: every triangle is cut along the whole
+    // numbers of u and v, and each piece is moved back into the texture.
+    void DrawRepeated(const DrawItem& item, SDL_Texture* tex) {
+        vertices.clear();
+        const int n = static_cast<int>(item.vertices.size());
+        auto emit = [&](const CutVertex& c, float du, float dv) {
+            vertices.push_back({{c.x, c.y},
+                                ToSdl({c.r, c.g, c.b, c.a}),
+                                {std::clamp(c.u - du, 0.0f, 1.0f), 1.0f - std::clamp(c.v - dv, 0.0f, 1.0f)}});
+        };
+        for (std::size_t i = 0; i + 2 < item.indices.size(); i += 3) {
+            CutVertex tri[3];
+            bool valid = true;
+            for (int k = 0; k < 3; ++k) {
+                const int idx = item.indices[i + k];
+                if (idx < 0 || idx >= n) {
+                    valid = false;
+                    break;
+                }
+                const DrawVertex& v = item.vertices[static_cast<std::size_t>(idx)];
+                tri[k] = {v.x, v.y, v.color.r, v.color.g, v.color.b, v.color.a, v.u, v.v};
+            }
+            if (!valid) {
+                LogOnce(
+                    "render: a mesh has a triangle with a vertex index out of range; that triangle is "
+                    "skipped");
+                continue;
+            }
+            float lo[2] = {tri[0].u, tri[0].v}, hi[2] = {tri[0].u, tri[0].v};
+            for (const CutVertex& c : tri) {
+                lo[0] = std::min(lo[0], c.u), hi[0] = std::max(hi[0], c.u);
+                lo[1] = std::min(lo[1], c.v), hi[1] = std::max(hi[1], c.v);
+            }
+            int first[2], last[2];
+            for (int a = 0; a < 2; ++a) {
+                first[a] = static_cast<int>(std::floor(lo[a] + kEdgeSlack));
+                last[a] = std::max(first[a], static_cast<int>(std::ceil(hi[a] - kEdgeSlack)) - 1);
+            }
+            const long cells = long(last[0] - first[0] + 1) * (last[1] - first[1] + 1);
+            if (cells > kMaxRepeats) {
+                LogOnce("render: a texture repeats more than " + std::to_string(kMaxRepeats) +
+                        " times across one triangle; it is drawn stretched instead");
+                for (const CutVertex& c : tri)
+                    emit(c, float(first[0]), float(first[1]));
+                continue;
+            }
+            for (int cu = first[0]; cu <= last[0]; ++cu)
+                for (int cv = first[1]; cv <= last[1]; ++cv) {
+                    piece.assign(tri, tri + 3);
+                    Clip(piece, true, float(cu), 1);
+                    Clip(piece, true, float(cu + 1), -1);
+                    Clip(piece, false, float(cv), 1);
+                    Clip(piece, false, float(cv + 1), -1);
+                    for (std::size_t k = 1; k + 1 < piece.size(); ++k) {
+                        emit(piece[0], float(cu), float(cv));
+                        emit(piece[k], float(cu), float(cv));
+                        emit(piece[k + 1], float(cu), float(cv));
+                    }
+                }
+        }
+        if (vertices.empty()) return;
+        if (SDL_RenderGeometry(renderer, tex, vertices.data(), static_cast<int>(vertices.size()), nullptr,
+                               0) != 0)
+            LogOnce(std::string("render: a mesh was not drawn: ") + SDL_GetError());
+    }
+
+    // Keeps the part of the polygon on one side of the line u = limit (or v = limit): where
+    // side * (coordinate - limit) >= 0.
+    void Clip(std::vector<CutVertex>& poly, bool onU, float limit, float side) {
+        clipped.clear();
+        const std::size_t n = poly.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const CutVertex& a = poly[i];
+            const CutVertex& b = poly[(i + 1) % n];
+            const float da = side * ((onU ? a.u : a.v) - limit), db = side * ((onU ? b.u : b.v) - limit);
+            if (da >= 0) clipped.push_back(a);
+            if ((da >= 0) != (db >= 0)) clipped.push_back(Lerp(a, b, da / (da - db)));
+        }
+        poly.swap(clipped);
     }
 
     void DrawText(const DrawItem& item) {

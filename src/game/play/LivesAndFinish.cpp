@@ -1,4 +1,9 @@
 // Lives, checkpoints, falling out of the level and the finish.
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "game/level/LevelSetup.h"
+#include "game/persistence/GlobalSettings.h"
 #include "game/play/SkaterControl.h"
 
 void SkaterControl::UpdateCheckOutOfBounds() {}
@@ -6,6 +11,19 @@ bool SkaterControl::CheckReachedFinish() { return false; }
 void SkaterControl::OnReachedFinish() {}
 void SkaterControl::UpdateFinish() {}
 void SkaterControl::CheckReachedCheckpoint() {}
-void SkaterControl::SetSkaterPositionAtLastCheckpoint() {}
-void SkaterControl::DeleteAllPriorCheckpointsInclusive() {}
+void SkaterControl::SetSkaterPositionAtLastCheckpoint() {
+    if (!theSkater) return;
+    const engine::Vector3 p = theSkater->position();
+    theSkater->SetPosition(
+        {GlobalSettings::levelSelectCurrentCheckpointXPos, GlobalSettings::levelSelectCurrentCheckpointYPos, p.z});
+}
+
+void SkaterControl::DeleteAllPriorCheckpointsInclusive() {
+    if (!levelSetupScript) return;
+    // The checkpoint resumed from and every one before it do not fire again.
+    const float c = GlobalSettings::levelSelectCurrentCheckpointXPos / GlobalSettings::tileWidth;
+    auto& points = levelSetupScript->checkPoints;
+    points.erase(std::remove_if(points.begin(), points.end(), [c](const glm::vec2& p) { return p.x <= c; }),
+                 points.end());
+}
 void SkaterControl::SubtractLife() {}

@@ -507,8 +507,52 @@ public:
     void ColourTextLabels();
 
     // ===================================================================== Screen layout
+    using AtlasRect = std::array<float, 4>;  // left, top, right, bottom in atlas pixels (origin top-left)
+    AtlasRect guiTokenCoords{2, 2, 68, 68};
+    AtlasRect guiSkullCoords{71, 2, 128, 68};
+    AtlasRect guiButtonPushUpCoords{1, 74, 146, 158};
+    AtlasRect guiButtonPushDownCoords{147, 74, 292, 158};
+    AtlasRect guiButtonTrickUpCoords{1, 164, 146, 248};
+    AtlasRect guiButtonTrickDownCoords{147, 164, 292, 248};
+    AtlasRect guiJoystickKnobCoords{418, 2, 509, 80};
+    AtlasRect guiJoystickRingCoords{319, 90, 491, 237};
+    AtlasRect guiScoreStarCoords{5, 253, 260, 508};
+    AtlasRect guiPauseCoordsLight{402, 273, 497, 368};
+    AtlasRect guiPauseCoordsDark{305, 273, 400, 368};
+    AtlasRect guiBailedCoords{273, 402, 506, 507};
+    AtlasRect guiRaceHourglass{133, 1, 175, 67};
+    std::array<AtlasRect, 9> guiScoreStarCoordsSteps{{{5, 253, 90, 338},
+                                                       {90, 253, 175, 338},
+                                                       {175, 253, 260, 338},
+                                                       {5, 338, 90, 423},
+                                                       {90, 338, 175, 423},
+                                                       {175, 338, 260, 423},
+                                                       {5, 423, 90, 508},
+                                                       {90, 423, 175, 508},
+                                                       {175, 423, 260, 508}}};
+    float centerX = -16.75f, centerY = -10.25f;
     engine::MaterialPtr inGameGuiAtlasMaterial;
+    std::string fastShader = "Unlit/Transparent";
+
+    engine::SceneObject* GUI_pauseTransform = nullptr;
+    engine::SceneObject* GUI_skullTransform = nullptr;
+    engine::SceneObject* GUI_tokenTransform = nullptr;
+    engine::SceneObject* GUI_buttonPushUpTransform = nullptr;
+    engine::SceneObject* GUI_buttonPushDownTransform = nullptr;
+    engine::SceneObject* GUI_buttonTrickUpTransform = nullptr;
+    engine::SceneObject* GUI_buttonTrickDownTransform = nullptr;
+    engine::SceneObject* GUI_joystickRingTransform = nullptr;
+    engine::SceneObject* GUI_joystickKnobTransform = nullptr;
+    std::array<engine::SceneObject*, 9> GUI_stars{};
+    engine::Vector3 joystickKnobCenter{0, 0, 0};
+
+    void SetTransformRelativeToCorner(GUICorner theCorner, float xPaddingScreenPixels, float yPaddingScreenPixels,
+                                      engine::SceneObject* theTransform, const engine::Camera* theCamera);
+    engine::SceneObject* CreateQuadMesh(const std::string& labelText, float pos_x, float pos_y, float pos_z,
+                                        float quadWidth, float quadHeight, const engine::MaterialPtr& objMaterial,
+                                        const AtlasRect& atlasCoords, float textureWidth, float textureHeight);
     void CreateGeneratedSprites();
+    void HideGeneratedSprites();
 
     // ===================================================================== Sound
     void StopAllSounds();

@@ -117,6 +117,7 @@ void BuildPlayScene(engine::Scene& scene) {
     sc.inGameGuiParent = gui;
     sc.midgroundLayer = midground;
     sc.skaterFrames = skaterMaterial;
+    sc.inGameGuiAtlasMaterial = TextureMaterial("ingame_gui_atlas");
     sc.ghostSkaterFrames = ghostMaterial;
 
     sc.GUI_lives3DText = MakeText(scene, "GUI_lives", 2.2, engine::TextAnchor::UpperLeft, white, gui);

@@ -1,0 +1,32 @@
+// The list of pictures the generator writes. Each family of pictures (terrain, backgrounds, the
+// screen atlas, riders, props, panels) contributes named jobs; the game loads every texture by the
+// job's name from <out>/Textures/<name>.png.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Canvas.h"
+
+namespace artgen {
+
+struct TextureJob {
+    std::string name;
+    std::function<Canvas()> draw;
+};
+
+std::vector<TextureJob> TerrainJobs();
+std::vector<TextureJob> BackgroundJobs();
+std::vector<TextureJob> GuiAtlasJobs();
+std::vector<TextureJob> RiderJobs();
+std::vector<TextureJob> PropJobs();
+std::vector<TextureJob> PanelJobs();
+
+// Review pictures (written by --contact-sheets): every frame of a rider sheet with its number
+// under it.
+std::vector<TextureJob> RiderContactSheetJobs();
+// A review picture of every pickup and hazard on a checkerboard.
+std::vector<TextureJob> PropReviewJobs();
+
+}  // namespace artgen
