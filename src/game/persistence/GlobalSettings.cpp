@@ -86,6 +86,7 @@ std::array<int, 4> GlobalSettings::numberOfLevelsUnlocked{};
 std::array<int, 4> GlobalSettings::numberOfLevelsCompleted{};
 std::array<std::array<int, 30>, 4> GlobalSettings::levelScores{};
 std::array<std::array<int, 30>, 4> GlobalSettings::achievementValues{};
+std::array<int, GlobalSettings::numberOfGCAchievements> GlobalSettings::gcAchievements{};
 
 std::vector<engine::SceneObject*> GlobalSettings::boulderList;
 std::vector<engine::Vector3> GlobalSettings::boulderStartPositions;
@@ -117,6 +118,7 @@ void GlobalSettings::ResetToDefaults() {
     numberOfLevelsCompleted = {};
     levelScores = {};
     achievementValues = {};
+    gcAchievements = {};
     boulderList.clear();
     boulderStartPositions.clear();
     sawList.clear();

@@ -90,6 +90,35 @@ class GlobalSettings {
     static int numberOfRacesCompleted;
     static std::string levelScoresText, levelScoresHash, achievementText, achievementHash;
 
+    // Games-service table. The game keeps it and its store record but never reports to a service.
+    static constexpr int GC_ACHIEVE_TRAINING_WHEELS = 0;
+    static constexpr int GC_ACHIEVE_FINISH_SLOPESTYLIN = 1;
+    static constexpr int GC_ACHIEVE_PERFECT_SLOPESTYLIN = 2;
+    static constexpr int GC_ACHIEVE_FINISH_LUMBERYARD = 3;
+    static constexpr int GC_ACHIEVE_PERFECT_LUMBERYARD = 4;
+    static constexpr int GC_ACHIEVE_FINISH_ARCTICATTACK = 5;
+    static constexpr int GC_ACHIEVE_PERFECT_ARCTICATTACK = 6;
+    static constexpr int GC_ACHIEVE_FINISH_NIGHTSLIDERS = 7;
+    static constexpr int GC_ACHIEVE_PERFECT_NIGHTSLIDERS = 8;
+    static constexpr int GC_ACHIEVE_FINISH_ALL = 9;
+    static constexpr int GC_ACHIEVE_PERFECT_ALL = 10;
+    static constexpr int GC_ACHIEVE_FINISH_ALL_PROPACK = 11;
+    static constexpr int numberOfGCAchievements = 13;
+    // One description per constant above; the thirteenth service entry has none.
+    static constexpr std::array<const char*, 12> gcAchievementDescriptions = {
+        "Training Wheels",       "Finish Slope Stylin'", "Perfect Slope Stylin'", "Finish Lumber Yard",
+        "Perfect Lumber Yard",   "Finish Arctic Attack", "Perfect Arctic Attack", "Finished Night Sliders",
+        "Perfect Night Sliders", "Finish All Levels",    "Perfect All Levels",    "Finish All Pro-Pack",
+    };
+    static constexpr std::array<const char*, numberOfGCAchievements> gcAchievementIdentifiers = {
+        "TRAINING_WHEELS",       "FINISH_SLOPE_STYLIN",  "PERFECT_SLOPE_STYLIN",  "FINISH_LUMBER_YARD",
+        "PERFECT_LUMBER_YARD",   "FINISH_ARCTIC_ATTACK", "PERFECT_ARCTIC_ATTACK", "FINISH_NIGHT_SLIDERS",
+        "PERFECT_NIGHT_SLIDERS", "FINISH_ALL_LEVELS",    "PERFECT_ALL_LEVELS",    "FINISH_ALL_PRO_PACK",
+        "PERFECT_ALL_PRO_PACK",
+    };
+    static constexpr const char* gcLeaderboardIdentifier = "TOTAL_SCORE";
+    static std::array<int, numberOfGCAchievements> gcAchievements;
+
     // --- Scene numbers and cross-scene flags
     static constexpr int SCENE_START = 0;
     static constexpr int SCENE_INGAME = 1;
@@ -172,9 +201,56 @@ class GlobalSettings {
     static void DisableMainMenuFirstPlay();
     static void ResetUserData();
 
-    // --- Progress (the parts the play scene needs now)
+    // --- Progress
+    // Location and level arguments count from 1. A number outside the grids never reads or writes
+    // outside them: reads give a neutral value, writes are dropped with a log line.
+
+    // Unlock and completion counters; both only grow, and are written at once.
+    static void SaveNumberOfLevelsUnlocked(int locationForLevel, int levelToUnlock);
+    static void SaveNumberOfLevelsCompleted(int locationForLevel, int levelCompleted);
+    static bool IsLocationFinished(int locationNumber);
+
+    // Best scores, in memory; SaveLevelScores writes them.
+    static int GetHighScoreForLocationAndLevel(int locationNum, int levelNum);
+    static void SetHighScoreForLocationAndLevel(int locationNum, int levelNum, int scoreVal);
+    static void AddLevelScore(int locationNumber, int levelNumber, int scoreValue);
+    static void SaveLevelScores();
+    static void LoadLevelScores();
+
+    // Achievement bits, in memory; SaveAchievements writes them.
+    static void AddLevelAchievement(int locationNumber, int levelNumber, int achievementType);
     static bool HasAchievement(int locationNumber, int levelNumber, int achievementType);
+    static void SaveAchievements();
+    static void LoadAchievements();
+
+    // The level score a finish must reach for the score achievement; a level outside the grid has a
+    // target no score reaches.
+    static int GetLevelScoreToBeat(int locationNumber, int levelNumber);
+
+    // Totals and percentages for the menus.
+    static int GetTotalScore();
+    static int GetLocationTotalScore(int locationNumber);
+    static int GetTotalNumberOfAchievementsForLocation(int locationNumber);
+    static int GetTotalAchievementsPercentageForLocation(int locationNumber);
+    static int GetTotalNumberOfAchievements();
+
     static std::string GetLocationText();
+    static void SetReachedTourEnd();
+    // True the first time only (per install); the call itself records that the credits were shown.
+    static bool DisplayCreditsOnFinish();
+    static bool DisplayRaceCreditsOnFinish();
+
+    // Race counters: the game never records a race, so these stay at their loaded values.
+    static void SaveNumberOfRacesUnlocked(int raceUnlocked);
+    static void SaveNumberOfRacesCompleted(int raceCompleted);
+    static bool IsRacesFinished();
+
+    // Games-service flags and their store record "GCA"; nothing in the game calls these.
+    static void AddGCAchievement(int index);
+    static void SaveGCAchievements();
+    static void LoadGCAchievements();
+    static void DeleteGCAvhievements();
+    static void SynchAchievements();
 
     // --- Screen classes of the current screen
     static float GetMaxScreenDimension();
