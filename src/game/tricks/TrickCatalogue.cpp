@@ -83,7 +83,7 @@ void SkaterControl::DoRandomTrick() {
     lastRandomGrind = -1;
     int trick = randomFlatTricks[static_cast<std::size_t>(random.Range(0, 4))];
 
-    // The slope under the rear of the board is tested below -27 degrees, as the game always has.
+    // A slope below -27 degrees under the rear of the board calls for a jump trick instead.
     if (currTile && rearCollisionPoint && currTile->GetSlopeAtCollisionPoint(rearCollisionPoint) < -27) {
         trick = randomJumpTricks[static_cast<std::size_t>(random.Range(0, 4))];
         DoTrick(trick);
