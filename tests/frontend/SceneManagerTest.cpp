@@ -11,11 +11,14 @@
 
 namespace {
 
-// Counts its frames.
+// Counts its frames into a counter that outlives its scene.
 class FrameCounter : public engine::Component {
 public:
-    void Update() override { ++frames; }
-    int frames = 0;
+    explicit FrameCounter(int& frames) : frames_(frames) {}
+    void Update() override { ++frames_; }
+
+private:
+    int& frames_;
 };
 
 constexpr int kA = 10, kB = 11;
@@ -41,7 +44,8 @@ protected:
 
 TEST_F(Scenes, AnAsynchronousLoadKeepsTheOldSceneRunningUntilTheNewOneIsReady) {
     ctx.scenes.LoadNow(kA);
-    auto* counter = active().CreateObject("Counter")->AddComponent<FrameCounter>();
+    int oldSceneFrames = 0;
+    active().CreateObject("Counter")->AddComponent<FrameCounter>(oldSceneFrames);
     Frame();
     auto op = ctx.scenes.LoadSceneAsync(kB);
     EXPECT_EQ(ctx.scenes.loadingSceneNumber(), kB);
@@ -49,7 +53,7 @@ TEST_F(Scenes, AnAsynchronousLoadKeepsTheOldSceneRunningUntilTheNewOneIsReady) {
     EXPECT_EQ(ctx.scenes.activeSceneNumber(), kA);
     EXPECT_FALSE(op->isDone);
     Frame();
-    EXPECT_EQ(counter->frames, 3);  // the old scene ran every one of those frames
+    EXPECT_EQ(oldSceneFrames, 3);  // the old scene ran every one of those frames
     EXPECT_TRUE(op->isDone);
     EXPECT_EQ(ctx.scenes.activeSceneNumber(), kB);
     EXPECT_NE(active().FindObject("B"), nullptr);
