@@ -76,16 +76,23 @@ bool Game::Boot(std::string& error) {
 
     RegisterScenes(ctx.scenes);
 
-    // Until the menus exist the game goes straight into the play scene of the chosen level and ride.
     GlobalSettings::ResetToDefaults();
     GlobalSettings::LoadLevelSelectUserData();
     // The first launch turns the empty store's zeros into the first-run values (the main menu's
-    // start-up step, done here while the game starts straight into play).
+    // start-up step, done here at boot while the main menu is a stand-in screen, so every launch
+    // counts itself whichever scene it starts in).
     if (GlobalSettings::firstLoadApp) {
         if (GlobalSettings::timesPlayed == 0) GlobalSettings::InitLevelSelectUserValues();
         GlobalSettings::firstLoadApp = false;
         GlobalSettings::timesPlayed += 1;
     }
+    // Without a level or ride on the command line the game starts at its splash screen.
+    if (options_.startAtSplash) {
+        GlobalSettings::SaveLevelSelectUserData();
+        ctx.scenes.LoadNow(GlobalSettings::SCENE_START);
+        return true;
+    }
+    // Otherwise it goes straight into the play scene of the chosen level and ride.
     GlobalSettings::levelSelectCurrentLocationNumber = options_.location;
     GlobalSettings::levelSelectCurrentLevelNumber = options_.level;
     GlobalSettings::currentVehicleType = options_.ride;

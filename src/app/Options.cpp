@@ -56,6 +56,7 @@ bool ParseRide(const std::string& s, VehicleType& ride) {
 
 const char* UsageText() {
     return "usage: ridgeline [options]\n"
+           "  (without --level, --ride or --level-file the game starts at its splash screen)\n"
            "  --level L-N            play level N (1-30) of location L (1-4); default 1-1\n"
            "  --ride RIDE            snowboard, sled, ski, snowskate, dazezedi or bmx; default snowboard\n"
            "  --level-file PATH      play a level file from disk\n"
@@ -83,6 +84,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     ParseResult r;
     Options& o = r.options;
     bool windowOnly = false, headlessOnly = false;
+    bool playChosen = false;
     std::string windowOption, headlessOption;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -116,6 +118,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                    a == "--data-dir" || a == "--assets" || a == "--screen" || a == "--frames" || a == "--dt" ||
                    a == "--input" || a == "--screenshot") {
             if (!value(v)) return fail(a + " needs a value");
+            if (a == "--level" || a == "--ride" || a == "--level-file") playChosen = true;
             if (a == "--level") {
                 if (!ParseLevel(v, o.location, o.level))
                     return fail("--level: '" + v + "' is not L-N with L in 1-4 and N in 1-30");
@@ -176,6 +179,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return r;
         }
     }
+    o.startAtSplash = !playChosen;
     r.ok = true;
     return r;
 }

@@ -18,6 +18,9 @@ struct Options {
     int level = 1;
     VehicleType ride = VehicleType::SNOWBOARD;
     std::string levelFile;  // a level text file played in place of the level resource
+    // Start at the splash screen rather than straight in play: the command line sets this when it
+    // names no level, ride or level file.
+    bool startAtSplash = false;
 
     // Folders.
     std::string dataDir;    // "" = the default data folder

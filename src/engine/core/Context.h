@@ -21,6 +21,9 @@ namespace engine {
 struct Screen {
     int width = 1280;
     int height = 720;
+    // The game asks for the screen never to dim or sleep while it runs (desktop windows keep the
+    // screen awake anyway: SDL holds off the screen saver while a window is open).
+    bool neverSleep = false;
 };
 
 class Context {

@@ -11,9 +11,13 @@ void SceneManager::Register(int number, std::string name, SceneBuilder builder) 
     builders_[number] = Entry{std::move(name), std::move(builder)};
 }
 
-void SceneManager::LoadScene(int number) { pendingNumber_ = number; }
+void SceneManager::LoadScene(int number) {
+    pendingNumber_ = number;
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int number) {
+    // A scene that asks every frame must not keep pushing its own load back.
+    if (asyncOp_ && asyncNumber_ == number) return asyncOp_;
     asyncOp_ = std::make_shared<AsyncOperation>();
     asyncNumber_ = number;
     // The new scene is built after the next frame and activated after the one following, so the
@@ -25,9 +29,24 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int number) {
 
 void SceneManager::DontDestroyOnLoad(SceneObject* object) {
     if (!object) return;
-    while (object->parent()) object = object->parent();
+    while (object->parent())
+        object = object->parent();
     if (std::find(persistent_.begin(), persistent_.end(), object) == persistent_.end())
         persistent_.push_back(object);
+}
+
+bool SceneManager::IsKeptOnLoad(const SceneObject* object) const {
+    return std::find(persistent_.begin(), persistent_.end(), object) != persistent_.end();
+}
+
+void SceneManager::ForgetDestroyedPersistent() {
+    // Runs right after the scene has freed its destroyed objects, before anything new is created,
+    // so no new object can take the address of one that was kept.
+    std::erase_if(persistent_, [this](SceneObject* o) {
+        for (const auto& obj : active_->objects())
+            if (obj.get() == o) return false;
+        return true;
+    });
 }
 
 std::unique_ptr<Scene> SceneManager::Build(int number) {
@@ -65,7 +84,10 @@ void SceneManager::LoadNow(int number) {
 }
 
 void SceneManager::EndFrame() {
-    if (active_) active_->FlushDestroyed();
+    if (active_) {
+        active_->FlushDestroyed();
+        ForgetDestroyedPersistent();
+    }
     if (pendingNumber_ >= 0) {
         const int n = pendingNumber_;
         pendingNumber_ = -1;

@@ -32,13 +32,18 @@ public:
     // Loads the scene at the end of this frame.
     void LoadScene(int number);
     // Builds the scene over the next frames while the old one keeps running; it becomes active
-    // when built and `allowSceneActivation` is set.
+    // when built and `allowSceneActivation` is set. Asking again for the scene already on its way
+    // returns the same operation: the load is not started over.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int number);
-    // Keeps the object (a root object) alive across scene loads.
+    // Keeps the object (a root object) alive across scene loads. An object destroyed later leaves
+    // the list at the end of the frame it is destroyed in.
     void DontDestroyOnLoad(SceneObject* object);
+    bool IsKeptOnLoad(const SceneObject* object) const;
 
     Scene* activeScene() const { return active_.get(); }
     int activeSceneNumber() const { return activeNumber_; }
+    // The scene an asynchronous load is bringing in, or -1.
+    int loadingSceneNumber() const { return asyncNumber_; }
     // Called by the run loop after each frame: performs pending loads.
     void EndFrame();
     // Loads a scene immediately (start-up, tests).
@@ -53,6 +58,7 @@ private:
     };
     std::unique_ptr<Scene> Build(int number);
     void Activate(std::unique_ptr<Scene> next, int number);
+    void ForgetDestroyedPersistent();
 
     Context& context_;
     std::map<int, Entry> builders_;

@@ -18,6 +18,8 @@ public:
     virtual void ShowAlert(const std::string& title, const std::string& message,
                            const std::vector<std::string>& buttons,
                            std::function<void(const std::string&)> onAnswer) = 0;
+    // The look of the alert dialogs (a theme number of the dialog plug-in; 0 is the default look).
+    int alertTheme = 0;
 };
 
 // Records every request and answers alerts with their first button (headless runs and tests).

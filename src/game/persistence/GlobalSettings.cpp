@@ -67,7 +67,7 @@
     X(std::string, achievementHash, "")                        \
     X(bool, inGame, false)                                     \
     X(bool, loadingMenuAFromB, false)                          \
-    X(bool, soundMenuMusic, false)                             \
+    X(engine::SceneObject*, soundMenuMusic, nullptr)           \
     X(float, lastAdLoadTime, -99999.0f)                        \
     X(bool, interstitialHasShownOnce, false)                   \
     X(bool, showAdBannerFullScreen, true)                      \

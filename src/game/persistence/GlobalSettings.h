@@ -128,7 +128,8 @@ class GlobalSettings {
     static constexpr int SCENE_REDIRECT = 5;
     static bool inGame;
     static bool loadingMenuAFromB;
-    static bool soundMenuMusic;
+    // The music object the menu scenes share (none at first); it survives scene loads.
+    static engine::SceneObject* soundMenuMusic;
 
     // --- Adverts
     static float lastAdLoadTime;

@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextLabel.h"
+#include "game/frontend/MenuMusic.h"
 #include "game/level/LevelSetup.h"
 #include "game/level/Tile.h"
 #include "game/persistence/GlobalSettings.h"
@@ -25,6 +26,7 @@ void SkaterControl::Start() {
     GlobalSettings::initNumberOfLives = 5;
     isIpad = GlobalSettings::IsIpadAspect();
     isRetina = GlobalSettings::IsRetinaAspect();
+    MenuMusic::DestroyMenuMusic();
 
     // 3. Camera size and parallax range by screen class.
     float orthoSize = 22.5f;

@@ -1,0 +1,59 @@
+#include "game/frontend/MenuMusic.h"
+
+#include "engine/core/Context.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "game/persistence/GlobalSettings.h"
+
+namespace {
+
+MenuMusic* SharedMusic() {
+    return GlobalSettings::soundMenuMusic ? GlobalSettings::soundMenuMusic->GetComponent<MenuMusic>()
+                                          : nullptr;
+}
+
+}  // namespace
+
+MenuMusic::MenuMusic(const std::string& clipName) : source_(engine::Context::Get().audio()) {
+    engine::Context& ctx = engine::Context::Get();
+    source_.clip = ctx.resources.LoadClip(clipName, &ctx.audio());
+    source_.loop = true;
+}
+
+void MenuMusic::Play() {
+    source_.Play();
+}
+
+void MenuMusic::Stop() {
+    source_.Stop();
+}
+
+void MenuMusic::OnDestroy() {
+    source_.Stop();
+    if (GlobalSettings::soundMenuMusic == gameObject()) GlobalSettings::soundMenuMusic = nullptr;
+}
+
+void MenuMusic::StartMenuMusic(engine::SceneObject* sceneMusic) {
+    if (!GlobalSettings::soundMenuMusic && sceneMusic) {
+        GlobalSettings::soundMenuMusic = sceneMusic;
+        engine::Context::Get().scenes.DontDestroyOnLoad(sceneMusic);
+    }
+    KeepMenuMusicInStep();
+}
+
+void MenuMusic::KeepMenuMusicInStep() {
+    MenuMusic* music = SharedMusic();
+    if (!music) return;
+    if (!GlobalSettings::soundEnabled)
+        music->Stop();
+    else if (!music->isPlaying())
+        music->Play();
+}
+
+void MenuMusic::DestroyMenuMusic() {
+    engine::SceneObject* object = GlobalSettings::soundMenuMusic;
+    if (!object) return;
+    if (MenuMusic* music = object->GetComponent<MenuMusic>()) music->Stop();
+    if (engine::Scene* scene = object->scene()) scene->Destroy(object);
+    GlobalSettings::soundMenuMusic = nullptr;
+}
