@@ -32,11 +32,22 @@ TEST(CommandLine, GoodOptions) {
 
     r = Parse({});
     ASSERT_TRUE(r.ok);
+    EXPECT_FALSE(r.options.noAds);
     EXPECT_EQ(r.options.location, 1);
     EXPECT_EQ(r.options.level, 1);
     EXPECT_EQ(r.options.ride, VehicleType::SNOWBOARD);
     EXPECT_EQ(r.options.windowWidth, 1280);
     EXPECT_EQ(r.options.windowHeight, 720);
+}
+
+TEST(CommandLine, NoAdsGoesWithEitherWayOfRunning) {
+    for (const auto& args :
+         {std::vector<std::string>{"--no-ads"}, std::vector<std::string>{"--headless", "--no-ads"}}) {
+        const auto r = Parse(args);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_TRUE(r.options.noAds);
+    }
+    EXPECT_NE(std::string(app::UsageText()).find("--no-ads"), std::string::npos);
 }
 
 TEST(CommandLine, BadOptionsAreRefusedWithAReason) {
