@@ -13,7 +13,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/SqlitePreferencesStore.h"
+#include "game/ads/AdsManager.h"
 #include "game/level/LevelGrid.h"
+#include "game/persistence/DesktopSettings.h"
 #include "game/persistence/GlobalSettings.h"
 #include "game/play/SkaterControl.h"
 #include "game/scenes/SceneTable.h"
@@ -76,6 +78,14 @@ bool Game::Boot(std::string& error) {
 
     RegisterScenes(ctx.scenes);
 
+    // Desktop settings: whether there are adverts (--no-ads turns them off for this run only) and
+    // the identifiers the advert service is asked with.
+    DesktopSettings desktop(DesktopSettings::FileIn(ctx.dataFolder));
+    desktop.Load();
+    AdsManager::ResetStaticState();
+    AdsManager::configuration = desktop.advertConfiguration();
+    if (options_.noAds) AdsManager::configuration.enabled = false;
+
     // Until the menus exist the game goes straight into the play scene of the chosen level and ride.
     GlobalSettings::ResetToDefaults();
     GlobalSettings::LoadLevelSelectUserData();
@@ -93,6 +103,8 @@ bool Game::Boot(std::string& error) {
     GlobalSettings::currentCustomLevel = customLevel;
     GlobalSettings::SaveLevelSelectUserData();
     ctx.scenes.LoadNow(GlobalSettings::SCENE_INGAME);
+    // The advert manager starts with the application, so the first cooldown runs from here.
+    AdsManager::Initialise();
     return true;
 }
 
@@ -120,6 +132,8 @@ void Game::Frame(double dt, double realNow) {
     if (engine::Scene* s = scene())
         for (engine::Camera* camera : s->Cameras()) camera->SetPixelSize(ctx.screen.width, ctx.screen.height);
     ctx.audio().Tick(dt);
+    // Advert callbacks arrive here, before the scene updates; an advert on screen takes the input.
+    ctx.adverts().Tick(scene());
     if (engine::Scene* s = scene()) s->Update();
     ctx.scenes.EndFrame();
     ++frame_;
