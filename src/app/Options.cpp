@@ -65,6 +65,8 @@ const char* UsageText() {
            "  --data-dir DIR         where saves live; default $XDG_DATA_HOME/ridgeline\n"
            "                         (else ~/.local/share/ridgeline)\n"
            "  --assets DIR           look for game resources in DIR first\n"
+           "  --no-ads               no adverts this run (adverts = off in the data folder's\n"
+           "                         settings.ini turns them off for good)\n"
            "  --help                 this text\n"
            "headless runs (no window):\n"
            "  --headless             run without a window\n"
@@ -102,6 +104,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--no-ads") {
+            o.noAds = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
             windowOnly = true;

@@ -26,6 +26,9 @@ struct Options {
     std::string dataDir;    // "" = the default data folder
     std::string assetsDir;  // "" = the build's assets and the source tree's
 
+    // Adverts: off for this run (the settings file can turn them off for good).
+    bool noAds = false;
+
     // Window.
     int windowWidth = 1280, windowHeight = 720;
     bool fullscreen = false;
