@@ -104,6 +104,11 @@ TEST(CommandLineBinary, ExitStatuses) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.out.find("line 2, cell 2"), std::string::npos) << r.out;
 
+    // A level the game does not have: the play scene says so and the run is refused.
+    r = RunGame("--headless --frames 30 --level 3-29" + data);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.out.find("Levels/Location3/Level29"), std::string::npos) << r.out;
+
     const auto timeline = dir.Write("input.txt", "0.1 down 0 100 100\nsoon up 0 100 100\n");
     r = RunGame("--headless --frames 1 --input " + timeline.string() + data);
     EXPECT_EQ(r.status, 2);

@@ -26,9 +26,9 @@ bool StartRolling(PlayHarness& h, int maxFrames = 400) {
     return false;
 }
 
-// Puts the rider so that its mid point is at (x, y), upright.
-void PlaceMidPoint(SkaterControl& sc, double x, double y) {
-    sc.theSkater->SetRotation(engine::Quaternion(1, 0, 0, 0));
+// Puts the rider at an angle (upright by default) so that its mid point is at (x, y).
+void PlaceMidPoint(SkaterControl& sc, double x, double y, double angle = 0) {
+    sc.theSkater->SetRotation(engine::AngleAxisZ(angle));
     const engine::Vector3 offset = sc.collisionPoint->position() - sc.theSkater->position();
     sc.theSkater->SetPosition({x - offset.x, y - offset.y, sc.theSkater->position().z});
     sc.prevSkaterPos = sc.theSkater->position();
@@ -298,6 +298,79 @@ TEST(Riding, ThePushOffReleasesTheRiderAtEachRidesFrame) {
         // and lets go when its index reaches the ride's push-off frame.
         EXPECT_NEAR(frames, 2 * c.pushOffStartFrame, 2) << static_cast<int>(c.ride);
     }
+}
+
+// Kept as the game has it: landing during an unfinished ski double back flip is safe only when the
+// rider's angle z lies within 20 degrees of 90 minus the slope; anything else crashes. An unfinished
+// single flip always lands.
+TEST(Riding, AnUnfinishedDoubleBackFlipLandsOnlyInItsWindow) {
+    struct Case {
+        int rotations;
+        double angle;  // the rider's angle at touch-down, on flat ground (slope 0.0001)
+        bool slams;
+    } cases[] = {
+        {2, 90, false}, {2, 70.5, false}, {2, 109.5, false}, {2, 69, true},
+        {2, 111, true}, {2, 0, true},     {1, 0, false},     {1, 200, false},
+    };
+    for (const Case& c : cases) {
+        PlaySetup setup{LevelBuilder(40, 8).Row(1, 0, 10, 1).Row(5, 0, 39, 1).Text()};
+        setup.ride = VehicleType::SKI;
+        PlayHarness h(setup);
+        ASSERT_TRUE(StartRolling(h));
+        SkaterControl& sc = h.play();
+        // Just above the ground line of row 5 (y = -50), falling.
+        PlaceMidPoint(sc, 200, -50.5, c.angle);
+        sc.currentMoveType = sc.MOVE_FALLING;
+        sc.collisionLock = false;
+        sc.moveVector = {20, -30, 0};
+        sc.isFlipping = true;
+        sc.forwardFlipping = false;
+        sc.numberOfBackflipRotations = c.rotations;
+        sc.rotationAmount = 10;
+        sc.startRotation = 0;
+        sc.backflipSpeed = c.rotations == 2 ? sc.doubleBackflipSpeed : sc.singleBackflipSpeed;
+        h.Frames(1);
+        EXPECT_EQ(sc.currentMoveType == sc.MOVE_SLAMMING, c.slams) << c.rotations << " turns at " << c.angle;
+        EXPECT_FALSE(sc.isFlipping);
+        EXPECT_EQ(sc.numberOfBackflipRotations, 1);
+    }
+}
+
+// A tile that is a vehicle (no tile of the game is one yet): flat ground that answers IsVehicle.
+class VehicleRail : public Tile {
+public:
+    bool IsGrind(engine::SceneObject*) override { return true; }
+    bool IsVehicle(engine::SceneObject*) override { return true; }
+    int GetTileID() override { return 76; }
+    float GetSlopeAtCollisionPoint(engine::SceneObject*) override { return flatTileAngle; }
+    bool CheckCollision(engine::SceneObject* s, engine::SceneObject* p, bool force) override {
+        const double t = collisionBuffer + grindDepth;
+        if (D(p->position()) > t || force) return SnapTo(s, p, t);
+        return false;
+    }
+};
+
+TEST(Riding, GrindingAVehicleMarksTheComboAndSoundsTheHornAtMostEveryFiveSeconds) {
+    PlayHarness h({LevelBuilder(60, 8).Row(1, 0, 9, 1).Put(10, 1, 29).Row(2, 11, 40, 76).Text()});
+    ASSERT_TRUE(StartRolling(h));
+    SkaterControl& sc = h.play();
+    VehicleRail vehicle;
+    sc.tileMappings[76] = &vehicle;
+    sc.timeSinceCarHorn = 10;
+    int frames = 0;
+    while (sc.currentMoveType != sc.MOVE_GRINDING && frames++ < 600) h.Frames(1);
+    ASSERT_EQ(sc.currentMoveType, sc.MOVE_GRINDING);
+    EXPECT_TRUE(sc.vehicleBonus);
+    // The horn sounded: its clock restarted.
+    EXPECT_LT(sc.timeSinceCarHorn, 0.1);
+    // Another contact a second later does not sound it again; one after five seconds does.
+    h.Frames(60);
+    sc.CheckVehicleContact(false);
+    EXPECT_GT(sc.timeSinceCarHorn, 0.9);
+    sc.timeSinceCarHorn = 5;
+    sc.CheckVehicleContact(false);
+    EXPECT_EQ(sc.timeSinceCarHorn, 0);
+    sc.tileMappings[76] = sc.tiles.Get(76);
 }
 
 }  // namespace
