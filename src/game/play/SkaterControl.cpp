@@ -199,11 +199,7 @@ void SkaterControl::Update() {
     if (levelLoadFailed) return;
 
     // 7
-    if (showTrickTip) {
-        currentGameState = GAME_STATE_TRICK_TIP;
-        StopAllSounds();
-        showTrickTip = false;
-    }
+    if (showTrickTip) ShowTrickTip();
 
     // 8
     if (currentGameState == GAME_STATE_LEVEL_FINISHED) {

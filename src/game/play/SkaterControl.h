@@ -566,10 +566,15 @@ public:
     void SetJumpSoundVolume(float volume);
     void PlayLedgeGrindSound();
     void PlaySlamSound();
+    void PlayStarSound();
+    void PlayMenuClick();
     void CheckForSoundDropouts();
     void UpdateRollSoundPitch();
 
     // ===================================================================== Trick tips
+    bool showingMultiTrickTip = false;
+    void ShowTrickTip();
     void CheckForFallingTrickTips();
     void UpdateTrickTip();
+    bool CanDoBigJumpTrick();
 };
