@@ -442,8 +442,14 @@ public:
     void UpdateFinish();
     void CheckReachedCheckpoint();
     void SetSkaterPositionAtLastCheckpoint();
-    void SubtractLife();
     void DeleteAllPriorCheckpointsInclusive();
+
+    // Lives. Crashes before the first checkpoint cost a life but not the no-slams achievement.
+    bool passedFirstCheckpoint = false;
+    bool achievedLives = true;  // the no-slams achievement is still possible in this play
+    void SubtractLife();
+    void AddLife();
+    void RefreshLives();
 
     // ===================================================================== Pickups and hazards
     void UpdateMovingObjects();
