@@ -55,10 +55,6 @@ void SkaterControl::RefreshTokenDisplay() {
     if (tokensTextMesh) tokensTextMesh->text = std::to_string(GlobalSettings::levelSelectTokensCollectedLevel) + "/5";
 }
 
-void SkaterControl::RefreshLivesDisplay() {
-    if (livesTextMesh) livesTextMesh->text = std::to_string(GlobalSettings::levelSelectNumberOfLives);
-}
-
 void SkaterControl::ColourTextLabels() {
     SetComboColoursForLocation(GlobalSettings::levelSelectCurrentLocationNumber);
     if (livesTextMesh) livesTextMesh->color = guiComboLandedColor;

@@ -134,7 +134,7 @@ void SkaterControl::Start() {
 
     // 26-28
     SetStandingPose();
-    RefreshLivesDisplay();
+    RefreshLives();
     if (GUI_tricks3DText) trickTextStartPosition = GUI_tricks3DText->localPosition();
     GlobalSettings::SaveLevelSelectUserData();
     const int loc = GlobalSettings::levelSelectCurrentLocationNumber;

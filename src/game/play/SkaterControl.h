@@ -551,7 +551,6 @@ public:
     void ShowLevelInfo();
     void HideLevelInfo();
     void RefreshTokenDisplay();
-    void RefreshLivesDisplay();
     void ColourTextLabels();
 
     // ===================================================================== Screen layout
