@@ -465,6 +465,8 @@ public:
     void EndTrickCombo();
     void AddCurrentComboScore();
     void CancelCombo();
+    // Forgets the running combo: its tricks, score, bonuses and waiting grind.
+    void ClearRunningCombo();
     void RefreshTrickDisplay();
     void FlushDisplayTricks();
     void UpdateTrickDisplay();

@@ -165,6 +165,10 @@ void SkaterControl::FlushDisplayTricks() {
     if (GUI_tricks3DText) GUI_tricks3DText->SetLocalPosition(trickTextStartPosition);
     trickDisplayOffsetY = 0;
     if (!boosting) boostingCombo = false;
+    ClearRunningCombo();
+}
+
+void SkaterControl::ClearRunningCombo() {
     currentComboList.clear();
     inTrickCombo = false;
     timeInAirSinceLastTrick = 0;
@@ -184,16 +188,7 @@ void SkaterControl::CancelCombo() {
     ShowGUIPart(GUI_bailedTransform);
     boostingCombo = false;
     tricksDisplayText.clear();
-    currentComboList.clear();
-    inTrickCombo = false;
-    timeInAirSinceLastTrick = 0;
-    vehicleBonus = false;
-    comboBonus = false;
-    trickDisplayTimer = 0;
-    fillerTrickInWaiting = TRICK_NONE;
-    comboMultiplier = 0;
-    currentComboScore = 0;
-    currentScoringTrick = TRICK_NONE;
+    ClearRunningCombo();
 }
 
 void SkaterControl::UpdateTrickDisplay() {
