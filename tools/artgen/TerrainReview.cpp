@@ -81,7 +81,8 @@ Canvas CellsPage(int location) {
         cairo_rectangle(page.cr(), x - 0.5, y - 0.5, kSize + 1, kSize + 1);
         Outline(page.cr(), WithAlpha(pal.ink, 0.25), 1);
         PasteCell(page.cr(), source, id, x, y, kSize);
-        Text(page.cr(), std::to_string(id), x + kSize / 2, y + kSize + kLabel / 2, 16, pal.ink);
+        Text(page.cr(), std::to_string(id), x + kSize / 2, y + kSize + kLabel / 2, 16, pal.surface, pal.ink,
+             3);
     }
     return page;
 }

@@ -77,7 +77,7 @@ public:
         Tile& tile = *tile_;
         std::optional<double> rest;
         bool held = false;
-        for (const double start : {h_, h_ / 2.0, 0.0, h_ * 1.5}) {
+        for (const double start : {h_, h_ / 2.0, 0.0}) {
             Place(u, start);
             if (!tile.CheckCollision(rider_, point_, true)) continue;
             const double depth = Depth();
@@ -112,21 +112,18 @@ private:
             Place(u, d);
             return tile_->CheckCollision(rider_, point_, false);
         };
-        const double step = h_ / 200.0;
-        double below = 1.5 * h_;
-        if (contact(below)) return below;
-        for (double d = below - step; d > -1.5 * h_; d -= step) {
-            if (contact(d)) {
-                double lo = d, hi = d + step;  // contact at lo, none at hi
-                for (int i = 0; i < 40; ++i) {
-                    const double mid = (lo + hi) / 2;
-                    (contact(mid) ? lo : hi) = mid;
-                }
-                return lo;
+        const double step = h_ / 200.0, lowest = 1.5 * h_;
+        if (contact(lowest)) return lowest;
+        for (double d = lowest - step; d > -lowest; d -= step) {
+            if (!contact(d)) continue;
+            double lo = d, hi = d + step;  // contact at lo, none at hi
+            for (int i = 0; i < 40; ++i) {
+                const double mid = (lo + hi) / 2;
+                (contact(mid) ? lo : hi) = mid;
             }
-            below = d;
+            return lo;
         }
-        return -1.5 * h_;
+        return -lowest;
     }
 
     engine::Context context_;

@@ -44,9 +44,9 @@ inline constexpr TerrainColours kTerrainColours[kLocationCount] = {
     // 4: night: moonlit snow; red iron spikes.
     {Hex(0x0c0f1e), Hex(0xdfe7ff), Hex(0xbac6e7), Hex(0x909dc5), Hex(0x6c78a1),  //
      Hex(0x8a3345), Hex(0x5e2030), Hex(0xe07487), Hex(0x1c0a10),                 //
-     Hex(0xe9edf7), Hex(0x9aa3b8), Hex(0x596176), Hex(0x434a5c),                 //
+     Hex(0xe9edf7), Hex(0x9aa3b8), Hex(0x596176), Hex(0x79839a),                 //
      Hex(0xffd36b),                                                              //
-     Hex(0x1f3b35), Hex(0x132824), Hex(0x6e4b34), Hex(0x45301f), Hex(0xd23f4f), Hex(0x3a64c8), Hex(0xffd36b)},
+     Hex(0x2c5249), Hex(0x1d3a33), Hex(0x6e4b34), Hex(0x45301f), Hex(0xd23f4f), Hex(0x3a64c8), Hex(0xffd36b)},
 };
 
 // The colours of location 1-4 (any other number gives location 1's).
