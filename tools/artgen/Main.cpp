@@ -2,7 +2,8 @@
 //
 //   artgen --out DIR [--contact-sheets DIR] [--only NAME]
 //
-// --contact-sheets also writes one review sheet per rider (every frame with its number under it);
+// --contact-sheets also writes one review sheet per rider (every frame with its number under it),
+// the pickups and hazards, and the terrain atlases (every cell, and short stretches of course);
 // --only draws just the textures whose name contains NAME (for working on one picture).
 #include <algorithm>
 #include <atomic>
@@ -98,8 +99,10 @@ int main(int argc, char** argv) {
     }
     if (sheets) {
         auto jobs = artgen::RiderContactSheetJobs();
-        auto props = artgen::PropReviewJobs();
-        std::move(props.begin(), props.end(), std::back_inserter(jobs));
+        for (auto family : {artgen::PropReviewJobs, artgen::TerrainReviewJobs}) {
+            auto more = family();
+            std::move(more.begin(), more.end(), std::back_inserter(jobs));
+        }
         jobs = Filter(std::move(jobs), only);
         count += jobs.size();
         ok = WriteAll(jobs, fs::path(sheets)) && ok;

@@ -28,5 +28,8 @@ std::vector<TextureJob> PanelJobs();
 std::vector<TextureJob> RiderContactSheetJobs();
 // A review picture of every pickup and hazard on a checkerboard.
 std::vector<TextureJob> PropReviewJobs();
+// Review pictures of each terrain atlas: every cell with its id, and short stretches of course
+// assembled from the cells.
+std::vector<TextureJob> TerrainReviewJobs();
 
 }  // namespace artgen
