@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/Types.h"
+#include "game/tricks/KeyBindings.h"
 
 namespace app {
 
@@ -25,6 +26,9 @@ struct Options {
     // Folders.
     std::string dataDir;    // "" = the default data folder
     std::string assetsDir;  // "" = the build's assets and the source tree's
+
+    // Keys for the desktop controls given with --bind, over the defaults.
+    BindingOverrides bindings;
 
     // Window.
     int windowWidth = 1280, windowHeight = 720;
