@@ -32,8 +32,8 @@ TEST(ControlOverlays, SceneStartShowsThePicturesOfTheScheme) {
         {Scheme::Manual, false, false, false, false, false, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "automatic " << (c.scheme == Scheme::Automatic) << " shown "
-                                        << c.showControls);
+        SCOPED_TRACE(testing::Message()
+                     << "automatic " << (c.scheme == Scheme::Automatic) << " shown " << c.showControls);
         Rig r({c.scheme, c.showControls});
         const SkaterControl& sc = r.sc();
         EXPECT_EQ(Shown(sc.GUI_buttonPushUpTransform), c.pushUp);
@@ -135,11 +135,15 @@ TEST(ManualControls, NearARailWithAComboGoingASwipePicksAGrindByQuadrant) {
         double dx, dy;
         Dir expected;
     } cases[] = {
-        {20, 20, &SkaterControl::JOY_NORTH_EAST}, {20, -20, &SkaterControl::JOY_SOUTH_EAST},
-        {-20, 20, &SkaterControl::JOY_NORTH_WEST}, {-20, -20, &SkaterControl::JOY_SOUTH_WEST},
+        {20, 20, &SkaterControl::JOY_NORTH_EAST},
+        {20, -20, &SkaterControl::JOY_SOUTH_EAST},
+        {-20, 20, &SkaterControl::JOY_NORTH_WEST},
+        {-20, -20, &SkaterControl::JOY_SOUTH_WEST},
         // Only a move to the right counts as going right, only a move up as going up.
-        {0, 30, &SkaterControl::JOY_NORTH_WEST},  {30, 0, &SkaterControl::JOY_SOUTH_EAST},
-        {0, -30, &SkaterControl::JOY_SOUTH_WEST}, {2, 30, &SkaterControl::JOY_NORTH_EAST},
+        {0, 30, &SkaterControl::JOY_NORTH_WEST},
+        {30, 0, &SkaterControl::JOY_SOUTH_EAST},
+        {0, -30, &SkaterControl::JOY_SOUTH_WEST},
+        {2, 30, &SkaterControl::JOY_NORTH_EAST},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);
@@ -215,10 +219,14 @@ TEST(ManualControls, TheKnobShowsTheDirectionUntilItsDelayOrALift) {
         Dir dir;
         double x, y;
     } cases[] = {
-        {&SkaterControl::JOY_CENTER, 0, 0},         {&SkaterControl::JOY_NORTH, 0, 2.5},
-        {&SkaterControl::JOY_EAST, 3, 0},           {&SkaterControl::JOY_SOUTH, 0, -2.5},
-        {&SkaterControl::JOY_WEST, -3, 0},          {&SkaterControl::JOY_NORTH_EAST, 1.5, 1.5},
-        {&SkaterControl::JOY_SOUTH_EAST, 2, -1.5},  {&SkaterControl::JOY_SOUTH_WEST, -2, -1.5},
+        {&SkaterControl::JOY_CENTER, 0, 0},
+        {&SkaterControl::JOY_NORTH, 0, 2.5},
+        {&SkaterControl::JOY_EAST, 3, 0},
+        {&SkaterControl::JOY_SOUTH, 0, -2.5},
+        {&SkaterControl::JOY_WEST, -3, 0},
+        {&SkaterControl::JOY_NORTH_EAST, 1.5, 1.5},
+        {&SkaterControl::JOY_SOUTH_EAST, 2, -1.5},
+        {&SkaterControl::JOY_SOUTH_WEST, -2, -1.5},
         {&SkaterControl::JOY_NORTH_WEST, -1.5, 1.5},
     };
     for (const Case& c : cases) {
@@ -533,7 +541,8 @@ TEST(CanDoFirstLevelTrick, AnswersByWhatTheRiderIsDoing) {
         bool expected;
     } cases[] = {
         {"rolling", [] {}, true},
-        {"a combo going with a rail in reach: grind", [&] { sc.comboList = {sc.TRICK_SNOWBOARD_OLLIE}; }, false},
+        {"a combo going with a rail in reach: grind", [&] { sc.comboList = {sc.TRICK_SNOWBOARD_OLLIE}; },
+         false},
         {"the same while grinding",
          [&] {
              sc.comboList = {sc.TRICK_SNOWBOARD_OLLIE};

@@ -55,7 +55,8 @@ public:
             return !s.standingStill && s.currentMoveType == s.MOVE_ROLLING && s.collisionLock &&
                    s.currentTrick != s.TRICK_LAND_SOFT && s.currentTrick != s.TRICK_LAND_HARD;
         };
-        for (int i = 0; i < 300 && !settled(); ++i) Frame();
+        for (int i = 0; i < 300 && !settled(); ++i)
+            Frame();
         settled_ = settled();
         Rolling();
     }
@@ -102,7 +103,8 @@ public:
 
     // The screen point of the pause button's centre.
     engine::Vector2 PausePoint() const {
-        const engine::Vector3 p = sc().mainCameraActualCamera->WorldToScreenPoint(sc().GUI_pauseTransform->position());
+        const engine::Vector3 p =
+            sc().mainCameraActualCamera->WorldToScreenPoint(sc().GUI_pauseTransform->position());
         return {p.x, p.y};
     }
 
@@ -112,6 +114,8 @@ private:
     bool settled_ = false;
 };
 
-inline bool Shown(const engine::SceneObject* o) { return o && o->position().z > -999999; }
+inline bool Shown(const engine::SceneObject* o) {
+    return o && o->position().z > -999999;
+}
 
 }  // namespace controlstest
