@@ -13,6 +13,7 @@
 #include "game/level/LevelGrid.h"
 #include "game/level/LevelSetup.h"
 #include "game/persistence/GlobalSettings.h"
+#include "engine/core/SceneObject.h"
 #include "game/play/SkaterControl.h"
 
 namespace {
@@ -77,6 +78,11 @@ std::unique_ptr<app::Game> StartGame(const BenchDir& dir, const std::string& lev
     auto game = std::make_unique<app::Game>(o);
     std::string error;
     if (!game->Boot(error)) std::fprintf(stderr, "boot failed: %s\n", error.c_str());
+    // Play as a player who has seen the first-time tips (they pause play until a tap).
+    GlobalSettings::pushTrickTip = GlobalSettings::multiTrickTip = GlobalSettings::customGrind = true;
+    GlobalSettings::SavePushTrickTip();
+    GlobalSettings::SaveMultiTrickTip();
+    GlobalSettings::SaveCustomGrind();
     return game;
 }
 
@@ -107,7 +113,22 @@ void BM_PlayFrame(benchmark::State& state) {
     BenchDir dir;
     auto game = StartGame(dir, BusyLevel());
     for (int i = 0; i < 120; ++i) game->Frame(1.0 / 60, 0);
-    for (auto _ : state) game->Frame(1.0 / 60, 0);
+    SkaterControl* sc = game->play();
+    for (auto _ : state) {
+        game->Frame(1.0 / 60, 0);
+        const bool offTheEnd = sc->theSkater->position().x > 1650;
+        if (offTheEnd || sc->currentMoveType == sc->MOVE_SLAMMING || sc->currentGameState != sc->GAME_STATE_PLAYING) {
+            state.PauseTiming();
+            if (offTheEnd) {
+                // Back to the start for another run down the level.
+                sc->theSkater->SetPosition({32, -90, sc->theSkater->position().z});
+                sc->ResetGame();
+            }
+            for (int i = 0; i < 200 && sc->currentGameState != sc->GAME_STATE_PLAYING; ++i) game->Frame(1.0 / 60, 0);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["x"] = sc->theSkater->position().x;
 }
 BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond);
 

@@ -13,7 +13,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/SqlitePreferencesStore.h"
+#include "game/ads/AdsManager.h"
 #include "game/level/LevelGrid.h"
+#include "game/persistence/DesktopSettings.h"
 #include "game/persistence/GlobalSettings.h"
 #include "game/play/SkaterControl.h"
 #include "game/scenes/SceneTable.h"
@@ -79,6 +81,14 @@ bool Game::Boot(std::string& error) {
 
     RegisterScenes(ctx.scenes);
 
+    // Desktop settings: whether there are adverts (--no-ads turns them off for this run only) and
+    // the identifiers the advert service is asked with.
+    DesktopSettings desktop(DesktopSettings::FileIn(ctx.dataFolder));
+    desktop.Load();
+    AdsManager::ResetStaticState();
+    AdsManager::configuration = desktop.advertConfiguration();
+    if (options_.noAds) AdsManager::configuration.enabled = false;
+
     GlobalSettings::ResetToDefaults();
     GlobalSettings::LoadLevelSelectUserData();
     // The first launch turns the empty store's zeros into the first-run values (the main menu's
@@ -93,16 +103,18 @@ bool Game::Boot(std::string& error) {
     if (options_.startAtSplash) {
         GlobalSettings::SaveLevelSelectUserData();
         ctx.scenes.LoadNow(GlobalSettings::SCENE_START);
-        return true;
+    } else {
+        // Otherwise it goes straight into the play scene of the chosen level and ride.
+        GlobalSettings::levelSelectCurrentLocationNumber = options_.location;
+        GlobalSettings::levelSelectCurrentLevelNumber = options_.level;
+        GlobalSettings::currentVehicleType = options_.ride;
+        GlobalSettings::useCustomLevel = !customLevel.empty();
+        GlobalSettings::currentCustomLevel = customLevel;
+        GlobalSettings::SaveLevelSelectUserData();
+        ctx.scenes.LoadNow(GlobalSettings::SCENE_INGAME);
     }
-    // Otherwise it goes straight into the play scene of the chosen level and ride.
-    GlobalSettings::levelSelectCurrentLocationNumber = options_.location;
-    GlobalSettings::levelSelectCurrentLevelNumber = options_.level;
-    GlobalSettings::currentVehicleType = options_.ride;
-    GlobalSettings::useCustomLevel = !customLevel.empty();
-    GlobalSettings::currentCustomLevel = customLevel;
-    GlobalSettings::SaveLevelSelectUserData();
-    ctx.scenes.LoadNow(GlobalSettings::SCENE_INGAME);
+    // The advert manager starts with the application, so the first cooldown runs from here.
+    AdsManager::Initialise();
     return true;
 }
 
@@ -132,6 +144,8 @@ void Game::Frame(double dt, double realNow) {
     // The keys' gestures join this frame's touches before the controls read them.
     desktopInput_.Update(ctx.input, ctx.screen, play());
     ctx.audio().Tick(dt);
+    // Advert callbacks arrive here, before the scene updates; an advert on screen takes the input.
+    ctx.adverts().Tick(scene());
     if (engine::Scene* s = scene()) s->Update();
     ctx.scenes.EndFrame();
     ++frame_;

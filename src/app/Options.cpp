@@ -73,6 +73,8 @@ const char* UsageText() {
            "                         jump = space, pad a; up/down/left/right = the arrows, w/s/a/d and\n"
            "                         the pad's d-pad or stick; pause = p, pad start; back = escape,\n"
            "                         pad b (Escape always goes back)\n"
+           "  --no-ads               no adverts this run (adverts = off in the data folder's\n"
+           "                         settings.ini turns them off for good)\n"
            "  --help                 this text\n"
            "headless runs (no window):\n"
            "  --headless             run without a window\n"
@@ -110,6 +112,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--no-ads") {
+            o.noAds = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
             windowOnly = true;

@@ -29,6 +29,8 @@ struct Options {
 
     // Keys for the desktop controls given with --bind, over the defaults.
     BindingOverrides bindings;
+    // Adverts: off for this run (the settings file can turn them off for good).
+    bool noAds = false;
 
     // Window.
     int windowWidth = 1280, windowHeight = 720;

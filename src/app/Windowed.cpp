@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "app/Run.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/DrawList.h"
 #include "engine/sdl/Window.h"
@@ -40,7 +41,10 @@ int RunWindowed(const Options& options) {
         if (ev.quit) break;
         if (ev.resized) game.SetScreenSize(ev.width, ev.height);
         // Losing the focus or being minimised is the application pause of the game.
-        if (ev.focusLost || ev.minimized) game.ApplicationPause(true);
+        if (ev.focusLost || ev.minimized) {
+            engine::Log(ev.minimized ? "window minimised: the game pauses" : "window lost the focus: the game pauses");
+            game.ApplicationPause(true);
+        }
         if (ev.focusGained || ev.restored) game.ApplicationPause(false);
         if (ev.minimized) minimized = true;
         if (ev.restored || ev.focusGained) minimized = false;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <sys/wait.h>
@@ -32,11 +33,22 @@ TEST(CommandLine, GoodOptions) {
 
     r = Parse({});
     ASSERT_TRUE(r.ok);
+    EXPECT_FALSE(r.options.noAds);
     EXPECT_EQ(r.options.location, 1);
     EXPECT_EQ(r.options.level, 1);
     EXPECT_EQ(r.options.ride, VehicleType::SNOWBOARD);
     EXPECT_EQ(r.options.windowWidth, 1280);
     EXPECT_EQ(r.options.windowHeight, 720);
+}
+
+TEST(CommandLine, NoAdsGoesWithEitherWayOfRunning) {
+    for (const auto& args :
+         {std::vector<std::string>{"--no-ads"}, std::vector<std::string>{"--headless", "--no-ads"}}) {
+        const auto r = Parse(args);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_TRUE(r.options.noAds);
+    }
+    EXPECT_NE(std::string(app::UsageText()).find("--no-ads"), std::string::npos);
 }
 
 TEST(CommandLine, BadOptionsAreRefusedWithAReason) {
@@ -92,10 +104,35 @@ TEST(CommandLineBinary, ExitStatuses) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.out.find("line 2, cell 2"), std::string::npos) << r.out;
 
+    // A level the game does not have: the play scene says so and the run is refused.
+    r = RunGame("--headless --frames 30 --level 3-29" + data);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.out.find("Levels/Location3/Level29"), std::string::npos) << r.out;
+
     const auto timeline = dir.Write("input.txt", "0.1 down 0 100 100\nsoon up 0 100 100\n");
     r = RunGame("--headless --frames 1 --input " + timeline.string() + data);
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.out.find("line 2"), std::string::npos) << r.out;
+}
+
+TEST(CommandLineBinary, AdvertsFollowTheSettingsFileAndNoAds) {
+    TempDir dir;
+    const std::string data = " --data-dir " + (dir.path() / "data").string();
+    RunResult r = RunGame("--headless --frames 1" + data);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("Adverts: started"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("adverts are turned off"), std::string::npos) << r.out;
+
+    r = RunGame("--headless --frames 1 --no-ads" + data);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("adverts are turned off"), std::string::npos) << r.out;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "data" / "settings.ini"));  // for this run only
+
+    dir.Write("data/settings.ini", "adverts = off\nrubbish\n");
+    r = RunGame("--headless --frames 1" + data);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("adverts are turned off"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("settings.ini:2: not a `key = value` line"), std::string::npos) << r.out;
 }
 
 TEST(CommandLineBinary, NoDisplayIsOneClearLine) {

@@ -23,6 +23,11 @@ PlayHarness::PlayHarness(const PlaySetup& setup) {
     std::string error;
     const bool booted = game_->Boot(error);
     EXPECT_TRUE(booted) << error;
+    if (setup.tipsAlreadySeen) {
+        GlobalSettings::pushTrickTip = GlobalSettings::multiTrickTip = true;
+        GlobalSettings::SavePushTrickTip();
+        GlobalSettings::SaveMultiTrickTip();
+    }
 }
 
 PlayHarness::~PlayHarness() = default;

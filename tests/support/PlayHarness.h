@@ -17,6 +17,9 @@ struct PlaySetup {
     int level = 1;
     VehicleType ride = VehicleType::SNOWBOARD;
     int screenWidth = 1280, screenHeight = 720;
+    // The first-time push and multi-trick tips pause play until a tap; most tests play as a player
+    // who has seen them. (The grind tip's flag is left as stored.)
+    bool tipsAlreadySeen = true;
 };
 
 class PlayHarness {

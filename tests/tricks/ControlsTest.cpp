@@ -541,18 +541,18 @@ TEST(CanDoFirstLevelTrick, AnswersByWhatTheRiderIsDoing) {
         bool expected;
     } cases[] = {
         {"rolling", [] {}, true},
-        {"a combo going with a rail in reach: grind", [&] { sc.comboList = {sc.TRICK_SNOWBOARD_OLLIE}; },
+        {"a combo going with a rail in reach: grind", [&] { sc.currentComboList = {sc.TRICK_SNOWBOARD_OLLIE}; },
          false},
         {"the same while grinding",
          [&] {
-             sc.comboList = {sc.TRICK_SNOWBOARD_OLLIE};
+             sc.currentComboList = {sc.TRICK_SNOWBOARD_OLLIE};
              sc.currentMoveType = sc.MOVE_GRINDING;
              sc.currentTrick = sc.TRICK_SNOWBOARD_5050_GRIND;
          },
          true},
         {"a combo with a grind showing",
          [&] {
-             sc.comboList = {sc.TRICK_SNOWBOARD_OLLIE};
+             sc.currentComboList = {sc.TRICK_SNOWBOARD_OLLIE};
              sc.currentTrick = sc.TRICK_SNOWBOARD_NOSE_GRIND;
          },
          true},

@@ -73,13 +73,13 @@ public:
         s.currentTrick = s.TRICK_NONE;
         s.currentFrame = 0;
         s.standingStill = false;
-        s.comboList.clear();
+        s.currentComboList.clear();
         s.jumpTrickComboCount = 0;
     }
     // A combo is running and (with the rails level) a rail is in close reach: a grind is wanted.
     void WantsAGrind() {
         Rolling();
-        sc().comboList = {sc().TRICK_SNOWBOARD_OLLIE};
+        sc().currentComboList = {sc().TRICK_SNOWBOARD_OLLIE};
     }
 
     void Down(int finger, double x, double y) { input().FingerDown(finger, x, y); }

@@ -13,7 +13,8 @@ Context* g_current = nullptr;
 Context::Context()
     : preferences_(std::make_unique<MemoryPreferencesStore>()),
       audio_(MakeSilentAudioBackend()),
-      services_(std::make_unique<RecordingServices>()) {
+      services_(std::make_unique<RecordingServices>()),
+      adverts_(std::make_unique<AdvertService>(*this)) {
     previous_ = g_current;
     g_current = this;
 }

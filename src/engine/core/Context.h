@@ -12,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/services/AdvertService.h"
 #include "engine/services/Services.h"
 #include "engine/storage/PreferencesStore.h"
 #include "engine/storage/Resources.h"
@@ -48,6 +49,7 @@ public:
     void SetPreferences(std::unique_ptr<PreferencesStore> store) { preferences_ = std::move(store); }
     Services& services() { return *services_; }
     void SetServices(std::unique_ptr<Services> s) { services_ = std::move(s); }
+    AdvertService& adverts() { return *adverts_; }
     AudioBackend& audio() { return *audio_; }
     void SetAudio(std::unique_ptr<AudioBackend> backend) { audio_ = std::move(backend); }
 
@@ -61,6 +63,7 @@ private:
     std::unique_ptr<PreferencesStore> preferences_;
     std::unique_ptr<AudioBackend> audio_;
     std::unique_ptr<Services> services_;
+    std::unique_ptr<AdvertService> adverts_;
     Context* previous_ = nullptr;
 };
 

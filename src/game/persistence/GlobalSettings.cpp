@@ -144,6 +144,13 @@ int Flag(bool on) {
     return on ? 1 : 0;
 }
 
+// The small savers: one key, then the flush every save ends with.
+void SaveIntAndFlush(const char* key, int value) {
+    engine::PreferencesStore& store = engine::Context::Get().preferences();
+    store.SetInt(key, value);
+    store.Save();
+}
+
 // The run score is a float that always holds a whole number; it is stored as an int. A value outside
 // the int range (or not a number at all) is saturated rather than converted with undefined results.
 std::int32_t TruncateScore(float score) {
@@ -393,41 +400,17 @@ void GlobalSettings::SaveMenuCurrentPanel(int panelNumber) {
     store.Save();
 }
 
-void GlobalSettings::SaveSoundSettings() {
-    engine::PreferencesStore& store = Store();
-    store.SetInt("SOUND_ENABLED", Flag(soundEnabled));
-    store.Save();
-}
+void GlobalSettings::SaveSoundSettings() { SaveIntAndFlush("SOUND_ENABLED", Flag(soundEnabled)); }
 
-void GlobalSettings::SaveTimesPlayed() {
-    engine::PreferencesStore& store = Store();
-    store.SetInt("TIMES_PLAYED2", timesPlayed);
-    store.Save();
-}
+void GlobalSettings::SaveTimesPlayed() { SaveIntAndFlush("TIMES_PLAYED2", timesPlayed); }
 
-void GlobalSettings::SaveAskedForReviewCount() {
-    engine::PreferencesStore& store = Store();
-    store.SetInt("ASK_REVIEW", askedForReviewCount);
-    store.Save();
-}
+void GlobalSettings::SaveAskedForReviewCount() { SaveIntAndFlush("ASK_REVIEW", askedForReviewCount); }
 
-void GlobalSettings::SavePushTrickTip() {
-    engine::PreferencesStore& store = Store();
-    store.SetInt("PUSH_TRICK_TIP", Flag(pushTrickTip));
-    store.Save();
-}
+void GlobalSettings::SavePushTrickTip() { SaveIntAndFlush("PUSH_TRICK_TIP", Flag(pushTrickTip)); }
 
-void GlobalSettings::SaveMultiTrickTip() {
-    engine::PreferencesStore& store = Store();
-    store.SetInt("MULTI_TRICK_TIP", Flag(multiTrickTip));
-    store.Save();
-}
+void GlobalSettings::SaveMultiTrickTip() { SaveIntAndFlush("MULTI_TRICK_TIP", Flag(multiTrickTip)); }
 
-void GlobalSettings::SaveCustomGrind() {
-    engine::PreferencesStore& store = Store();
-    store.SetInt("CUSTOM_GRIND", Flag(customGrind));
-    store.Save();
-}
+void GlobalSettings::SaveCustomGrind() { SaveIntAndFlush("CUSTOM_GRIND", Flag(customGrind)); }
 
 void GlobalSettings::LoadPushTrickTip() {
     pushTrickTip = Store().GetInt("PUSH_TRICK_TIP") == 1;
@@ -445,11 +428,7 @@ bool GlobalSettings::MainMenuIsFirstPlay() {
     return Store().GetInt("MMIPFSess") == 0;
 }
 
-void GlobalSettings::DisableMainMenuFirstPlay() {
-    engine::PreferencesStore& store = Store();
-    store.SetInt("MMIPFSess", 1);
-    store.Save();
-}
+void GlobalSettings::DisableMainMenuFirstPlay() { SaveIntAndFlush("MMIPFSess", 1); }
 
 void GlobalSettings::ResetUserData() {
     engine::PreferencesStore& store = Store();

@@ -60,11 +60,12 @@ void SkaterControl::RefreshTokenDisplay() {
     if (tokensTextMesh) tokensTextMesh->text = std::to_string(GlobalSettings::levelSelectTokensCollectedLevel) + "/5";
 }
 
-void SkaterControl::RefreshLivesDisplay() {
-    if (livesTextMesh) livesTextMesh->text = std::to_string(GlobalSettings::levelSelectNumberOfLives);
-}
-
 void SkaterControl::ColourTextLabels() {
+    SetComboColoursForLocation(GlobalSettings::levelSelectCurrentLocationNumber);
+    if (livesTextMesh) livesTextMesh->color = guiComboLandedColor;
+    if (scoreTextMesh) scoreTextMesh->color = guiComboLandedColor;
+    if (tokensTextMesh) tokensTextMesh->color = guiComboLandedColor;
+    if (tricksTextMesh) tricksTextMesh->color = guiTextColor;
     const engine::Color text{1, 0.5f, 0, 1}, shadow{0.4f, 0.2f, 0, 1};
     if (levelInfoText) levelInfoText->color = text;
     if (levelInfoSmallerText) levelInfoSmallerText->color = text;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/TextLabel.h"
 #include "game/level/LevelSetup.h"
 #include "game/persistence/GlobalSettings.h"
 #include "game/play/SkaterControl.h"
@@ -26,4 +27,21 @@ void SkaterControl::DeleteAllPriorCheckpointsInclusive() {
     points.erase(std::remove_if(points.begin(), points.end(), [c](const glm::vec2& p) { return p.x <= c; }),
                  points.end());
 }
-void SkaterControl::SubtractLife() {}
+
+void SkaterControl::SubtractLife() {
+    // Crashing before the first checkpoint still leaves the no-slams achievement open.
+    if (passedFirstCheckpoint) achievedLives = false;
+    if (GlobalSettings::levelSelectNumberOfLives > 0) {
+        GlobalSettings::levelSelectNumberOfLives -= 1;
+        RefreshLives();
+    }
+}
+
+void SkaterControl::AddLife() {
+    GlobalSettings::levelSelectNumberOfLives += 1;
+    RefreshLives();
+}
+
+void SkaterControl::RefreshLives() {
+    if (livesTextMesh) livesTextMesh->text = std::to_string(GlobalSettings::levelSelectNumberOfLives);
+}

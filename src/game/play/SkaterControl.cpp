@@ -123,7 +123,7 @@ void SkaterControl::Start() {
 
     // 26-28
     SetStandingPose();
-    RefreshLivesDisplay();
+    RefreshLives();
     if (GUI_tricks3DText) trickTextStartPosition = GUI_tricks3DText->localPosition();
     GlobalSettings::SaveLevelSelectUserData();
     const int loc = GlobalSettings::levelSelectCurrentLocationNumber;
@@ -190,11 +190,7 @@ void SkaterControl::Update() {
     if (levelLoadFailed) return;
 
     // 7
-    if (showTrickTip) {
-        currentGameState = GAME_STATE_TRICK_TIP;
-        StopAllSounds();
-        showTrickTip = false;
-    }
+    if (showTrickTip) ShowTrickTip();
 
     // 8
     if (currentGameState == GAME_STATE_LEVEL_FINISHED) {

@@ -476,15 +476,59 @@ public:
     void ResetControlOverlays();
 
     // ===================================================================== Combo and trick display
-    std::vector<int> comboList;
-    bool vehicleBonus = false;  // the rider ground on a vehicle in this combo
-    void AddTrickToCombo(int trickID);
+    // The tricks done between leaving the ground and landing make one combo. It is scored when the
+    // rider lands, and its list grows in the trick label near the top-left of the screen.
+    std::vector<int> currentComboList;  // trick ids of the running combo, in order
+    // The key (ArrayListToString) of every combo landed in this attempt: landing the same combo
+    // again earns less.
+    std::vector<std::string> comboList;
+    bool inTrickCombo = false;
+    int currentScoringTrick = 0;  // the last trick added (TRICK_NONE when there is none)
+    float currentComboScore = 0;
+    // A grind asked for on the way down to a rail: it joins the combo once the rider grinds.
+    int fillerTrickInWaiting = 0;
+    float timeInAirSinceLastTrick = 0;  // seconds off the rails since the last hang-time bonus
+    float bigGapHangTime = 1;           // this long in the air makes the next trick worth half again
+    bool vehicleBonus = false;          // the rider ground on a vehicle in this combo
+    bool comboBonus = false;            // the last landed combo was long enough for a multiplier
+    int comboMultiplier = 0;            // that multiplier, truncated
+    bool dudLanding = false;            // the combo ended in a sketchy landing
+    float autoModeTrickScore = 100;     // every trick's score under the automatic controls
+    float extraLifeScore = 30000;       // each multiple of this in the run score earns a life
+    std::string tricksDisplayText;
+    float trickDisplayTimer = 0, trickDisplayDelay = 1;  // a finished combo stays up this long
+    float trickDisplayOffsetY = 0;                       // how far the trick label has scrolled up
+    float trickRowOffsetAmount = 3.07f;                  // scroll per line beyond the visible ones
+    float textRowsVisible = 2;
+    bool boostingCombo = false;  // the combo began with a boost pickup: its jump shows as "BOOST"
+    // Trick label colours while a combo runs, once it is landed and once it has failed; the lives,
+    // score and token labels use the landed colour. Chosen by location at scene start.
+    engine::Color guiTextColor{0.3f, 0.3f, 0.3f, 1};
+    engine::Color guiComboLandedColor{0.2f, 0.2f, 0.2f, 1};
+    engine::Color guiComboFailedColor{1, 0.3f, 0.3f, 1};
+    // The star gauge (GUI_stars, built with the screen sprites) shows the run score against the
+    // level's target in nine steps.
+    static constexpr int numberOfStarSteps = 9;
+
+    void StartTrickCombo();
+    void AddTrickToCombo(int trickType);
+    float CalculateTrickScore(int trickType);
     void EndTrickCombo();
+    void AddCurrentComboScore();
     void CancelCombo();
+    // Forgets the running combo: its tricks, score, bonuses and waiting grind.
+    void ClearRunningCombo();
+    void RefreshTrickDisplay();
+    void FlushDisplayTricks();
     void UpdateTrickDisplay();
     void UpdateScrollingTrickText();
-    void FlushDisplayTricks();
     void UpdateCurrentScore();
+    void SetComboColoursForLocation(int locationNumber);
+    // The combo's key: every id in decimal followed by "_" (ollie then 360 Indy: "6_15_").
+    static std::string ArrayListToString(const std::vector<int>& list);
+    // Which of the nine stars (1-9) a run score shows against a target. A target of 0 or less is
+    // reached by any score.
+    static int StarStepForScore(float score, int scoreToBeat);
 
     // ===================================================================== Lives, checkpoints, finish
     void UpdateCheckOutOfBounds();
@@ -493,8 +537,14 @@ public:
     void UpdateFinish();
     void CheckReachedCheckpoint();
     void SetSkaterPositionAtLastCheckpoint();
-    void SubtractLife();
     void DeleteAllPriorCheckpointsInclusive();
+
+    // Lives. Crashes before the first checkpoint cost a life but not the no-slams achievement.
+    bool passedFirstCheckpoint = false;
+    bool achievedLives = true;  // the no-slams achievement is still possible in this play
+    void SubtractLife();
+    void AddLife();
+    void RefreshLives();
 
     // ===================================================================== Pickups and hazards
     void UpdateMovingObjects();
@@ -558,7 +608,6 @@ public:
     void ShowLevelInfo();
     void HideLevelInfo();
     void RefreshTokenDisplay();
-    void RefreshLivesDisplay();
     void ColourTextLabels();
 
     // ===================================================================== Screen layout
@@ -628,10 +677,15 @@ public:
     void SetJumpSoundVolume(float volume);
     void PlayLedgeGrindSound();
     void PlaySlamSound();
+    void PlayStarSound();
+    void PlayMenuClick();
     void CheckForSoundDropouts();
     void UpdateRollSoundPitch();
 
     // ===================================================================== Trick tips
+    bool showingMultiTrickTip = false;
+    void ShowTrickTip();
     void CheckForFallingTrickTips();
     void UpdateTrickTip();
+    bool CanDoBigJumpTrick();
 };

@@ -14,3 +14,5 @@ void SkaterControl::PlayJumpSound() {}
 void SkaterControl::SetJumpSoundVolume(float) {}
 void SkaterControl::PlayLedgeGrindSound() {}
 void SkaterControl::PlaySlamSound() {}
+void SkaterControl::PlayStarSound() {}
+void SkaterControl::PlayMenuClick() {}

@@ -256,7 +256,7 @@ int SkaterControl::GetSwipeDirection(engine::Vector2 start, engine::Vector2 curr
 
 bool SkaterControl::CanDoFirstLevelTrick() {
     // Near a rail with a combo going, the next move should be a grind.
-    if (!comboList.empty() && IsInCloseRangeOfGrindableTile() && currentMoveType != MOVE_GRINDING &&
+    if (!currentComboList.empty() && IsInCloseRangeOfGrindableTile() && currentMoveType != MOVE_GRINDING &&
         !IsGrindTrick(currentTrick))
         return false;
     if (jumpTrickComboCount > 0 || currentMoveType == MOVE_GRINDING) return true;

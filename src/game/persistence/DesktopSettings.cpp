@@ -1,0 +1,301 @@
+#include "game/persistence/DesktopSettings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A settings file is a few hundred bytes; anything this big is not one of ours.
+constexpr std::uintmax_t kLargestFile = 1 << 20;
+
+std::string_view Trim(std::string_view s) {
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t'; };
+    while (!s.empty() && isSpace(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool IsSwitch(std::string_view v) {
+    return DesktopSettings::ParseSwitch(v).has_value();
+}
+
+bool IsIdentifier(std::string_view v) {
+    if (v.empty() || v.size() > 256) return false;
+    return std::all_of(v.begin(), v.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '-' || c == '/' ||
+               c == ':' || c == '~';
+    });
+}
+
+std::vector<std::string> SplitList(std::string_view v) {
+    std::vector<std::string> out;
+    if (Trim(v).empty()) return out;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = v.find(',', start);
+        out.emplace_back(
+            Trim(v.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start)));
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    return out;
+}
+
+bool IsDeviceId(std::string_view id) {
+    return id.size() == 32 && std::all_of(id.begin(), id.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+           });
+}
+
+bool IsDeviceList(std::string_view v) {
+    const std::vector<std::string> ids = SplitList(v);
+    return std::all_of(ids.begin(), ids.end(), [](const std::string& id) { return IsDeviceId(id); });
+}
+
+struct KnownKey {
+    const char* key;
+    bool (*accepts)(std::string_view);
+    const char* expects;
+};
+
+const KnownKey kKnownKeys[] = {
+    {DesktopSettings::kAdverts, IsSwitch, "on or off"},
+    {DesktopSettings::kAdvertApplication, IsIdentifier, "an identifier (letters, digits and . _ - / : ~)"},
+    {DesktopSettings::kAdvertInterstitialUnit, IsIdentifier,
+     "an identifier (letters, digits and . _ - / : ~)"},
+    {DesktopSettings::kAdvertRewardedVideoUnit, IsIdentifier,
+     "an identifier (letters, digits and . _ - / : ~)"},
+    {DesktopSettings::kAdvertBannerUnit, IsIdentifier, "an identifier (letters, digits and . _ - / : ~)"},
+    {DesktopSettings::kAdvertTestDevices, IsDeviceList,
+     "a comma-separated list of device ids of 32 upper-case hexadecimal digits"},
+};
+
+const KnownKey* FindKnown(std::string_view key) {
+    for (const KnownKey& k : kKnownKeys)
+        if (key == k.key) return &k;
+    return nullptr;
+}
+
+const char* const kHeader[] = {
+    "# Ridgeline desktop settings: one `key = value` a line; lines starting with # are comments.",
+    "# adverts = on|off turns the adverts on or off.",
+};
+
+}  // namespace
+
+DesktopSettings::DesktopSettings(fs::path file) : file_(std::move(file)) {}
+
+fs::path DesktopSettings::FileIn(const fs::path& dataFolder) {
+    return dataFolder / kFileName;
+}
+
+bool DesktopSettings::IsValidKey(std::string_view key) {
+    if (key.empty() || key.size() > 128) return false;
+    return std::all_of(key.begin(), key.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '-';
+    });
+}
+
+std::optional<bool> DesktopSettings::ParseSwitch(std::string_view value) {
+    std::string v(value);
+    std::transform(v.begin(), v.end(), v.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (v == "on" || v == "true" || v == "yes" || v == "1") return true;
+    if (v == "off" || v == "false" || v == "no" || v == "0") return false;
+    return std::nullopt;
+}
+
+void DesktopSettings::Report(int lineNumber, const std::string& what) {
+    std::string line = file_.string();
+    if (lineNumber > 0) line += ":" + std::to_string(lineNumber);
+    line += ": " + what;
+    problems_.push_back(line);
+    engine::Log(line);
+}
+
+int DesktopSettings::Load() {
+    lines_.clear();
+    problems_.clear();
+    unreadable_ = false;
+    readFromFile_ = false;
+
+    std::error_code ec;
+    if (!fs::exists(file_, ec)) return 0;
+    const std::uintmax_t size = fs::file_size(file_, ec);
+    if (ec || size > kLargestFile) {
+        Report(0,
+               ec ? "cannot be read (" + ec.message() + "); the defaults are used and the file is left alone"
+                  : "is too large to be a settings file; the defaults are used and the file is left alone");
+        unreadable_ = true;
+        return static_cast<int>(problems_.size());
+    }
+    std::ifstream in(file_, std::ios::binary);
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    if (!in && !in.eof()) {
+        Report(0, "cannot be read; the defaults are used and the file is left alone");
+        unreadable_ = true;
+        return static_cast<int>(problems_.size());
+    }
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+
+    std::istringstream lines(text);
+    std::string raw;
+    int number = 0;
+    while (std::getline(lines, raw)) {
+        ++number;
+        readFromFile_ = true;
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        Line line;
+        line.text = raw;
+        const std::string_view t = Trim(raw);
+        if (t.empty() || t.front() == '#' || t.front() == ';') {
+            lines_.push_back(std::move(line));
+            continue;
+        }
+        const std::size_t eq = t.find('=');
+        if (eq == std::string_view::npos) {
+            Report(number, "not a `key = value` line; ignored");
+            lines_.push_back(std::move(line));
+            continue;
+        }
+        const std::string_view key = Trim(t.substr(0, eq));
+        const std::string_view value = Trim(t.substr(eq + 1));
+        if (!IsValidKey(key)) {
+            Report(number, "'" + std::string(key) + "' is not a key (letters, digits, _ . -); ignored");
+            lines_.push_back(std::move(line));
+            continue;
+        }
+        if (const KnownKey* known = FindKnown(key); known && !known->accepts(value))
+            Report(number, std::string(key) + ": '" + std::string(value) + "' is not " + known->expects +
+                               "; the default is used");
+        // A key given twice: the later line counts, and only it is kept.
+        auto earlier =
+            std::find_if(lines_.begin(), lines_.end(), [&](const Line& l) { return l.key == key; });
+        if (earlier != lines_.end()) {
+            Report(number, std::string(key) + " is given again; this later value is used");
+            lines_.erase(earlier);
+        }
+        line.key = key;
+        line.value = value;
+        lines_.push_back(std::move(line));
+    }
+    return static_cast<int>(problems_.size());
+}
+
+std::optional<std::string> DesktopSettings::Get(std::string_view key) const {
+    for (const Line& l : lines_)
+        if (!l.key.empty() && l.key == key) return l.value;
+    return std::nullopt;
+}
+
+std::optional<std::string> DesktopSettings::Usable(std::string_view key) const {
+    std::optional<std::string> v = Get(key);
+    const KnownKey* known = FindKnown(key);
+    if (v && known && !known->accepts(*v)) return std::nullopt;
+    return v;
+}
+
+bool DesktopSettings::Set(std::string_view key, const std::string& value) {
+    if (!IsValidKey(key)) {
+        engine::Log(file_.string() + ": '" + std::string(key) + "' is not a key; not stored");
+        return false;
+    }
+    const bool printable = std::all_of(value.begin(), value.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x20 && c != 0x7f;
+    });
+    if (!printable || Trim(value).size() != value.size()) {
+        engine::Log(file_.string() + ": " + std::string(key) +
+                    ": a value must be one line without spaces at either end; not stored");
+        return false;
+    }
+    if (const KnownKey* known = FindKnown(key); known && !known->accepts(value)) {
+        engine::Log(file_.string() + ": " + std::string(key) + ": '" + value + "' is not " + known->expects +
+                    "; not stored");
+        return false;
+    }
+    auto it = std::find_if(lines_.begin(), lines_.end(), [&](const Line& l) { return l.key == key; });
+    if (it != lines_.end() && it->value == value) return true;
+    if (it != lines_.end()) {
+        it->value = value;
+    } else {
+        Line line;
+        line.key = key;
+        line.value = value;
+        lines_.push_back(std::move(line));
+    }
+    return Save();
+}
+
+bool DesktopSettings::adverts() const {
+    const std::optional<std::string> v = Usable(kAdverts);
+    return v ? ParseSwitch(*v).value_or(true) : AdvertConfiguration{}.enabled;
+}
+
+bool DesktopSettings::SetAdverts(bool on) {
+    return Set(kAdverts, on ? "on" : "off");
+}
+
+AdvertConfiguration DesktopSettings::advertConfiguration() const {
+    AdvertConfiguration c;
+    c.enabled = adverts();
+    if (auto v = Usable(kAdvertApplication)) c.applicationId = *v;
+    if (auto v = Usable(kAdvertInterstitialUnit)) c.interstitialUnitId = *v;
+    if (auto v = Usable(kAdvertRewardedVideoUnit)) c.rewardedVideoUnitId = *v;
+    if (auto v = Usable(kAdvertBannerUnit)) c.bannerUnitId = *v;
+    if (auto v = Usable(kAdvertTestDevices)) c.testDeviceIds = SplitList(*v);
+    return c;
+}
+
+bool DesktopSettings::Save() {
+    if (unreadable_) {
+        engine::Log(file_.string() + ": could not be read, so it is not written over");
+        return false;
+    }
+    // A file we start ourselves opens with a word on what it is.
+    if (!readFromFile_ &&
+        std::none_of(lines_.begin(), lines_.end(), [](const Line& l) { return l.key.empty(); })) {
+        std::vector<Line> header;
+        for (const char* h : kHeader)
+            header.push_back(Line{{}, {}, h});
+        lines_.insert(lines_.begin(), header.begin(), header.end());
+    }
+    std::string text;
+    for (const Line& l : lines_)
+        text += (l.key.empty() ? l.text : l.key + " = " + l.value) + "\n";
+
+    std::error_code ec;
+    if (!file_.parent_path().empty()) fs::create_directories(file_.parent_path(), ec);
+    fs::path temp = file_;
+    temp += ".tmp";
+    bool ok = false;
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (out) {
+            out << text;
+            out.flush();
+            ok = static_cast<bool>(out);
+        }
+    }
+    if (ok) {
+        fs::rename(temp, file_, ec);
+        ok = !ec;
+    }
+    if (!ok) {
+        engine::Log(file_.string() + ": cannot be written" +
+                    (ec ? " (" + ec.message() + ")" : std::string()));
+        fs::remove(temp, ec);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,86 @@
+// Settings of the desktop game that are not part of the saved game: a small text file
+// `settings.ini` in the data folder, one `key = value` a line, read at start and written (whole, by
+// a temporary file renamed over the old one) whenever a value changes.
+//
+// Lines that start with '#' or ';' are comments; blank lines are kept. Keys are letters, digits and
+// '_', '.', '-' (dotted names group them: "adverts.banner_unit", later "keys.jump" or
+// "window.size"). A line we cannot use is reported in the log with its line number and ignored, but
+// it stays in the file, as do keys this version does not know, so nothing the player wrote is lost.
+// A known key with a value it cannot take keeps its default.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Adverts: whether there are any, and the identifiers the advert service is asked with.
+struct AdvertConfiguration {
+    bool enabled = true;
+    std::string applicationId = "ridgeline-desktop";
+    std::string interstitialUnitId = "ridgeline/interstitial";
+    std::string rewardedVideoUnitId = "ridgeline/rewarded-continue";
+    std::string bannerUnitId = "sample/banner";
+    // Devices served test adverts: 32 upper-case hexadecimal digits each.
+    std::vector<std::string> testDeviceIds = {"5C0F3A9D1B7E42C8A6D09F13E27B4A61",
+                                              "9E4B71D2C83A5F06B1E7D49A20C6F38B"};
+};
+
+class DesktopSettings {
+public:
+    static constexpr const char* kFileName = "settings.ini";
+
+    // Keys of this version.
+    static constexpr const char* kAdverts = "adverts";
+    static constexpr const char* kAdvertApplication = "adverts.application_id";
+    static constexpr const char* kAdvertInterstitialUnit = "adverts.interstitial_unit";
+    static constexpr const char* kAdvertRewardedVideoUnit = "adverts.rewarded_video_unit";
+    static constexpr const char* kAdvertBannerUnit = "adverts.banner_unit";
+    static constexpr const char* kAdvertTestDevices = "adverts.test_devices";
+
+    explicit DesktopSettings(std::filesystem::path file);
+    // The settings file of a data folder.
+    static std::filesystem::path FileIn(const std::filesystem::path& dataFolder);
+
+    // Reads the file; no file means every default. Returns the number of lines reported (also in
+    // `problems()`). A file that cannot be read at all is reported and then never overwritten.
+    int Load();
+    const std::vector<std::string>& problems() const { return problems_; }
+    const std::filesystem::path& file() const { return file_; }
+
+    // The value written for a key, whether this version knows the key or not.
+    std::optional<std::string> Get(std::string_view key) const;
+    // Sets a value and writes the file if it changed. False, with a log line, when the key or the
+    // value cannot be stored (a known key checks its value) or the file cannot be written.
+    bool Set(std::string_view key, const std::string& value);
+
+    // Typed values of the known keys, with their defaults.
+    bool adverts() const;
+    bool SetAdverts(bool on);
+    AdvertConfiguration advertConfiguration() const;
+
+    // Writes the file now (atomically). False, with a log line, when it cannot.
+    bool Save();
+
+    // Checks used by the known keys (exposed for the keys that join later).
+    static bool IsValidKey(std::string_view key);
+    static std::optional<bool> ParseSwitch(std::string_view value);
+
+private:
+    struct Line {
+        std::string key;  // empty for comments, blank lines and lines we could not use
+        std::string value;
+        std::string text;  // the line as read, for the ones kept word for word
+    };
+
+    // The value of a known key if it is present and acceptable.
+    std::optional<std::string> Usable(std::string_view key) const;
+    void Report(int lineNumber, const std::string& what);
+
+    std::filesystem::path file_;
+    std::vector<Line> lines_;
+    std::vector<std::string> problems_;
+    bool unreadable_ = false;  // the file exists but could not be read: never write over it
+    bool readFromFile_ = false;
+};
