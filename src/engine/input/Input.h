@@ -61,6 +61,11 @@ public:
     // They are read like the real ones and are gone at the next BeginFrame.
     void AddFrameTouch(const Touch& touch) { touches_.push_back(touch); }
     void AddFrameKeyDown(std::string_view key) { keysDown_.insert(std::string(key)); }
+    // A press of the primary pointer at `position` (for screens where a tap anywhere continues).
+    void AddFramePointerPress(const Vector2& position) {
+        primaryDown_ = true;
+        primaryPosition_ = position;
+    }
 
 private:
     struct Event {
