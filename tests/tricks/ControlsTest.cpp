@@ -541,8 +541,8 @@ TEST(CanDoFirstLevelTrick, AnswersByWhatTheRiderIsDoing) {
         bool expected;
     } cases[] = {
         {"rolling", [] {}, true},
-        {"a combo going with a rail in reach: grind", [&] { sc.currentComboList = {sc.TRICK_SNOWBOARD_OLLIE}; },
-         false},
+        {"a combo going with a rail in reach: grind",
+         [&] { sc.currentComboList = {sc.TRICK_SNOWBOARD_OLLIE}; }, false},
         {"the same while grinding",
          [&] {
              sc.currentComboList = {sc.TRICK_SNOWBOARD_OLLIE};

@@ -241,4 +241,31 @@ TEST(DesktopInput, APressWhileTheFingerIsBusyWaitsItsTurn) {
     EXPECT_EQ(phases, (std::vector<int>{began, ended, began, ended, -1}));
 }
 
+// The push tip of the first push-off ever, up for longer than its delay; then `press` and one frame.
+int StateAfterClosingTheTip(const std::function<void(engine::Input&)>& press) {
+    PlayHarness h({FlatLevel()});
+    GlobalSettings::pushTrickTip = false;
+    GlobalSettings::SavePushTrickTip();
+    SkaterControl& sc = h.play();
+    for (int i = 0; i < 300 && sc.currentGameState != sc.GAME_STATE_TRICK_TIP; ++i)
+        h.Frames(1);
+    EXPECT_EQ(sc.currentGameState, sc.GAME_STATE_TRICK_TIP);
+    h.Frames(100);  // past the delay before a tap counts
+    EXPECT_EQ(sc.currentGameState, sc.GAME_STATE_TRICK_TIP);
+    press(h.context().input);
+    h.Frames(1);
+    return sc.currentGameState;
+}
+
+TEST(DesktopInput, AKeyClosesATrickTipAsATapDoes) {
+    const int playing = 3, tip = 6;
+    EXPECT_EQ(StateAfterClosingTheTip([](engine::Input& in) { in.FingerDown(0, 900, 100); }), playing);
+    for (const char* key : {"space", "x", "pad a", "p"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(StateAfterClosingTheTip([&](engine::Input& in) { in.KeyDown(key); }), playing);
+    }
+    // Only the keys of the game's actions.
+    EXPECT_EQ(StateAfterClosingTheTip([](engine::Input& in) { in.KeyDown("up"); }), tip);
+}
+
 }  // namespace

@@ -39,6 +39,16 @@ void DesktopInput::Update(engine::Input& input, const engine::Screen& screen, co
         input.AddFrameKeyDown(kBackKey);
     if (!play || screen.width <= 0 || screen.height <= 0) return;
 
+    // A trick tip is closed by a tap anywhere, which the game reads as a press of the primary
+    // pointer: a push, jump or pause key is that tap. The controls do not run under a tip, so nothing else
+    // comes of it, as nothing else comes of the finger's lift after a real tap.
+    if (play->currentGameState == play->GAME_STATE_TRICK_TIP) {
+        if (bindings_.Pressed(input, DesktopAction::Push) || bindings_.Pressed(input, DesktopAction::Jump) ||
+            bindings_.Pressed(input, DesktopAction::Pause))
+            input.AddFramePointerPress({screen.width * 0.5, screen.height * 0.5});
+        return;
+    }
+
     // The screen halves split at half the larger dimension, whatever the window's shape.
     const double w = screen.width, h = screen.height;
     const double split = std::max(w, h) * 0.5;

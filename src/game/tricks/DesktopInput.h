@@ -12,6 +12,8 @@
 //   pause        a tap on the pause button
 //   back         the back key (Escape, which is always the back key)
 //
+// While a trick tip is up, push, jump and pause are the tap anywhere that closes it.
+//
 // The gestures are made up after the frame's input is read (Input::BeginFrame) and before the scene
 // updates: a key pressed in a frame starts its gesture in that same frame, exactly as a finger put
 // down in that frame would. They are added to the frame's touches rather than fed as raw events,
