@@ -24,7 +24,10 @@ namespace app {
 
 namespace fs = std::filesystem;
 
-Game::Game(const Options& options) : options_(options), context_(std::make_unique<engine::Context>()) {}
+Game::Game(const Options& options)
+    : options_(options),
+      context_(std::make_unique<engine::Context>()),
+      desktopInput_(options.bindings.ApplyTo(KeyBindings::Defaults())) {}
 
 Game::~Game() {
     // Scenes go before the context's services they may still use.
@@ -138,6 +141,8 @@ void Game::Frame(double dt, double realNow) {
     // Cameras convert screen points with the screen's current size.
     if (engine::Scene* s = scene())
         for (engine::Camera* camera : s->Cameras()) camera->SetPixelSize(ctx.screen.width, ctx.screen.height);
+    // The keys' gestures join this frame's touches before the controls read them.
+    desktopInput_.Update(ctx.input, ctx.screen, play());
     ctx.audio().Tick(dt);
     // Advert callbacks arrive here, before the scene updates; an advert on screen takes the input.
     ctx.adverts().Tick(scene());

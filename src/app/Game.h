@@ -8,6 +8,7 @@
 
 #include "app/Options.h"
 #include "engine/core/Context.h"
+#include "game/tricks/DesktopInput.h"
 
 class SkaterControl;
 
@@ -29,6 +30,8 @@ public:
     void SetScreenSize(int width, int height);
 
     engine::Context& context() { return *context_; }
+    // The keyboard and gamepad controls (their bindings can be changed while the game runs).
+    DesktopInput& desktopInput() { return desktopInput_; }
     engine::Scene* scene() const;
     // The play controller when the play scene is active.
     SkaterControl* play() const;
@@ -42,6 +45,7 @@ public:
 private:
     Options options_;
     std::unique_ptr<engine::Context> context_;
+    DesktopInput desktopInput_;
     long frame_ = 0;
 };
 

@@ -65,6 +65,14 @@ const char* UsageText() {
            "  --data-dir DIR         where saves live; default $XDG_DATA_HOME/ridgeline\n"
            "                         (else ~/.local/share/ridgeline)\n"
            "  --assets DIR           look for game resources in DIR first\n"
+           "  --bind ACTION=KEY      play ACTION with KEY (repeatable; KEY may be a list: x,pad x);\n"
+           "                         the first --bind of an action replaces its keys, more add keys.\n"
+           "                         ACTION: push, jump, up, down, left, right, pause, back.\n"
+           "                         KEY: the key's name in lower case (space, left shift, a, comma,\n"
+           "                         pad a, pad start, ...). Defaults: push = left shift, x, pad x;\n"
+           "                         jump = space, pad a; up/down/left/right = the arrows, w/s/a/d and\n"
+           "                         the pad's d-pad or stick; pause = p, pad start; back = escape,\n"
+           "                         pad b (Escape always goes back)\n"
            "  --no-ads               no adverts this run (adverts = off in the data folder's\n"
            "                         settings.ini turns them off for good)\n"
            "  --help                 this text\n"
@@ -120,7 +128,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             headlessOption = a;
         } else if (a == "--level" || a == "--ride" || a == "--level-file" || a == "--window" ||
                    a == "--data-dir" || a == "--assets" || a == "--screen" || a == "--frames" || a == "--dt" ||
-                   a == "--input" || a == "--screenshot") {
+                   a == "--input" || a == "--screenshot" || a == "--bind") {
             if (!value(v)) return fail(a + " needs a value");
             if (a == "--level" || a == "--ride" || a == "--level-file") playChosen = true;
             if (a == "--level") {
@@ -164,6 +172,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 o.inputFile = v;
                 headlessOnly = true;
                 headlessOption = a;
+            } else if (a == "--bind") {
+                std::string why;
+                if (!o.bindings.Add(v, why)) return fail("--bind: " + why);
             } else if (a == "--screenshot") {
                 o.screenshot = v;
                 headlessOnly = true;

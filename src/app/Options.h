@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/Types.h"
+#include "game/tricks/KeyBindings.h"
 
 namespace app {
 
@@ -26,6 +27,8 @@ struct Options {
     std::string dataDir;    // "" = the default data folder
     std::string assetsDir;  // "" = the build's assets and the source tree's
 
+    // Keys for the desktop controls given with --bind, over the defaults.
+    BindingOverrides bindings;
     // Adverts: off for this run (the settings file can turn them off for good).
     bool noAds = false;
 

@@ -56,6 +56,17 @@ public:
     // Drops every touch and held key (for example when the window loses focus).
     void Reset();
 
+    // --- Input made up for the current frame only, after BeginFrame: touches of virtual fingers
+    // (the desktop keys play the game through them) and key presses standing in for another key.
+    // They are read like the real ones and are gone at the next BeginFrame.
+    void AddFrameTouch(const Touch& touch) { touches_.push_back(touch); }
+    void AddFrameKeyDown(std::string_view key) { keysDown_.insert(std::string(key)); }
+    // A press of the primary pointer at `position` (for screens where a tap anywhere continues).
+    void AddFramePointerPress(const Vector2& position) {
+        primaryDown_ = true;
+        primaryPosition_ = position;
+    }
+
 private:
     struct Event {
         enum Kind { Down, Move, Up, Cancel, KeyDown, KeyUp } kind;

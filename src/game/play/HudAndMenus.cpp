@@ -1,7 +1,12 @@
 // The heads-up display and the in-game menu panel (pause, level complete, game over).
+#include <limits>
+
 #include "engine/core/Context.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/query/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/TextLabel.h"
 #include "game/persistence/GlobalSettings.h"
 #include "game/play/SkaterControl.h"
@@ -114,4 +119,18 @@ void SkaterControl::CheckAndroidBackButton() {
     } else if (currentMenuMode == MENU_PAUSE) {
         HideEndgameMenu();
     }
+}
+
+bool SkaterControl::CheckButtonHit(const engine::SceneObject* buttonCheck, engine::Vector2 touchPos) const {
+    if (!buttonCheck || !mainCameraActualCamera || !gameObject()) return false;
+    const engine::Ray ray = mainCameraActualCamera->ScreenPointToRay({touchPos.x, touchPos.y, 0});
+    engine::RaycastHit hit;
+    if (!engine::Raycast(*gameObject()->scene(), ray, std::numeric_limits<double>::infinity(), hit)) return false;
+    for (const engine::SceneObject* o = hit.object; o; o = o->parent())
+        if (o == buttonCheck) return true;
+    return false;
+}
+
+bool SkaterControl::CheckButtonHit(const engine::SceneObject* buttonCheck) const {
+    return CheckButtonHit(buttonCheck, context().input.mousePosition());
 }

@@ -24,22 +24,10 @@ void SkaterControl::Start() {
     // 1-2
     GlobalSettings::DisableMainMenuFirstPlay();
     GlobalSettings::initNumberOfLives = 5;
-    isIpad = GlobalSettings::IsIpadAspect();
-    isRetina = GlobalSettings::IsRetinaAspect();
     MenuMusic::DestroyMenuMusic();
 
     // 3. Camera size and parallax range by screen class.
-    float orthoSize = 22.5f;
-    if (isIpad) {
-        midLayerStartX = 2, midLayerEndX = -2, midLayerStartY = -8.5f, midLayerEndY = 10;
-        orthoSize = 32;
-    } else if (GlobalSettings::IsUltraWideScreenAspect()) {
-        midLayerStartX = 24, midLayerEndX = -15, midLayerStartY = -11, midLayerEndY = 20;
-        orthoSize = 21;
-    } else {
-        midLayerStartX = 24, midLayerEndX = -15, midLayerStartY = -11, midLayerEndY = 20;
-    }
-    if (mainCameraActualCamera) mainCameraActualCamera->orthographicSize = orthoSize;
+    ApplyScreenClass();
     ingameMenuOrthoSize = 28;
 
     // 4-6
@@ -101,6 +89,7 @@ void SkaterControl::Start() {
 
     // 17-18
     BuildRideTricks();
+    ShowControlOverlays();
     if (loadingIcon) HideGUIPart(loadingIcon);
     RefreshTokenDisplay();
 
@@ -176,6 +165,8 @@ void SkaterControl::FirstRun() {
 
 void SkaterControl::Update() {
     engine::Context& ctx = context();
+    // The window may have changed size since the last frame.
+    UpdateScreenLayout();
     // 1-3
     CheckAndroidBackButton();
     currentDelta = ctx.time.deltaTime();
@@ -343,6 +334,7 @@ void SkaterControl::ResetGame() {
     slamTimer = readyTimer = finishTimer = 0;
     moveVector.x = moveVector.y = 0;
     currentTrick = TRICK_NONE;
+    ResetControlOverlays();
     pushButtonDown = trickButtonDown = false;
     currentMoveType = MOVE_NONE;
     StopAllSounds();

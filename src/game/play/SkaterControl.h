@@ -212,7 +212,7 @@ public:
     int jumpTrickComboCount = 0;
     bool lastJumpWasInertia = false;
     float lastInertiaJumpTime = 0;
-    float lastJumpTime = 0, lastFallTime = 0;
+    float lastJumpTime = -9999, lastFallTime = -9999;
     float inertiaTrickJumpBuffer = 0.15f;
     bool boosting = false;
     bool preventJumpBoost = false;
@@ -414,15 +414,66 @@ public:
     const int JOY_SOUTH_WEST = 6;
     const int JOY_WEST = 7;
     const int JOY_NORTH_WEST = 8;
-    bool pushButtonDown = false, trickButtonDown = false, startedSwipe = false;
+
+    // The joystick picture of the manual scheme: the knob is pushed towards the direction shown and
+    // goes back to rest after joystickDelay.
+    int currentJoyPosition = 0;
+    float joystickMoveDist = 2.5f;
+    float joystickMoveDistHorizOffset = 0.5f;
+    float diagonalRatio = 0.6f;
+    float lowerHalfDiagonalRatio = 0.8f;
+    bool movedJoy = false;
+    float joystickTimer = 0, joystickDelay = 0.5f;
+
+    // A touch that began in the swipe area and has not yet given a trick.
+    bool startedSwipe = false;
+    engine::Vector2 startSwipePos{0, 0};
+    int swipeButtonTouchID = -1;
+    float minSwipeDistance = 10;  // pixels
+    double timeSinceSwipeStart = 0;
+    double swipeTimeout = 1.0;
+
+    // The push and trick buttons: a pressed picture shows for buttonDownDelay after a press.
+    bool pushButtonDown = false, trickButtonDown = false;
+    float pushButtonDownTimer = 0, trickButtonDownTimer = 0;
+    float buttonDownDelay = 0.1f;
+    int pushButtonTouchID = -1, trickButtonTouchID = -1;  // recorded by the automatic scheme only
     // A push asked for while a push was playing, and the frame in which that push ended.
     bool pushButtonCached = false;
     bool justFinishedPushing = false;
+    // The development shortcuts of the editor; this game has none, so it stays false.
+    bool keysEnabled = false;
+
+    // For a moment after taking off or starting to fall an air trick is always allowed, once.
+    float trickTimeBuffer = 0.1f;
+
     void UpdateControls();
+    void UpdateJoystick();
+    void UpdateAutoModeButtons();
+    void SetJoystickPosition(int newJoyPos);
     void ResetJoystick();
     void ResetAutoModeButtons();
     void ResetManualModeButtons();
     void CheckCachedButtonMoves();
+    bool CanDoFirstLevelTrick();
+    bool IsPushArea(engine::Vector2 pushPos) const;
+    bool IsSwipeArea(engine::Vector2 swipeStartPos) const;
+    // Screen rectangle: x, y of its bottom-left corner, width and height, in pixels.
+    struct ScreenRect {
+        double x = 0, y = 0, width = 0, height = 0;
+    };
+    static bool IsThumbInsideBounds(engine::Vector2 touchPosition, const ScreenRect& analogBounds);
+    static std::vector<engine::Vector2> ArrayListToVector2(const std::vector<engine::Vector2>& targetList);
+
+    // The push asked for by a touch in the push area (both schemes). Returns whether the touch owns
+    // the pressed push picture: true unless a push animation was already running.
+    bool RequestPush();
+    // The direction of a swipe from `start` to `current`: one of eight for an air or flat trick, one
+    // of the four diagonals (by quadrant) for a grind.
+    int GetSwipeDirection(engine::Vector2 start, engine::Vector2 current, bool airOrFlatTrick) const;
+    // Scene start and each new attempt: the control pictures of the scheme in use.
+    void ShowControlOverlays();
+    void ResetControlOverlays();
 
     // ===================================================================== Combo and trick display
     // The tricks done between leaving the ground and landing make one combo. It is scored when the
@@ -549,6 +600,10 @@ public:
     void HideEndgameMenu();
     void UpdateEndgameMenu();
     void CheckAndroidBackButton();
+    // A button is hit when the first collider on the main camera's ray through the screen point (the
+    // primary pointer when no point is given) is the button or one of its children.
+    bool CheckButtonHit(const engine::SceneObject* buttonCheck, engine::Vector2 touchPos) const;
+    bool CheckButtonHit(const engine::SceneObject* buttonCheck) const;
     void SetGuiLevelInfoText(const std::string& theText, const std::string& subText);
     void ShowLevelInfo();
     void HideLevelInfo();
@@ -602,6 +657,13 @@ public:
                                         const AtlasRect& atlasCoords, float textureWidth, float textureHeight);
     void CreateGeneratedSprites();
     void HideGeneratedSprites();
+
+    // The window can change size and shape during play: the screen class (camera size, parallax
+    // range) is chosen again and the elements are pinned to the corners of the new screen.
+    int layoutScreenWidth = 0, layoutScreenHeight = 0;  // the screen the layout was made for
+    void ApplyScreenClass();     // camera size and parallax range of the current screen class
+    void PinGeneratedSprites();  // the corner anchoring of CreateGeneratedSprites
+    void UpdateScreenLayout();   // each frame: redo both when the screen size has changed
 
     // ===================================================================== Sound
     void StopAllSounds();

@@ -1,0 +1,211 @@
+#include "game/tricks/KeyBindings.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/input/Input.h"
+
+namespace {
+
+constexpr const char* kCommaName = "comma";
+
+std::size_t Index(DesktopAction action) {
+    return static_cast<std::size_t>(action);
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
+        s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string ActionList() {
+    std::string list;
+    for (DesktopAction a : KeyBindings::AllActions())
+        list += (list.empty() ? "" : ", ") + std::string(KeyBindings::ActionName(a));
+    return list;
+}
+
+}  // namespace
+
+KeyBindings KeyBindings::Defaults() {
+    KeyBindings b;
+    b.SetKeys(DesktopAction::Push, {"left shift", "x", "pad x"});
+    b.SetKeys(DesktopAction::Jump, {"space", "pad a"});
+    b.SetKeys(DesktopAction::Up, {"up", "w", "pad up"});
+    b.SetKeys(DesktopAction::Down, {"down", "s", "pad down"});
+    b.SetKeys(DesktopAction::Left, {"left", "a", "pad left"});
+    b.SetKeys(DesktopAction::Right, {"right", "d", "pad right"});
+    b.SetKeys(DesktopAction::Pause, {"p", "pad start"});
+    b.SetKeys(DesktopAction::Back, {"escape", "pad b"});
+    return b;
+}
+
+const std::vector<std::string>& KeyBindings::KeysOf(DesktopAction action) const {
+    return keys_[Index(action)];
+}
+
+void KeyBindings::SetKeys(DesktopAction action, std::vector<std::string> keys) {
+    keys_[Index(action)] = std::move(keys);
+}
+
+bool KeyBindings::Pressed(const engine::Input& input, DesktopAction action) const {
+    const auto& keys = KeysOf(action);
+    return std::any_of(keys.begin(), keys.end(), [&](const std::string& k) { return input.GetKeyDown(k); });
+}
+
+bool KeyBindings::Held(const engine::Input& input, DesktopAction action) const {
+    const auto& keys = KeysOf(action);
+    return std::any_of(keys.begin(), keys.end(), [&](const std::string& k) { return input.GetKey(k); });
+}
+
+const std::array<DesktopAction, KeyBindings::kActionCount>& KeyBindings::AllActions() {
+    static const std::array<DesktopAction, kActionCount> all = {
+        DesktopAction::Push, DesktopAction::Jump,  DesktopAction::Up,    DesktopAction::Down,
+        DesktopAction::Left, DesktopAction::Right, DesktopAction::Pause, DesktopAction::Back};
+    return all;
+}
+
+const char* KeyBindings::ActionName(DesktopAction action) {
+    switch (action) {
+        case DesktopAction::Push:
+            return "push";
+        case DesktopAction::Jump:
+            return "jump";
+        case DesktopAction::Up:
+            return "up";
+        case DesktopAction::Down:
+            return "down";
+        case DesktopAction::Left:
+            return "left";
+        case DesktopAction::Right:
+            return "right";
+        case DesktopAction::Pause:
+            return "pause";
+        case DesktopAction::Back:
+            return "back";
+    }
+    return "";
+}
+
+std::optional<DesktopAction> KeyBindings::ActionNamed(std::string_view name) {
+    const std::string n = Lower(Trim(name));
+    for (DesktopAction a : AllActions())
+        if (n == ActionName(a)) return a;
+    return std::nullopt;
+}
+
+std::string KeyBindings::FormatKeys(const std::vector<std::string>& keys) {
+    std::string out;
+    for (const std::string& k : keys) {
+        if (!out.empty()) out += ", ";
+        out += k == "," ? kCommaName : k;
+    }
+    return out;
+}
+
+bool KeyBindings::ParseKeys(std::string_view text, std::vector<std::string>& keys, std::string& error) {
+    std::vector<std::string> parsed;
+    std::size_t begin = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', begin);
+        const std::string_view part =
+            Trim(text.substr(begin, comma == std::string_view::npos ? text.npos : comma - begin));
+        if (part.empty()) {
+            error = Trim(text).empty() ? "no key given" : "an empty key name in '" + std::string(text) + "'";
+            return false;
+        }
+        std::string name = Lower(part);
+        if (name == kCommaName) name = ",";
+        if (std::find(parsed.begin(), parsed.end(), name) == parsed.end()) parsed.push_back(std::move(name));
+        if (comma == std::string_view::npos) break;
+        begin = comma + 1;
+    }
+    keys = std::move(parsed);
+    return true;
+}
+
+std::string KeyBindings::SettingKey(DesktopAction action) {
+    return std::string(kSettingPrefix) + ActionName(action);
+}
+
+std::vector<std::pair<std::string, std::string>> KeyBindings::ToSettings() const {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (DesktopAction a : AllActions())
+        out.emplace_back(SettingKey(a), FormatKeys(KeysOf(a)));
+    return out;
+}
+
+bool KeyBindings::ApplySetting(std::string_view key, std::string_view value, std::string& error) {
+    const std::string_view k = Trim(key);
+    const std::string_view prefix = kSettingPrefix;
+    if (k.substr(0, prefix.size()) != prefix) {
+        error = "'" + std::string(k) + "' is not a key binding";
+        return false;
+    }
+    const auto action = ActionNamed(k.substr(prefix.size()));
+    if (!action) {
+        error = "'" + std::string(k) + "': no such action (" + ActionList() + ")";
+        return false;
+    }
+    std::vector<std::string> keys;
+    std::string why;
+    if (!ParseKeys(value, keys, why)) {
+        error = std::string(k) + ": " + why;
+        return false;
+    }
+    SetKeys(*action, std::move(keys));
+    return true;
+}
+
+std::string KeyBindings::Format() const {
+    std::string out;
+    for (const auto& [key, value] : ToSettings())
+        out += key + " = " + value + "\n";
+    return out;
+}
+
+bool BindingOverrides::Add(std::string_view spec, std::string& error) {
+    const std::size_t eq = spec.find('=');
+    if (eq == std::string_view::npos) {
+        error = "'" + std::string(spec) + "' is not ACTION=KEY";
+        return false;
+    }
+    const auto action = KeyBindings::ActionNamed(spec.substr(0, eq));
+    if (!action) {
+        error = "unknown action '" + std::string(Trim(spec.substr(0, eq))) + "' (" + ActionList() + ")";
+        return false;
+    }
+    std::vector<std::string> keys;
+    std::string why;
+    if (!KeyBindings::ParseKeys(spec.substr(eq + 1), keys, why)) {
+        error = std::string(KeyBindings::ActionName(*action)) + ": " + why;
+        return false;
+    }
+    given_.emplace_back(*action, std::move(keys));
+    return true;
+}
+
+KeyBindings BindingOverrides::ApplyTo(KeyBindings bindings) const {
+    std::array<bool, KeyBindings::kActionCount> replaced{};
+    for (const auto& [action, keys] : given_) {
+        std::vector<std::string> list = bindings.KeysOf(action);
+        if (!replaced[static_cast<std::size_t>(action)]) {
+            list.clear();
+            replaced[static_cast<std::size_t>(action)] = true;
+        }
+        for (const std::string& k : keys)
+            if (std::find(list.begin(), list.end(), k) == list.end()) list.push_back(k);
+        bindings.SetKeys(action, std::move(list));
+    }
+    return bindings;
+}

@@ -1,0 +1,76 @@
+// Which keys play the game on a desktop: each action has a list of engine key names (lower case,
+// "left shift", "pad a"). The lists come from the defaults, the command line (--bind ACTION=KEY) and
+// the desktop settings file, where each action is one line:
+//
+//     bind.push = left shift, x, pad x
+//
+// Keys are separated by commas; the comma key itself is written "comma". Bindings are desktop
+// additions and never go into the game's preferences store.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+class Input;
+}
+
+enum class DesktopAction { Push, Jump, Up, Down, Left, Right, Pause, Back };
+
+class KeyBindings {
+public:
+    static constexpr int kActionCount = 8;
+    static constexpr const char* kSettingPrefix = "bind.";
+
+    // Left Shift or X pushes, Space jumps, the arrows or WASD give a trick its direction, P pauses and
+    // Escape is the back key; on a gamepad A jumps, X pushes, the d-pad or left stick aims, Start
+    // pauses and B goes back.
+    static KeyBindings Defaults();
+
+    const std::vector<std::string>& KeysOf(DesktopAction action) const;
+    void SetKeys(DesktopAction action, std::vector<std::string> keys);
+
+    // Any key of the action went down this frame / is held.
+    bool Pressed(const engine::Input& input, DesktopAction action) const;
+    bool Held(const engine::Input& input, DesktopAction action) const;
+
+    // "push", "jump", "up", "down", "left", "right", "pause", "back".
+    static const char* ActionName(DesktopAction action);
+    static std::optional<DesktopAction> ActionNamed(std::string_view name);
+    static const std::array<DesktopAction, kActionCount>& AllActions();
+
+    // A list of keys in its text form ("left shift, x"), and back. Names are trimmed and lower-cased;
+    // an empty list or an empty name is refused with `error` set.
+    static std::string FormatKeys(const std::vector<std::string>& keys);
+    static bool ParseKeys(std::string_view text, std::vector<std::string>& keys, std::string& error);
+
+    // The settings-file form: the key of an action ("bind.push") and every action as (key, value).
+    static std::string SettingKey(DesktopAction action);
+    std::vector<std::pair<std::string, std::string>> ToSettings() const;
+    // Takes one settings line; false with `error` when the key is not a binding or the value is not
+    // a list of keys (the binding is then left as it was).
+    bool ApplySetting(std::string_view key, std::string_view value, std::string& error);
+    // The whole text form, one line per action.
+    std::string Format() const;
+
+private:
+    std::array<std::vector<std::string>, kActionCount> keys_;
+};
+
+// Command-line bindings ("--bind ACTION=KEY[,KEY...]", repeatable) collected over the defaults: the
+// first --bind of an action replaces that action's keys, later ones for the same action add to them.
+class BindingOverrides {
+public:
+    // False with `error` for a missing '=', an unknown action or an empty key.
+    bool Add(std::string_view spec, std::string& error);
+    bool empty() const { return given_.empty(); }
+    // The bindings with these overrides applied.
+    KeyBindings ApplyTo(KeyBindings bindings) const;
+
+private:
+    std::vector<std::pair<DesktopAction, std::vector<std::string>>> given_;
+};

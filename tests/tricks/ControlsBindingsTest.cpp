@@ -1,0 +1,188 @@
+// Key bindings of the desktop controls: the defaults, --bind on the command line, the settings-file
+// text form, and a rebound key playing the game.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/Game.h"
+#include "app/Options.h"
+#include "game/level/Tile.h"
+#include "game/persistence/GlobalSettings.h"
+#include "game/play/SkaterControl.h"
+#include "game/tricks/KeyBindings.h"
+#include "support/LevelBuilder.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using Keys = std::vector<std::string>;
+
+KeyBindings FromCommandLine(const std::vector<std::string>& args) {
+    const app::ParseResult r = app::ParseCommandLine(args);
+    EXPECT_TRUE(r.ok) << r.error;
+    return r.options.bindings.ApplyTo(KeyBindings::Defaults());
+}
+
+TEST(KeyBindings, Defaults) {
+    const KeyBindings b = KeyBindings::Defaults();
+    EXPECT_EQ(b.KeysOf(DesktopAction::Push), (Keys{"left shift", "x", "pad x"}));
+    EXPECT_EQ(b.KeysOf(DesktopAction::Jump), (Keys{"space", "pad a"}));
+    EXPECT_EQ(b.KeysOf(DesktopAction::Up), (Keys{"up", "w", "pad up"}));
+    EXPECT_EQ(b.KeysOf(DesktopAction::Left), (Keys{"left", "a", "pad left"}));
+    EXPECT_EQ(b.KeysOf(DesktopAction::Pause), (Keys{"p", "pad start"}));
+    EXPECT_EQ(b.KeysOf(DesktopAction::Back), (Keys{"escape", "pad b"}));
+}
+
+TEST(KeyBindings, BindReplacesAnActionsKeysThenAddsToThem) {
+    struct Case {
+        std::vector<std::string> args;
+        DesktopAction action;
+        Keys keys;
+    } cases[] = {
+        {{"--bind", "jump=j"}, DesktopAction::Jump, {"j"}},
+        {{"--bind", "jump=j", "--bind", "jump=pad y"}, DesktopAction::Jump, {"j", "pad y"}},
+        {{"--bind", "push = z , pad x"}, DesktopAction::Push, {"z", "pad x"}},
+        {{"--bind", "Jump=Left Ctrl"}, DesktopAction::Jump, {"left ctrl"}},
+        {{"--bind", "back=comma"}, DesktopAction::Back, {","}},
+        {{"--bind", "pause==,p,="}, DesktopAction::Pause, {"=", "p"}},
+        // Other actions keep their defaults.
+        {{"--bind", "jump=j"}, DesktopAction::Push, {"left shift", "x", "pad x"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[1]);
+        EXPECT_EQ(FromCommandLine(c.args).KeysOf(c.action), c.keys);
+    }
+}
+
+TEST(KeyBindings, BadBindsAreRefusedWithAReason) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    } cases[] = {
+        {{"--bind"}, "needs a value"},
+        {{"--bind", "jump"}, "not ACTION=KEY"},
+        {{"--bind", "fly=x"}, "unknown action 'fly'"},
+        {{"--bind", "=x"}, "unknown action"},
+        {{"--bind", "jump="}, "no key given"},
+        {{"--bind", "jump=  "}, "no key given"},
+        {{"--bind", "jump=x,,y"}, "empty key name"},
+        {{"--bind", "jump=x,"}, "empty key name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const app::ParseResult r = app::ParseCommandLine(c.args);
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.error.find("--bind"), std::string::npos) << r.error;
+        EXPECT_NE(r.error.find(c.says), std::string::npos) << r.error;
+    }
+    EXPECT_NE(std::string(app::UsageText()).find("--bind ACTION=KEY"), std::string::npos);
+}
+
+TEST(KeyBindings, TheSettingsFileFormRoundTrips) {
+    EXPECT_EQ(KeyBindings::Defaults().Format(),
+              "bind.push = left shift, x, pad x\n"
+              "bind.jump = space, pad a\n"
+              "bind.up = up, w, pad up\n"
+              "bind.down = down, s, pad down\n"
+              "bind.left = left, a, pad left\n"
+              "bind.right = right, d, pad right\n"
+              "bind.pause = p, pad start\n"
+              "bind.back = escape, pad b\n");
+
+    KeyBindings changed = KeyBindings::Defaults();
+    changed.SetKeys(DesktopAction::Jump, {"j", ","});
+    changed.SetKeys(DesktopAction::Pause, {"pad back"});
+    KeyBindings read = KeyBindings::Defaults();
+    for (const auto& [key, value] : changed.ToSettings()) {
+        std::string error;
+        EXPECT_TRUE(read.ApplySetting(key, value, error)) << key << ": " << error;
+    }
+    EXPECT_EQ(read.Format(), changed.Format());
+    EXPECT_EQ(read.KeysOf(DesktopAction::Jump), (Keys{"j", ","}));
+    EXPECT_EQ(changed.ToSettings()[1], (std::pair<std::string, std::string>{"bind.jump", "j, comma"}));
+}
+
+TEST(KeyBindings, ABadSettingLeavesTheBindingAsItWas) {
+    struct Case {
+        const char* key;
+        const char* value;
+        const char* says;
+    } cases[] = {
+        {"bind.fly", "x", "no such action"},
+        {"window.size", "800x600", "not a key binding"},
+        {"bind.jump", "", "no key given"},
+        {"bind.jump", "space,,x", "empty key name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        KeyBindings b = KeyBindings::Defaults();
+        std::string error;
+        EXPECT_FALSE(b.ApplySetting(c.key, c.value, error));
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        EXPECT_EQ(b.Format(), KeyBindings::Defaults().Format());
+    }
+}
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+};
+
+RunResult RunGame(const std::string& args) {
+    RunResult r;
+    FILE* p = popen((std::string(RIDGELINE_BINARY) + " " + args + " 2>&1").c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    while (std::fgets(buf.data(), buf.size(), p))
+        r.out += buf.data();
+    const int status = pclose(p);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+// The game of a command line, in play on flat ground, after `key` is tapped.
+int MenuAfterTapping(const std::vector<std::string>& bindArgs, const std::string& key) {
+    TempDir dir;
+    LevelBuilder level(40, 3);
+    level.Row(1, 0, 39, 1);
+    std::vector<std::string> args = {"--headless", "--data-dir", (dir.path() / "data").string(),
+                                     "--level-file", dir.Write("flat.txt", level.Text()).string()};
+    args.insert(args.end(), bindArgs.begin(), bindArgs.end());
+    const app::ParseResult parsed = app::ParseCommandLine(args);
+    EXPECT_TRUE(parsed.ok) << parsed.error;
+    Tile::ResetStatics();
+    app::Game game(parsed.options);
+    std::string error;
+    EXPECT_TRUE(game.Boot(error)) << error;
+    // The first push-off ever would stop for its tip.
+    GlobalSettings::pushTrickTip = true;
+    GlobalSettings::SavePushTrickTip();
+    for (int i = 0; i < 90; ++i)
+        game.Frame(1.0 / 60, 0);  // past the level name, in play
+    const SkaterControl* sc = game.play();
+    EXPECT_TRUE(sc && sc->currentGameState == sc->GAME_STATE_PLAYING);
+    game.context().input.KeyDown(key);
+    game.Frame(1.0 / 60, 0);
+    game.context().input.KeyUp(key);
+    game.Frame(1.0 / 60, 0);
+    return sc ? sc->currentMenuMode : -1;
+}
+
+TEST(KeyBindings, TheCommandLinesKeysPlayTheGame) {
+    EXPECT_EQ(MenuAfterTapping({}, "p"), 3);  // P pauses
+    EXPECT_EQ(MenuAfterTapping({"--bind", "pause=j"}, "j"), 3);
+    EXPECT_EQ(MenuAfterTapping({"--bind", "pause=j"}, "p"), 0);  // P is not a pause key any more
+    EXPECT_EQ(MenuAfterTapping({"--bind", "pause=j", "--bind", "pause=p"}, "p"), 3);
+}
+
+TEST(KeyBindings, ABadBindStopsTheProgramWithStatusTwo) {
+    const RunResult r = RunGame("--headless --bind fly=j");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.out.find("--bind: unknown action 'fly'"), std::string::npos) << r.out;
+}
+
+}  // namespace
