@@ -89,6 +89,21 @@ bool Game::Boot(std::string& error) {
     AdsManager::configuration = desktop.advertConfiguration();
     if (options_.noAds) AdsManager::configuration.enabled = false;
 
+    // Key bindings: the settings file's (written with the defaults the first time, so the player
+    // can find and change them there), then this run's --bind options over them.
+    KeyBindings bindings = KeyBindings::Defaults();
+    for (DesktopAction action : KeyBindings::AllActions()) {
+        const std::string key = KeyBindings::SettingKey(action);
+        if (std::optional<std::string> value = desktop.Get(key)) {
+            std::string why;
+            if (!bindings.ApplySetting(key, *value, why))
+                engine::Log(desktop.file().string() + ": " + key + ": " + why + "; the default keys are used");
+        } else {
+            desktop.Set(key, KeyBindings::FormatKeys(bindings.KeysOf(action)));
+        }
+    }
+    desktopInput_.SetBindings(options_.bindings.ApplyTo(bindings));
+
     GlobalSettings::ResetToDefaults();
     GlobalSettings::LoadLevelSelectUserData();
     // The first launch turns the empty store's zeros into the first-run values (the main menu's

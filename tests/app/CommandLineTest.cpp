@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -126,13 +128,42 @@ TEST(CommandLineBinary, AdvertsFollowTheSettingsFileAndNoAds) {
     r = RunGame("--headless --frames 1 --no-ads" + data);
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("adverts are turned off"), std::string::npos) << r.out;
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "data" / "settings.ini"));  // for this run only
+    // --no-ads is for this run only: the settings file does not turn adverts off.
+    {
+        std::ifstream in(dir.path() / "data" / "settings.ini");
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(text.find("adverts = off"), std::string::npos) << text;
+    }
 
     dir.Write("data/settings.ini", "adverts = off\nrubbish\n");
     r = RunGame("--headless --frames 1" + data);
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("adverts are turned off"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("settings.ini:2: not a `key = value` line"), std::string::npos) << r.out;
+}
+
+TEST(CommandLineBinary, KeyBindingsLiveInTheSettingsFile) {
+    TempDir dir;
+    const std::string data = " --data-dir " + (dir.path() / "data").string();
+    ASSERT_EQ(RunGame("--headless --frames 1 --no-ads" + data).status, 0);
+    std::string text;
+    {
+        std::ifstream in(dir.path() / "data" / "settings.ini");
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    // The first run writes the default keys down, where the player can change them.
+    EXPECT_NE(text.find("bind.jump = space"), std::string::npos) << text;
+    EXPECT_NE(text.find("bind.pause = p"), std::string::npos) << text;
+
+    // A pause key changed in the file pauses the game (menu 3 in the state line); the old key doesn't.
+    dir.Write("data/settings.ini", "bind.pause = q\n");
+    // (The first press closes the first-time push tip, the second pauses.)
+    const auto keys = dir.Write("keys.txt", "3.0 key q down\n3.1 key q up\n3.5 key q down\n3.6 key q up\n");
+    RunResult r = RunGame("--headless --level 1-1 --frames 240 --no-ads --state --input " + keys.string() + data);
+    EXPECT_NE(r.out.find("\"menu\":3"), std::string::npos) << r.out;
+    const auto oldKey = dir.Write("old.txt", "3.0 key p down\n3.1 key p up\n3.5 key p down\n3.6 key p up\n");
+    r = RunGame("--headless --level 1-1 --frames 240 --no-ads --state --input " + oldKey.string() + data);
+    EXPECT_NE(r.out.find("\"menu\":0"), std::string::npos) << r.out;
 }
 
 TEST(CommandLineBinary, NoDisplayIsOneClearLine) {
