@@ -27,7 +27,9 @@ double Field(const std::string& line, const std::string& key) {
     return std::stod(line.substr(at + key.size() + 3));
 }
 
-TEST(ComboRun, TheScoreRisesByTheCombosWorthWhenItLands) {
+class ComboRun : public testing::TestWithParam<const char*> {};
+
+TEST_P(ComboRun, TheScoreRisesByTheCombosWorthWhenItLands) {
     TempDir dir;
     const auto data = dir.path() / "data";
     {
@@ -43,7 +45,7 @@ TEST(ComboRun, TheScoreRisesByTheCombosWorthWhenItLands) {
     const std::string fixtures = RIDGELINE_TEST_FIXTURES;
     const std::string cmd = std::string(RIDGELINE_BINARY) + " --headless --no-ads --frames 560 --trace --data-dir " +
                             data.string() + " --level-file " + fixtures + "/levels/combo_rail.txt --input " +
-                            fixtures + "/input/combo_rail.txt 2>/dev/null";
+                            fixtures + "/input/" + GetParam() + " 2>/dev/null";
     FILE* p = popen(cmd.c_str(), "r");
     ASSERT_NE(p, nullptr);
     std::vector<TraceLine> trace;
@@ -82,5 +84,9 @@ TEST(ComboRun, TheScoreRisesByTheCombosWorthWhenItLands) {
     EXPECT_GT(landedAt, 0);
     EXPECT_EQ(trace.back().score, 200);
 }
+
+// The same combo with touches, and with a gamepad's buttons and d-pad.
+INSTANTIATE_TEST_SUITE_P(Controls, ComboRun, testing::Values("combo_rail.txt", "combo_rail_gamepad.txt"),
+                         [](const auto& info) { return std::string(info.index == 0 ? "Touch" : "Gamepad"); });
 
 }  // namespace
