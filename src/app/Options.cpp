@@ -86,8 +86,8 @@ const char* UsageText() {
            "                           <seconds> key <name> down|up\n"
            "                           <seconds> pause|resume\n"
            "  --screenshot FILE.png  save the last frame\n"
-           "  --state                print the game state as one JSON line at exit\n"
-           "  --trace                print the game state as one JSON line per frame\n";
+           "  --state                print the game state as one JSON line at exit (also in a window)\n"
+           "  --trace                print the game state as one JSON line per frame (also in a window)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -120,12 +120,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             windowOption = a;
         } else if (a == "--state") {
             o.state = true;
-            headlessOnly = true;
-            headlessOption = a;
         } else if (a == "--trace") {
             o.trace = true;
-            headlessOnly = true;
-            headlessOption = a;
         } else if (a == "--level" || a == "--ride" || a == "--level-file" || a == "--window" ||
                    a == "--data-dir" || a == "--assets" || a == "--screen" || a == "--frames" || a == "--dt" ||
                    a == "--input" || a == "--screenshot" || a == "--bind") {

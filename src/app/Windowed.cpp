@@ -53,6 +53,10 @@ int RunWindowed(const Options& options) {
         const double dt = std::chrono::duration<double>(now - last).count();
         last = now;
         game.Frame(dt, std::chrono::duration<double>(now - start).count());
+        if (options.trace) {
+            std::printf("%s\n", game.StateJson().c_str());
+            std::fflush(stdout);
+        }
         if (minimized) {
             // Nothing to draw: do not spin.
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -65,6 +69,7 @@ int RunWindowed(const Options& options) {
         }
         window->renderer().Present();
     }
+    if (options.state) std::printf("%s\n", game.StateJson().c_str());
     return 0;
 }
 

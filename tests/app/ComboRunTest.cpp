@@ -85,8 +85,12 @@ TEST_P(ComboRun, TheScoreRisesByTheCombosWorthWhenItLands) {
     EXPECT_EQ(trace.back().score, 200);
 }
 
-// The same combo with touches, and with a gamepad's buttons and d-pad.
-INSTANTIATE_TEST_SUITE_P(Controls, ComboRun, testing::Values("combo_rail.txt", "combo_rail_gamepad.txt"),
-                         [](const auto& info) { return std::string(info.index == 0 ? "Touch" : "Gamepad"); });
+// The same combo with touches, with a gamepad's buttons and d-pad, and with the keyboard.
+INSTANTIATE_TEST_SUITE_P(Controls, ComboRun,
+                         testing::Values("combo_rail.txt", "combo_rail_gamepad.txt", "combo_rail_keys.txt"),
+                         [](const auto& info) {
+                             const char* names[] = {"Touch", "Gamepad", "Keyboard"};
+                             return std::string(names[info.index]);
+                         });
 
 }  // namespace

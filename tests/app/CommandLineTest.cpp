@@ -33,6 +33,11 @@ TEST(CommandLine, GoodOptions) {
     EXPECT_DOUBLE_EQ(r.options.dt, 0.02);
     EXPECT_TRUE(r.options.state && r.options.trace);
 
+    // The state lines work in a window too.
+    r = Parse({"--trace", "--state"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_TRUE(r.options.trace && r.options.state && !r.options.headless);
+
     r = Parse({});
     ASSERT_TRUE(r.ok);
     EXPECT_FALSE(r.options.noAds);
