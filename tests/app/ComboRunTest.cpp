@@ -86,11 +86,12 @@ TEST_P(ComboRun, TheScoreRisesByTheCombosWorthWhenItLands) {
 }
 
 // The same combo with touches, with a gamepad's buttons and d-pad, and with the keyboard.
+std::string ControlName(const testing::TestParamInfo<const char*>& info) {
+    static const char* const names[] = {"Touch", "Gamepad", "Keyboard"};
+    return names[info.index];
+}
 INSTANTIATE_TEST_SUITE_P(Controls, ComboRun,
                          testing::Values("combo_rail.txt", "combo_rail_gamepad.txt", "combo_rail_keys.txt"),
-                         [](const auto& info) {
-                             const char* names[] = {"Touch", "Gamepad", "Keyboard"};
-                             return std::string(names[info.index]);
-                         });
+                         ControlName);
 
 }  // namespace
