@@ -487,6 +487,10 @@ public:
     void CheckReachedCheckpoint();
     void SetSkaterPositionAtLastCheckpoint();
     void DeleteAllPriorCheckpointsInclusive();
+    // What this finish earned, and where its menu leads (set by the finish, read by the menus).
+    bool achievedScore = false, achievedTokens = false;
+    bool showCredits = false;     // the last level of the last location was finished
+    bool nextBackToMenu = false;  // the next level is chosen in the menus, not started directly
 
     // Lives. Crashes before the first checkpoint cost a life but not the no-slams achievement.
     bool passedFirstCheckpoint = false;
