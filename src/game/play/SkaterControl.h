@@ -621,6 +621,8 @@ public:
     void PlaySlamSound();
     void PlayStarSound();
     void PlayMenuClick();
+    void PlayAchievementSound();
+    void StopAllMovingObjectSounds();
     void CheckForSoundDropouts();
     void UpdateRollSoundPitch();
 
