@@ -212,6 +212,21 @@ TEST_F(MenuTest, EachMenuShowsItsOwnElementsAndPutsTheButtonsInTheirSlots) {
     }
 }
 
+TEST_F(MenuTest, EveryPictureOfThePanelIsDrawnFromAGeneratedTexture) {
+    Start();
+    int pictures = 0;
+    for (const engine::SceneObject* o : sc().endgameMenuParent->children()) {
+        const engine::MeshRenderer* r = o->meshRenderer();
+        if (!r || !r->sharedMaterial || r->sharedMaterial->name.empty()) continue;  // the race pictures
+        ASSERT_TRUE(r->sharedMaterial->mainTexture) << o->name();
+        EXPECT_FALSE(r->sharedMaterial->mainTexture->path.empty())
+            << o->name() << ": " << r->sharedMaterial->name;
+        ++pictures;
+    }
+    // The shade, two back panels, three badges, ten buttons and the loading icon.
+    EXPECT_EQ(pictures, 17);
+}
+
 TEST_F(MenuTest, ThePanelRidesInFrontOfTheCameraAndHiddenButtonsCannotBeHit) {
     StartPlaying();
     Open(sc().MENU_LEVEL_COMPLETE);
