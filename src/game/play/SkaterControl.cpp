@@ -42,7 +42,8 @@ void SkaterControl::Start() {
     GlobalSettings::levelSelectNumberOfLives = GlobalSettings::initNumberOfLives;
     GlobalSettings::SaveLevelSelectUserLives();
 
-    // 8
+    // 8. The menu's button slots (the instant-replay button goes out of sight, as in step 1).
+    SetUpEndgameMenu();
     if (trickTipBackground) {
         engine::Vector3 p = trickTipBackground->position();
         p.x = -999999;

@@ -538,6 +538,10 @@ public:
     void CheckReachedCheckpoint();
     void SetSkaterPositionAtLastCheckpoint();
     void DeleteAllPriorCheckpointsInclusive();
+    // What this finish earned, and where its menu leads (set by the finish, read by the menus).
+    bool achievedScore = false, achievedTokens = false;
+    bool showCredits = false;     // the last level of the last location was finished
+    bool nextBackToMenu = false;  // the next level is chosen in the menus, not started directly
 
     // Lives. Crashes before the first checkpoint cost a life but not the no-slams achievement.
     bool passedFirstCheckpoint = false;
@@ -556,23 +560,49 @@ public:
     void ResetMovingItems();
 
     // ===================================================================== HUD and menus
+    // The one menu panel of play serves as pause, level-complete and game-over menu. While it is up
+    // the frame loop runs only the menu. Modes asked for and modes in force:
     const int MENU_NONE = 0;
-    const int MENU_LEVEL_COMPLETE = 1;
-    const int MENU_GAME_OVER = 2;
+    const int MENU_LEVEL_COMPLETE = 1;  // asked for at the finish; in force as MENU_ENDGAME_WIN
+    const int MENU_GAME_OVER = 2;       // asked for at game over; in force as MENU_ENDGAME_LOSE
     const int MENU_PAUSE = 3;
-    const int MENU_RACE_WON = 4;
+    const int MENU_RACE_WON = 4;  // accepted, never asked for
     const int MENU_RACE_LOST = 5;
-    const int MENU_INGAME = 6;
+    const int MENU_INGAME = 6;  // not used
     const int MENU_ENDGAME_WIN = 7;
     const int MENU_ENDGAME_LOSE = 8;
     int currentMenuMode = 0;
     bool showEndgameMenu = false;
-    bool showIngameMenu = false;
+    bool showIngameMenu = false;  // an older menu's flag; nothing sets it
+    // After the application comes back the pause menu ignores taps for wakingGameDelay.
     bool wakingGameFromExit = false;
     bool allowedOneFrameToDrawEndgameMenu = false;
     float wakingGameTimer = 0, wakingGameDelay = 1.5f;
     int backToMenuPanel = 1;
     bool alreadyHadLives = false, alreadyHadScore = false, alreadyHadTokens = false;
+
+    // The panel's buttons, each with the item it asks for. A tapped button shows pressed for
+    // menuPressedDelay, then its item acts.
+    const int INGAME_MENU_ITEM_NONE = 0;
+    const int INGAME_MENU_ITEM_REPLAY = 1;
+    const int INGAME_MENU_ITEM_NEXT = 2;
+    const int INGAME_MENU_ITEM_MAIN_MENU = 3;
+    const int INGAME_MENU_ITEM_RESUME = 4;
+    const int INGAME_MENU_ITEM_SOUND_ON = 5;   // shown while sound is on; a tap turns it off
+    const int INGAME_MENU_ITEM_SOUND_OFF = 6;  // shown while sound is off; a tap turns it on
+    const int INGAME_MENU_ITEM_TRY_AGAIN = 8;
+    const int INGAME_MENU_ITEM_VIDEO_CONTINUE = 9;
+    const int INGAME_MENU_ITEM_INSTANT_REPLAY = 1991;
+    int menuItemPressed = 0;
+    float menuPressedTimer = 0, menuPressedDelay = 0.25f;
+    engine::Color buttonPressedColor{0.6f, 0.6f, 0.6f, 1};
+    engine::Color resetButtonColor{1, 1, 1, 1};
+    // The three places along the bottom of the panel (local positions): slot 1 is where the scene
+    // puts the main-menu button, the others 14 and 28 units to its right.
+    engine::Vector3 popupButton1Pos{0, 0, 0}, popupButton2Pos{0, 0, 0}, popupButton3Pos{0, 0, 0};
+    // New achievement badges on the level-complete menu appear one by one, revealDelay apart.
+    float revealTimer = 0.2f, revealDelay = 1;
+    bool shownLives = false, shownTokens = false, shownScore = false;
 
     engine::SceneObject* GUI_lives3DText = nullptr;
     engine::SceneObject* GUI_tokens3DText = nullptr;
@@ -594,21 +624,82 @@ public:
     engine::TextLabel* levelInfoSmallerShadowText = nullptr;
     engine::Vector3 trickTextStartPosition{0, 0, 0};
 
+    // The panel's elements, children of endgameMenuParent (built with the scene).
+    engine::SceneObject* popupTitle = nullptr;
+    engine::SceneObject* popupTitleShadow = nullptr;
+    engine::TextLabel* popupTitleMesh = nullptr;
+    engine::TextLabel* popupTitleShadowMesh = nullptr;
+    engine::SceneObject* popupButtonReplay = nullptr;
+    engine::SceneObject* popupButtonNext = nullptr;
+    engine::SceneObject* popupButtonMainMenu = nullptr;
+    engine::SceneObject* popupButtonResume = nullptr;
+    engine::SceneObject* popupButtonSoundOn = nullptr;
+    engine::SceneObject* popupButtonSoundOff = nullptr;
+    engine::SceneObject* popupButtonTryAgain = nullptr;  // no menu shows it
+    engine::SceneObject* popupButtonVideoContinue = nullptr;
+    engine::SceneObject* popupButtonInstantReplay = nullptr;  // hidden at scene start, never shown
+    engine::SceneObject* popupButtonContinue = nullptr;       // no menu shows it
+    // The run's score and the level's best, written by the finish (SetPopupScoreTexts).
+    engine::SceneObject* popupTextScore = nullptr;
+    engine::SceneObject* popupTextScoreShadow = nullptr;
+    engine::SceneObject* popupTextHighScore = nullptr;
+    engine::SceneObject* popupTextHighScoreShadow = nullptr;
+    engine::TextLabel* popupTextScoreMesh = nullptr;
+    engine::TextLabel* popupTextScoreShadowMesh = nullptr;
+    engine::TextLabel* popupTextHighScoreMesh = nullptr;
+    engine::TextLabel* popupTextHighScoreShadowMesh = nullptr;
+    engine::SceneObject* popupLevelCompleteBackPanelLHS = nullptr;  // the scores
+    engine::SceneObject* popupLevelCompleteBackPanelRHS = nullptr;  // the badges
+    engine::SceneObject* popupLevelCompleteNoSlamsAchievement = nullptr;
+    engine::SceneObject* popupLevelCompleteHighScoreAchievement = nullptr;
+    engine::SceneObject* popupLevelCompleteAllTokensAchievement = nullptr;
+    // Pictures of a race mode the game does not have; kept hidden.
+    engine::SceneObject* popupRaceFlag1 = nullptr;
+    engine::SceneObject* popupRaceFlag2 = nullptr;
+    engine::SceneObject* popupRaceFlag3 = nullptr;
+    engine::SceneObject* popupRaceBackPanelLHS = nullptr;
+    engine::SceneObject* popupRaceBackPanelRHS = nullptr;
+
     void ShowGUIPart(engine::SceneObject* targetTransform);
     void HideGUIPart(engine::SceneObject* targetTransform);
+    // Scene start: the button slots, and the pictures no menu shows put out of sight.
+    void SetUpEndgameMenu();
     void ShowEndgameMenu(int displayMenuMode);
     void HideEndgameMenu();
     void UpdateEndgameMenu();
+    void ResetEndgameButtonColors();
+    void SetPopupTitleText(const std::string& theText);
+    void SetPopupScoreTexts(const std::string& scoreText, const std::string& highScoreText);
     void CheckAndroidBackButton();
     // A button is hit when the first collider on the main camera's ray through the screen point (the
     // primary pointer when no point is given) is the button or one of its children.
     bool CheckButtonHit(const engine::SceneObject* buttonCheck, engine::Vector2 touchPos) const;
     bool CheckButtonHit(const engine::SceneObject* buttonCheck) const;
+    // The centre message and the smaller line under it, each with its shadow.
     void SetGuiLevelInfoText(const std::string& theText, const std::string& subText);
+    // Sets, or appends to, the centre message alone.
+    void SetGuiLevelInfoText(const std::string& theText, bool append);
+    // A literal sub-text ("") is a sub-text, not a yes to appending.
+    void SetGuiLevelInfoText(const std::string& theText, const char* subText) {
+        SetGuiLevelInfoText(theText, std::string(subText));
+    }
+    void SetGuiLevelInfoSubText(const std::string& subText, bool append);
     void ShowLevelInfo();
     void HideLevelInfo();
     void RefreshTokenDisplay();
     void ColourTextLabels();
+    // Kept from an older menu: they do nothing visible.
+    void HideIngameMenu();
+    void UpdateIngameMenu();
+    void ShowInGameMenuAd();
+
+    // The menu's steps: the new badges one at a time, the taps, and the action of a pressed item.
+    void UpdateAchievementReveals(float deltaTime);
+    void CheckEndgameMenuTaps();
+    // Returns whether the item started a scene load (its press then stays until the scene goes).
+    bool PerformMenuItem(int item);
+    void GoToLevelSelect();
+    void SetButtonColor(engine::SceneObject* button, const engine::Color& color);
 
     // ===================================================================== Screen layout
     using AtlasRect = std::array<float, 4>;  // left, top, right, bottom in atlas pixels (origin top-left)
@@ -679,6 +770,8 @@ public:
     void PlaySlamSound();
     void PlayStarSound();
     void PlayMenuClick();
+    void PlayAchievementSound();
+    void StopAllMovingObjectSounds();
     void CheckForSoundDropouts();
     void UpdateRollSoundPitch();
 

@@ -16,3 +16,5 @@ void SkaterControl::PlayLedgeGrindSound() {}
 void SkaterControl::PlaySlamSound() {}
 void SkaterControl::PlayStarSound() {}
 void SkaterControl::PlayMenuClick() {}
+void SkaterControl::PlayAchievementSound() {}
+void SkaterControl::StopAllMovingObjectSounds() {}

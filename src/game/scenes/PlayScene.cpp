@@ -11,6 +11,7 @@
 #include "game/level/MovingObjects.h"
 #include "game/persistence/GlobalSettings.h"
 #include "game/play/SkaterControl.h"
+#include "game/scenes/EndgamePanel.h"
 #include "game/scenes/SceneContent.h"
 
 namespace {
@@ -153,6 +154,7 @@ void BuildPlayScene(engine::Scene& scene) {
     engine::SceneObject* menu = scene.CreateObject("EndgameMenu");
     menu->SetPosition({0, 0, 0});
     sc.endgameMenuParent = menu;
+    BuildEndgamePanel(scene, sc, menu);
     sc.trickTipBackground = MakeQuad(scene, "TrickTipBackground", 60, 30, TextureMaterial(""));
     sc.trickTipBackground->SetPosition({0, 0, -3.6});
 
