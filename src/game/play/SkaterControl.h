@@ -617,6 +617,10 @@ public:
     void PlaySlamSound();
     void PlayStarSound();
     void PlayMenuClick();
+    void PlayCheckPointSound();
+    void PlayAchievementSound();
+    void PlayTokenSound();
+    void PlayBoostSound();
     void CheckForSoundDropouts();
     void UpdateRollSoundPitch();
 

@@ -16,3 +16,7 @@ void SkaterControl::PlayLedgeGrindSound() {}
 void SkaterControl::PlaySlamSound() {}
 void SkaterControl::PlayStarSound() {}
 void SkaterControl::PlayMenuClick() {}
+void SkaterControl::PlayCheckPointSound() {}
+void SkaterControl::PlayAchievementSound() {}
+void SkaterControl::PlayTokenSound() {}
+void SkaterControl::PlayBoostSound() {}
