@@ -497,12 +497,30 @@ public:
 
     // ===================================================================== Pickups and hazards
     void UpdateMovingObjects();
+    void ResetMovingItems();
+
+    // Tokens, stars and boost arrows, found by probing the grid cells around the rider. A collected
+    // token or star is hidden, not destroyed, and its cell holds its id minus 999 until a crash
+    // puts it back.
+    std::array<glm::dvec2, 8> skaterCorners{};  // the cells of the eight probe points
+    std::vector<engine::SceneObject*> hiddenTokens;
+    std::vector<glm::ivec2> hiddenTokenMapCoords;  // (column, row) of each hidden token, same order
+    // Burst effects cloned where a token, a star or a boost is taken (none when not set).
+    engine::SceneObject* tokenEmitter = nullptr;
+    engine::SceneObject* starEmitter = nullptr;
+    engine::SceneObject* boostEmitter = nullptr;
+    // Token or star cells without an object (outside the drawn area) already reported in the log.
+    std::vector<glm::ivec2> unfiledPickupCells;
+
+    // Fills skaterCorners for probes spread q to each side of the rider.
+    void FindPickupProbeCells(double q);
     void UpdateDetectToken();
     void UpdateDetectBoost();
     void UpdateDetectStar();
+    void TriggerTokenHit(int mapX, int mapY);
     void OnBoostStart();
     void ResetTokens();
-    void ResetMovingItems();
+    void PlayPickupBurst(engine::SceneObject* emitter, const engine::Vector3& position);
 
     // ===================================================================== HUD and menus
     const int MENU_NONE = 0;
