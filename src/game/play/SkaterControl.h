@@ -480,13 +480,38 @@ public:
     static int StarStepForScore(float score, int scoreToBeat);
 
     // ===================================================================== Lives, checkpoints, finish
+    // Checkpoints. Reaching one makes it the restart point after a crash; the restart point lives in
+    // GlobalSettings and the store, so it also survives leaving the level in the middle.
+    bool CheckReachedCheckpoint();
+    void OnReachedCheckpoint();
+    void SetSkaterPositionAtLastCheckpoint();
+    void DeleteAllPriorCheckpointsInclusive();
+
+    // The finish: a finish cell behind the rider while it rolls, or the rider past the grid's right
+    // end. It takes two calls of OnReachedFinish: the first marks it, the frame loop makes the
+    // second at the start of the next frame, which records everything once.
     void UpdateCheckOutOfBounds();
     bool CheckReachedFinish();
     void OnReachedFinish();
     void UpdateFinish();
-    void CheckReachedCheckpoint();
-    void SetSkaterPositionAtLastCheckpoint();
-    void DeleteAllPriorCheckpointsInclusive();
+    // Where the tour goes after this level: the next level, another location or back to the menus.
+    void MoveNextLevel();
+    // The continue bought by a rewarded video after a game over.
+    void OnRewardedContinueVideoFinish();
+
+    bool achievedScore = false, achievedTokens = false;  // earned at this finish
+    bool lastFrameBeforeFinish = false;                  // the finish has been reached
+    bool finishCompleted = false;                        // and recorded
+    bool finishAchievementsSynched = false;              // the games-service call after the victory
+    // The last level of the last location was finished.
+    bool showCredits = false;
+    // The next play is chosen in the menus, not started directly.
+    bool nextBackToMenu = false;
+    // The level-complete panel's score texts (set by the finish), each with its shadow.
+    engine::SceneObject* popupTextScore = nullptr;
+    engine::SceneObject* popupTextScoreShadow = nullptr;
+    engine::SceneObject* popupTextHighScore = nullptr;
+    engine::SceneObject* popupTextHighScoreShadow = nullptr;
 
     // Lives. Crashes before the first checkpoint cost a life but not the no-slams achievement.
     bool passedFirstCheckpoint = false;
