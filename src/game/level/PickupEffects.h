@@ -62,7 +62,7 @@ class PickupBurst : public engine::Component {
 public:
     engine::MaterialPtr material;  // the sparks' picture and tint
     int sparkCount = 8;
-    double sparkSize = 1.2;  // world units
+    double sparkSize = 2.2;  // world units
     double speed = 16;       // world units per second
     double gravity = 30;     // pulls the sparks down, world units per second squared
     double lifetime = 0.6;   // seconds
