@@ -1,6 +1,11 @@
 // Behaviour attached to a scene object. The scene calls Start once before the first Update of an
 // enabled component, then Update every frame; OnApplicationPause when the application loses or
 // regains focus.
+//
+// OnEnable comes when an enabled component first goes live in its scene (its first frame, just
+// before Start) and whenever it is enabled again later; OnDisable when a live component is
+// disabled, and when its object is destroyed or its scene ends while it is enabled (before
+// OnDestroy). So a component that joins something in OnEnable always leaves it in OnDisable.
 #pragma once
 
 #include <memory>
@@ -36,6 +41,7 @@ private:
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;
     bool started_ = false;
+    bool live_ = false;  // OnEnable has been sent; enable and disable are reported from then on
 };
 
 }  // namespace engine

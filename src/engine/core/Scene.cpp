@@ -12,7 +12,15 @@ namespace engine {
 
 Scene::Scene(Context& context, std::string name) : context_(context), name_(std::move(name)) {}
 
+// A live, enabled component is told it is disabled before it goes away.
+void Scene::SendDisable(Component& c) {
+    if (c.live_ && c.enabled_) c.OnDisable();
+    c.live_ = false;
+}
+
 Scene::~Scene() {
+    for (auto& o : objects_)
+        for (auto& c : o->components_) SendDisable(*c);
     for (auto& o : objects_)
         for (auto& c : o->components_) c->OnDestroy();
 }
@@ -88,6 +96,9 @@ void Scene::Destroy(SceneObject* object) {
 void Scene::FlushDestroyed() {
     if (!pendingDestroy_) return;
     pendingDestroy_ = false;
+    for (auto& o : objects_)
+        if (o->destroyed_)
+            for (auto& c : o->components_) SendDisable(*c);
     for (auto& o : objects_) {
         if (!o->destroyed_) continue;
         for (auto& c : o->components_) c->OnDestroy();
@@ -141,6 +152,10 @@ void Scene::Update() {
             if (c.get() != controller_) order.push_back(c.get());
     for (Component* c : order) {
         if (!c->enabled_ || !c->owner_->activeInHierarchy() || c->owner_->destroyed_) continue;
+        if (!c->live_) {
+            c->live_ = true;
+            c->OnEnable();
+        }
         if (!c->started_) {
             c->started_ = true;
             c->Start();

@@ -53,6 +53,7 @@ public:
     std::vector<Camera*> Cameras() const;
 
 private:
+    static void SendDisable(Component& c);
     SceneObject* CloneRecursive(const SceneObject& original, SceneObject* parent);
 
     Context& context_;

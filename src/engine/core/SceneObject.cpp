@@ -16,6 +16,8 @@ namespace engine {
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    // Before it is live the scene sends the first OnEnable itself, if it is enabled by then.
+    if (!live_) return;
     if (on)
         OnEnable();
     else

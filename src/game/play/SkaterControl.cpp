@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextLabel.h"
+#include "game/ads/AdsManager.h"
 #include "game/frontend/MenuMusic.h"
 #include "game/level/LevelSetup.h"
 #include "game/level/Tile.h"
@@ -17,8 +18,16 @@
 SkaterControl::SkaterControl() = default;
 SkaterControl::~SkaterControl() = default;
 
-void SkaterControl::OnEnable() {}
-void SkaterControl::OnDisable() {}
+// The continue after a game over arrives as the advert component's event that a rewarded video was
+// watched to the end; the controller listens while it is enabled.
+void SkaterControl::OnEnable() {
+    if (AdsManager* ads = AdsManager::Instance())
+        ads->onRewardedVideoAdRewardedEvent.Add(this, [this] { OnRewardedContinueVideoFinish(); });
+}
+
+void SkaterControl::OnDisable() {
+    if (AdsManager* ads = AdsManager::Instance()) ads->onRewardedVideoAdRewardedEvent.Remove(this);
+}
 
 void SkaterControl::Start() {
     // 1-2

@@ -531,17 +531,32 @@ public:
     static int StarStepForScore(float score, int scoreToBeat);
 
     // ===================================================================== Lives, checkpoints, finish
+    // Checkpoints. Reaching one makes it the restart point after a crash; the restart point lives in
+    // GlobalSettings and the store, so it also survives leaving the level in the middle.
+    bool CheckReachedCheckpoint();
+    void OnReachedCheckpoint();
+    void SetSkaterPositionAtLastCheckpoint();
+    void DeleteAllPriorCheckpointsInclusive();
+
+    // The finish: a finish cell behind the rider while it rolls, or the rider past the grid's right
+    // end. It takes two calls of OnReachedFinish: the first marks it, the frame loop makes the
+    // second at the start of the next frame, which records everything once.
     void UpdateCheckOutOfBounds();
     bool CheckReachedFinish();
     void OnReachedFinish();
     void UpdateFinish();
-    void CheckReachedCheckpoint();
-    void SetSkaterPositionAtLastCheckpoint();
-    void DeleteAllPriorCheckpointsInclusive();
+    // Where the tour goes after this level: the next level, another location or back to the menus.
+    void MoveNextLevel();
+    // The continue bought by a rewarded video after a game over.
+    void OnRewardedContinueVideoFinish();
+
     // What this finish earned, and where its menu leads (set by the finish, read by the menus).
     bool achievedScore = false, achievedTokens = false;
-    bool showCredits = false;     // the last level of the last location was finished
-    bool nextBackToMenu = false;  // the next level is chosen in the menus, not started directly
+    bool lastFrameBeforeFinish = false;      // the finish has been reached
+    bool finishCompleted = false;            // and recorded
+    bool finishAchievementsSynched = false;  // the games-service call after the victory
+    bool showCredits = false;                // the last level of the last location was finished
+    bool nextBackToMenu = false;             // the next play is chosen in the menus, not started directly
 
     // Lives. Crashes before the first checkpoint cost a life but not the no-slams achievement.
     bool passedFirstCheckpoint = false;
@@ -552,12 +567,30 @@ public:
 
     // ===================================================================== Pickups and hazards
     void UpdateMovingObjects();
+    void ResetMovingItems();
+
+    // Tokens, stars and boost arrows, found by probing the grid cells around the rider. A collected
+    // token or star is hidden, not destroyed, and its cell holds its id minus 999 until a crash
+    // puts it back.
+    std::array<glm::dvec2, 8> skaterCorners{};  // the cells of the eight probe points
+    std::vector<engine::SceneObject*> hiddenTokens;
+    std::vector<glm::ivec2> hiddenTokenMapCoords;  // (column, row) of each hidden token, same order
+    // Burst effects cloned where a token, a star or a boost is taken (none when not set).
+    engine::SceneObject* tokenEmitter = nullptr;
+    engine::SceneObject* starEmitter = nullptr;
+    engine::SceneObject* boostEmitter = nullptr;
+    // Token or star cells without an object (outside the drawn area) already reported in the log.
+    std::vector<glm::ivec2> unfiledPickupCells;
+
+    // Fills skaterCorners for probes spread q to each side of the rider.
+    void FindPickupProbeCells(double q);
     void UpdateDetectToken();
     void UpdateDetectBoost();
     void UpdateDetectStar();
+    void TriggerTokenHit(int mapX, int mapY);
     void OnBoostStart();
     void ResetTokens();
-    void ResetMovingItems();
+    void PlayPickupBurst(engine::SceneObject* emitter, const engine::Vector3& position);
 
     // ===================================================================== HUD and menus
     // The one menu panel of play serves as pause, level-complete and game-over menu. While it is up
@@ -772,6 +805,9 @@ public:
     void PlayMenuClick();
     void PlayAchievementSound();
     void StopAllMovingObjectSounds();
+    void PlayCheckPointSound();
+    void PlayTokenSound();
+    void PlayBoostSound();
     void CheckForSoundDropouts();
     void UpdateRollSoundPitch();
 

@@ -18,3 +18,6 @@ void SkaterControl::PlayStarSound() {}
 void SkaterControl::PlayMenuClick() {}
 void SkaterControl::PlayAchievementSound() {}
 void SkaterControl::StopAllMovingObjectSounds() {}
+void SkaterControl::PlayCheckPointSound() {}
+void SkaterControl::PlayTokenSound() {}
+void SkaterControl::PlayBoostSound() {}

@@ -9,6 +9,7 @@
 #include "engine/render/Mesh.h"
 #include "game/level/LevelSetup.h"
 #include "game/level/MovingObjects.h"
+#include "game/level/PickupEffects.h"
 #include "game/persistence/GlobalSettings.h"
 #include "game/play/SkaterControl.h"
 #include "game/scenes/EndgamePanel.h"
@@ -45,6 +46,18 @@ engine::SceneObject* MakeTemplate(engine::Scene& scene, const std::string& name,
     return o;
 }
 
+// A burst of small copies of a pickup's picture, tinted; the game plays copies of it.
+engine::SceneObject* MakeBurstTemplate(engine::Scene& scene, const std::string& name,
+                                       const std::string& texture, const engine::Color& tint,
+                                       engine::SceneObject* root) {
+    engine::SceneObject* o = scene.CreateObject(name, root);
+    o->SetLocalPosition({0, 0, 0});
+    auto* burst = o->AddComponent<PickupBurst>();
+    burst->material = TextureMaterial(texture);
+    burst->material->color = tint;
+    return o;
+}
+
 }  // namespace
 
 void BuildPlayScene(engine::Scene& scene) {
@@ -77,8 +90,11 @@ void BuildPlayScene(engine::Scene& scene) {
     engine::SceneObject* controlObject = scene.CreateObject("GameControl");
     auto* level = controlObject->AddComponent<LevelSetup>();
     level->tokenLIFE = MakeTemplate(scene, "Token", 4, 4, "token", templates);
+    level->tokenLIFE->AddComponent<TokenRotationScript>();
     level->starMaster = MakeTemplate(scene, "Star", 4, 4, "star", templates);
+    level->starMaster->AddComponent<StarRotationScript>();
     level->arrowMaster = MakeTemplate(scene, "BoostArrow", 5, 5, "boost_arrow", templates);
+    level->arrowMaster->AddComponent<ArrowRotationScript>();
     level->boulderMaster = MakeTemplate(scene, "Boulder", 9, 9, "boulder", templates);
     level->carMaster = MakeTemplate(scene, "PoliceCar", 16, 8, "police_car", templates);
     level->carMaster->AddComponent<Car>();
@@ -120,6 +136,9 @@ void BuildPlayScene(engine::Scene& scene) {
     sc.skaterFrames = skaterMaterial;
     sc.inGameGuiAtlasMaterial = TextureMaterial("ingame_gui_atlas");
     sc.ghostSkaterFrames = ghostMaterial;
+    sc.tokenEmitter = MakeBurstTemplate(scene, "TokenBurst", "token", {1, 0.9f, 0.4f, 1}, templates);
+    sc.starEmitter = MakeBurstTemplate(scene, "StarBurst", "star", {1, 1, 1, 1}, templates);
+    sc.boostEmitter = MakeBurstTemplate(scene, "BoostBurst", "star", {0.5f, 0.9f, 1, 1}, templates);
 
     sc.GUI_lives3DText = MakeText(scene, "GUI_lives", 2.2, engine::TextAnchor::UpperLeft, white, gui);
     sc.GUI_lives3DText->SetLocalPosition({-30, 21.5, -1});
