@@ -25,18 +25,10 @@ std::string FinishLevel() {
     return b.Text();
 }
 
-engine::SceneObject* Label(PlayHarness& h, const char* name) {
-    engine::SceneObject* o = h.game().scene()->CreateObject(name);
-    o->AddTextLabel();
-    return o;
-}
-
 TEST(Finish, TheCaptionComesAtOnceAndTheMenuTwoSecondsAfterTheVictoryAndEverythingIsStored) {
     PlayHarness h({FinishLevel()});
     SkaterControl& sc = h.play();
     ASSERT_TRUE(h.RunUntilPlaying());
-    sc.popupTextScore = Label(h, "score");
-    sc.popupTextHighScore = Label(h, "best");
     // As if tricks had earned it on the way: above the 4300 target of level 1-1.
     GlobalSettings::levelSelectCurrentScore = 5000;
 
