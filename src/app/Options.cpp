@@ -60,8 +60,8 @@ const char* UsageText() {
            "  --level L-N            play level N (1-30) of location L (1-4); default 1-1\n"
            "  --ride RIDE            snowboard, sled, ski, snowskate, dazezedi or bmx; default snowboard\n"
            "  --level-file PATH      play a level file from disk\n"
-           "  --window WxH           window size; default 1280x720\n"
-           "  --fullscreen           start in fullscreen\n"
+           "  --window WxH           window size; default 1280x720 (or the settings file's)\n"
+           "  --fullscreen           start in fullscreen (F11 switches while playing)\n"
            "  --data-dir DIR         where saves live; default $XDG_DATA_HOME/ridgeline\n"
            "                         (else ~/.local/share/ridgeline)\n"
            "  --assets DIR           look for game resources in DIR first\n"
@@ -138,6 +138,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 o.levelFile = v;
             } else if (a == "--window") {
                 if (!ParseSize(v, o.windowWidth, o.windowHeight)) return fail("--window: '" + v + "' is not WxH");
+                o.windowSizeGiven = true;
                 windowOnly = true;
                 windowOption = a;
             } else if (a == "--data-dir") {

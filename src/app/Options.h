@@ -35,6 +35,7 @@ struct Options {
     // Window.
     int windowWidth = 1280, windowHeight = 720;
     bool fullscreen = false;
+    bool windowSizeGiven = false;  // --window was given (it wins over the settings file)
 
     // Headless run.
     int screenWidth = 1280, screenHeight = 720;

@@ -1,5 +1,7 @@
 // The game in a window: real time, real input, drawn every frame.
 #include <chrono>
+#include <filesystem>
+#include <tuple>
 #include <cstdio>
 #include <thread>
 
@@ -9,14 +11,22 @@
 #include "engine/core/Scene.h"
 #include "engine/render/DrawList.h"
 #include "engine/sdl/Window.h"
+#include "game/persistence/DesktopSettings.h"
 
 namespace app {
 
 int RunWindowed(const Options& options) {
+    // The window opens as it was left (the settings file), unless the command line says otherwise.
+    const std::filesystem::path dataFolder =
+        options.dataDir.empty() ? Game::DefaultDataFolder() : std::filesystem::path(options.dataDir);
+    DesktopSettings settings(DesktopSettings::FileIn(dataFolder));
+    settings.Load();
     engine::sdl::WindowOptions wo;
     wo.width = options.windowWidth;
     wo.height = options.windowHeight;
-    wo.fullscreen = options.fullscreen;
+    if (!options.windowSizeGiven)
+        if (auto size = settings.windowSize()) std::tie(wo.width, wo.height) = *size;
+    wo.fullscreen = options.fullscreen || settings.windowFullscreen();
     std::string error;
     auto window = engine::sdl::Window::Open(wo, error);
     if (!window) {
@@ -36,10 +46,15 @@ int RunWindowed(const Options& options) {
     const auto start = Clock::now();
     auto last = start;
     bool minimized = false;
+    std::pair<int, int> windowSize{wo.width, wo.height};
+    bool fullscreen = window->fullscreen();
     while (!game.context().quitRequested) {
         const engine::sdl::WindowEvents ev = window->Pump(game.context().input);
         if (ev.quit) break;
-        if (ev.resized) game.SetScreenSize(ev.width, ev.height);
+        if (ev.resized) {
+            game.SetScreenSize(ev.width, ev.height);
+            if (!window->fullscreen()) windowSize = {ev.width, ev.height};
+        }
         // Losing the focus or being minimised is the application pause of the game.
         if (ev.focusLost || ev.minimized) {
             engine::Log(ev.minimized ? "window minimised: the game pauses" : "window lost the focus: the game pauses");
@@ -53,6 +68,12 @@ int RunWindowed(const Options& options) {
         const double dt = std::chrono::duration<double>(now - last).count();
         last = now;
         game.Frame(dt, std::chrono::duration<double>(now - start).count());
+        // F11 (or Alt+Enter) switches between the window and fullscreen.
+        const engine::Input& input = game.context().input;
+        if (input.GetKeyDown("f11") || (input.GetKeyDown("return") && (input.GetKey("left alt") || input.GetKey("right alt")))) {
+            window->ToggleFullscreen();
+            fullscreen = window->fullscreen();
+        }
         if (options.trace) {
             std::printf("%s\n", game.StateJson().c_str());
             std::fflush(stdout);
@@ -70,6 +91,9 @@ int RunWindowed(const Options& options) {
         window->renderer().Present();
     }
     if (options.state) std::printf("%s\n", game.StateJson().c_str());
+    // Remembered for the next start.
+    if (!options.windowSizeGiven) settings.SetWindowSize(windowSize.first, windowSize.second);
+    if (!options.fullscreen) settings.SetWindowFullscreen(fullscreen);
     return 0;
 }
 

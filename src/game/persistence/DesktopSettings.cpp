@@ -1,5 +1,7 @@
 #include "game/persistence/DesktopSettings.h"
 
+#include <charconv>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -63,6 +65,21 @@ bool IsDeviceList(std::string_view v) {
     return std::all_of(ids.begin(), ids.end(), [](const std::string& id) { return IsDeviceId(id); });
 }
 
+// "WxH" with both sides from 320 to 16384 pixels.
+std::optional<std::pair<int, int>> ParseWindowSize(std::string_view v) {
+    const auto x = v.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    int w = 0, h = 0;
+    const auto a = std::from_chars(v.data(), v.data() + x, w);
+    const auto b = std::from_chars(v.data() + x + 1, v.data() + v.size(), h);
+    if (a.ec != std::errc() || a.ptr != v.data() + x || b.ec != std::errc() || b.ptr != v.data() + v.size())
+        return std::nullopt;
+    if (w < 320 || h < 200 || w > 16384 || h > 16384) return std::nullopt;
+    return std::pair{w, h};
+}
+
+bool IsWindowSize(std::string_view v) { return ParseWindowSize(v).has_value(); }
+
 struct KnownKey {
     const char* key;
     bool (*accepts)(std::string_view);
@@ -79,6 +96,8 @@ const KnownKey kKnownKeys[] = {
     {DesktopSettings::kAdvertBannerUnit, IsIdentifier, "an identifier (letters, digits and . _ - / : ~)"},
     {DesktopSettings::kAdvertTestDevices, IsDeviceList,
      "a comma-separated list of device ids of 32 upper-case hexadecimal digits"},
+    {DesktopSettings::kWindowSize, IsWindowSize, "a window size WxH, from 320x200 to 16384x16384"},
+    {DesktopSettings::kWindowFullscreen, IsSwitch, "on or off"},
 };
 
 const KnownKey* FindKnown(std::string_view key) {
@@ -90,6 +109,8 @@ const KnownKey* FindKnown(std::string_view key) {
 const char* const kHeader[] = {
     "# Ridgeline desktop settings: one `key = value` a line; lines starting with # are comments.",
     "# adverts = on|off turns the adverts on or off.",
+    "# window.size = WxH and window.fullscreen = on|off are how the window opens (F11 switches).",
+    "# bind.<action> = keys: the keys of push, jump, up, down, left, right, pause and back.",
 };
 
 }  // namespace
@@ -245,6 +266,22 @@ bool DesktopSettings::adverts() const {
 bool DesktopSettings::SetAdverts(bool on) {
     return Set(kAdverts, on ? "on" : "off");
 }
+
+std::optional<std::pair<int, int>> DesktopSettings::windowSize() const {
+    const std::optional<std::string> v = Usable(kWindowSize);
+    return v ? ParseWindowSize(*v) : std::nullopt;
+}
+
+bool DesktopSettings::SetWindowSize(int width, int height) {
+    return Set(kWindowSize, std::to_string(width) + "x" + std::to_string(height));
+}
+
+bool DesktopSettings::windowFullscreen() const {
+    const std::optional<std::string> v = Usable(kWindowFullscreen);
+    return v && ParseSwitch(*v).value_or(false);
+}
+
+bool DesktopSettings::SetWindowFullscreen(bool on) { return Set(kWindowFullscreen, on ? "on" : "off"); }
 
 AdvertConfiguration DesktopSettings::advertConfiguration() const {
     AdvertConfiguration c;

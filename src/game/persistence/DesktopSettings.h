@@ -38,6 +38,8 @@ public:
     static constexpr const char* kAdvertRewardedVideoUnit = "adverts.rewarded_video_unit";
     static constexpr const char* kAdvertBannerUnit = "adverts.banner_unit";
     static constexpr const char* kAdvertTestDevices = "adverts.test_devices";
+    static constexpr const char* kWindowSize = "window.size";
+    static constexpr const char* kWindowFullscreen = "window.fullscreen";
 
     explicit DesktopSettings(std::filesystem::path file);
     // The settings file of a data folder.
@@ -59,6 +61,11 @@ public:
     bool adverts() const;
     bool SetAdverts(bool on);
     AdvertConfiguration advertConfiguration() const;
+    // The window: its size when not fullscreen ("WxH"), and whether the game starts fullscreen.
+    std::optional<std::pair<int, int>> windowSize() const;
+    bool SetWindowSize(int width, int height);
+    bool windowFullscreen() const;
+    bool SetWindowFullscreen(bool on);
 
     // Writes the file now (atomically). False, with a log line, when it cannot.
     bool Save();
