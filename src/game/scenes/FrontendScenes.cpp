@@ -58,28 +58,28 @@ SceneObject* Text(engine::Scene& scene, const std::string& name, const std::stri
 
 // The publisher's logo: a flame of three stacked diamonds over the name.
 SceneObject* MakePublisherLogo(engine::Scene& scene) {
-    SceneObject* logo = scene.CreateObject("EmberfoxLogo");
+    SceneObject* logo = scene.CreateObject("PublisherLogo");
     logo->SetPosition({0, 30, 1});
     ColourQuad(scene, "FlameOuter", 130, 130, {0.93f, 0.36f, 0.12f, 1}, logo, {0, 110, 0.3}, 45);
     ColourQuad(scene, "FlameMiddle", 84, 84, {0.98f, 0.6f, 0.16f, 1}, logo, {0, 96, 0.2}, 45);
     ColourQuad(scene, "FlameInner", 40, 40, {1.0f, 0.88f, 0.42f, 1}, logo, {0, 82, 0.1}, 45);
-    Text(scene, "EmberfoxName", "EMBERFOX", 72, TextAnchor::MiddleCenter, {1, 0.95f, 0.88f, 1}, logo,
+    Text(scene, "PublisherName", "RIDGELINE", 72, TextAnchor::MiddleCenter, {1, 0.95f, 0.88f, 1}, logo,
          {0, -40, 0});
-    Text(scene, "EmberfoxTagline", "GAMES", 26, TextAnchor::MiddleCenter, {0.98f, 0.6f, 0.16f, 1}, logo,
+    Text(scene, "PublisherTagline", "GAMES", 26, TextAnchor::MiddleCenter, {0.98f, 0.6f, 0.16f, 1}, logo,
          {0, -100, 0});
     return logo;
 }
 
 // The developer's logo: a cog of two crossed squares over the name.
 SceneObject* MakeDeveloperLogo(engine::Scene& scene) {
-    SceneObject* logo = scene.CreateObject("GritworksLogo");
+    SceneObject* logo = scene.CreateObject("DeveloperLogo");
     logo->SetPosition({0, 30, 1});
     ColourQuad(scene, "CogSquare", 110, 110, {0.62f, 0.66f, 0.7f, 1}, logo, {0, 100, 0.3});
     ColourQuad(scene, "CogDiamond", 110, 110, {0.62f, 0.66f, 0.7f, 1}, logo, {0, 100, 0.25}, 45);
     ColourQuad(scene, "CogHub", 46, 46, {0.16f, 0.18f, 0.2f, 1}, logo, {0, 100, 0.2}, 45);
-    Text(scene, "GritworksName", "GRITWORKS", 64, TextAnchor::MiddleCenter, {0.9f, 0.92f, 0.94f, 1}, logo,
+    Text(scene, "DeveloperName", "SNOWLINE", 64, TextAnchor::MiddleCenter, {0.9f, 0.92f, 0.94f, 1}, logo,
          {0, -40, 0});
-    Text(scene, "GritworksTagline", "STUDIO", 24, TextAnchor::MiddleCenter, {0.62f, 0.66f, 0.7f, 1}, logo,
+    Text(scene, "DeveloperTagline", "STUDIO", 24, TextAnchor::MiddleCenter, {0.62f, 0.66f, 0.7f, 1}, logo,
          {0, -100, 0});
     return logo;
 }
