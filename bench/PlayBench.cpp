@@ -10,10 +10,10 @@
 
 #include "app/Game.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "game/level/LevelGrid.h"
 #include "game/level/LevelSetup.h"
 #include "game/persistence/GlobalSettings.h"
-#include "engine/core/SceneObject.h"
 #include "game/play/SkaterControl.h"
 
 namespace {
@@ -29,28 +29,34 @@ std::string BusyLevel(int columns = 180, int rows = 90) {
         if (phase < 10) {
             g[r][c] = 1;
             if (c % 6 == 3) g[r - 1][c] = 99;
-            for (int below = r + 1; below < rows; ++below) g[below][c] = 22;
+            for (int below = r + 1; below < rows; ++below)
+                g[below][c] = 22;
         } else if (phase == 10) {
             g[r][c] = 29;
-            for (int below = r + 1; below < rows; ++below) g[below][c] = 22;
+            for (int below = r + 1; below < rows; ++below)
+                g[below][c] = 22;
         } else if (phase < 14 && r + 1 < rows - 2) {
             ++r;
             g[r][c] = 9;
-            for (int below = r + 1; below < rows; ++below) g[below][c] = 22;
+            for (int below = r + 1; below < rows; ++below)
+                g[below][c] = 22;
         } else if (phase == 14) {
             ++r;
             g[r][c] = 31;
-            for (int below = r + 1; below < rows; ++below) g[below][c] = 22;
+            for (int below = r + 1; below < rows; ++below)
+                g[below][c] = 22;
         } else {
             g[r][c] = 1;
             if (phase > 17 && phase < 22) g[r - 1][c] = 76;
-            for (int below = r + 1; below < rows; ++below) g[below][c] = 22;
+            for (int below = r + 1; below < rows; ++below)
+                g[below][c] = 22;
         }
         if (r > rows - 12) r = 10;
     }
     std::string s;
     for (const auto& row : g) {
-        for (int i = 0; i < columns; ++i) s += (i ? "," : "") + std::to_string(row[i]);
+        for (int i = 0; i < columns; ++i)
+            s += (i ? "," : "") + std::to_string(row[i]);
         s += "\n";
     }
     return s;
@@ -88,7 +94,8 @@ std::unique_ptr<app::Game> StartGame(const BenchDir& dir, const std::string& lev
 
 void BM_ParseLevelText(benchmark::State& state) {
     const std::string text = BusyLevel();
-    for (auto _ : state) benchmark::DoNotOptimize(ParseLevelText(text));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ParseLevelText(text));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_ParseLevelText)->Unit(benchmark::kMillisecond);
@@ -112,19 +119,22 @@ BENCHMARK(BM_LoadMap)->Unit(benchmark::kMillisecond);
 void BM_PlayFrame(benchmark::State& state) {
     BenchDir dir;
     auto game = StartGame(dir, BusyLevel());
-    for (int i = 0; i < 120; ++i) game->Frame(1.0 / 60, 0);
+    for (int i = 0; i < 120; ++i)
+        game->Frame(1.0 / 60, 0);
     SkaterControl* sc = game->play();
     for (auto _ : state) {
         game->Frame(1.0 / 60, 0);
         const bool offTheEnd = sc->theSkater->position().x > 1650;
-        if (offTheEnd || sc->currentMoveType == sc->MOVE_SLAMMING || sc->currentGameState != sc->GAME_STATE_PLAYING) {
+        if (offTheEnd || sc->currentMoveType == sc->MOVE_SLAMMING ||
+            sc->currentGameState != sc->GAME_STATE_PLAYING) {
             state.PauseTiming();
             if (offTheEnd) {
                 // Back to the start for another run down the level.
                 sc->theSkater->SetPosition({32, -90, sc->theSkater->position().z});
                 sc->ResetGame();
             }
-            for (int i = 0; i < 200 && sc->currentGameState != sc->GAME_STATE_PLAYING; ++i) game->Frame(1.0 / 60, 0);
+            for (int i = 0; i < 200 && sc->currentGameState != sc->GAME_STATE_PLAYING; ++i)
+                game->Frame(1.0 / 60, 0);
             state.ResumeTiming();
         }
     }
@@ -136,8 +146,8 @@ BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond);
 void BM_ProcessStartToFirstFrame(benchmark::State& state) {
     BenchDir dir;
     const std::string cmd = std::string(RIDGELINE_BINARY) + " --headless --frames 1 --data-dir " +
-                            (dir.path / "data").string() + " --screenshot " + (dir.path / "first.png").string() +
-                            " > /dev/null 2>&1";
+                            (dir.path / "data").string() + " --screenshot " +
+                            (dir.path / "first.png").string() + " > /dev/null 2>&1";
     for (auto _ : state)
         if (std::system(cmd.c_str()) != 0) state.SkipWithError("the game failed");
 }

@@ -61,7 +61,8 @@ bool Game::Boot(std::string& error) {
             error = options_.levelFile + ": not a valid level: " + parsed.error;
             return false;
         }
-        for (const auto& w : parsed.warnings) engine::Log(options_.levelFile + ": " + w);
+        for (const auto& w : parsed.warnings)
+            engine::Log(options_.levelFile + ": " + w);
     }
 
     // Resources: the folder given first, then this build's generated art and the committed content.
@@ -97,7 +98,8 @@ bool Game::Boot(std::string& error) {
         if (std::optional<std::string> value = desktop.Get(key)) {
             std::string why;
             if (!bindings.ApplySetting(key, *value, why))
-                engine::Log(desktop.file().string() + ": " + key + ": " + why + "; the default keys are used");
+                engine::Log(desktop.file().string() + ": " + key + ": " + why +
+                            "; the default keys are used");
         } else {
             desktop.Set(key, KeyBindings::FormatKeys(bindings.KeysOf(action)));
         }
@@ -133,7 +135,9 @@ bool Game::Boot(std::string& error) {
     return true;
 }
 
-engine::Scene* Game::scene() const { return context_->scenes.activeScene(); }
+engine::Scene* Game::scene() const {
+    return context_->scenes.activeScene();
+}
 
 SkaterControl* Game::play() const {
     engine::Scene* s = scene();
@@ -155,7 +159,8 @@ void Game::Frame(double dt, double realNow) {
     ctx.time.Advance(dt, realNow);
     // Cameras convert screen points with the screen's current size.
     if (engine::Scene* s = scene())
-        for (engine::Camera* camera : s->Cameras()) camera->SetPixelSize(ctx.screen.width, ctx.screen.height);
+        for (engine::Camera* camera : s->Cameras())
+            camera->SetPixelSize(ctx.screen.width, ctx.screen.height);
     // The keys' gestures join this frame's touches before the controls read them.
     desktopInput_.Update(ctx.input, ctx.screen, play());
     ctx.audio().Tick(dt);
@@ -174,7 +179,8 @@ std::string Number(double v) {
     std::snprintf(buf, sizeof buf, "%.4f", v);
     std::string s(buf);
     if (s.find('.') != std::string::npos) {
-        while (s.back() == '0') s.pop_back();
+        while (s.back() == '0')
+            s.pop_back();
         if (s.back() == '.') s.pop_back();
     }
     if (s == "-0") s = "0";
@@ -191,10 +197,10 @@ std::string Game::StateJson() const {
     if (const SkaterControl* sc = play(); sc && sc->theSkater) {
         const engine::Vector3 p = sc->theSkater->position();
         const double angle = engine::Wrap360(sc->theSkater->eulerAngles().z);
-        o << ",\"state\":" << sc->currentGameState << ",\"move\":" << sc->currentMoveType << ",\"x\":" << Number(p.x)
-          << ",\"y\":" << Number(p.y) << ",\"angle\":" << Number(angle) << ",\"vx\":" << Number(sc->moveVector.x)
-          << ",\"vy\":" << Number(sc->moveVector.y) << ",\"trick\":" << sc->currentTrick
-          << ",\"frameIndex\":" << sc->currentFrame;
+        o << ",\"state\":" << sc->currentGameState << ",\"move\":" << sc->currentMoveType
+          << ",\"x\":" << Number(p.x) << ",\"y\":" << Number(p.y) << ",\"angle\":" << Number(angle)
+          << ",\"vx\":" << Number(sc->moveVector.x) << ",\"vy\":" << Number(sc->moveVector.y)
+          << ",\"trick\":" << sc->currentTrick << ",\"frameIndex\":" << sc->currentFrame;
     } else {
         o << ",\"state\":null,\"move\":null,\"x\":null,\"y\":null,\"angle\":null,\"vx\":null,\"vy\":null"
              ",\"trick\":null,\"frameIndex\":null";

@@ -43,12 +43,14 @@ int RunHeadless(const Options& options) {
         // Events are delivered to the first frame whose clock reaches their time.
         const double frameEnd = (game.frameNumber() + 1) * options.dt;
         if (timeline)
-            timeline->Apply(frameEnd + 1e-9, game.context().input, [&](bool paused) { game.ApplicationPause(paused); });
+            timeline->Apply(frameEnd + 1e-9, game.context().input,
+                            [&](bool paused) { game.ApplicationPause(paused); });
         game.Frame(options.dt, 0.0);
         if (options.trace) std::printf("%s\n", game.StateJson().c_str());
         if (const SkaterControl* sc = game.play(); sc && sc->levelLoadFailed) {
             std::fflush(stdout);
-            std::fprintf(stderr, "ridgeline: the level could not be loaded: %s\n", sc->levelLoadError.c_str());
+            std::fprintf(stderr, "ridgeline: the level could not be loaded: %s\n",
+                         sc->levelLoadError.c_str());
             return 2;
         }
         if (game.context().quitRequested) break;
@@ -57,7 +59,8 @@ int RunHeadless(const Options& options) {
     int status = 0;
     if (!options.screenshot.empty()) {
         std::string why;
-        auto renderer = engine::headless::OffscreenRenderer::Create(options.screenWidth, options.screenHeight, why);
+        auto renderer =
+            engine::headless::OffscreenRenderer::Create(options.screenWidth, options.screenHeight, why);
         if (renderer) {
             if (engine::Scene* scene = game.scene())
                 renderer->Draw(engine::BuildDrawList(*scene, options.screenWidth, options.screenHeight));
@@ -65,7 +68,8 @@ int RunHeadless(const Options& options) {
             std::fprintf(stderr, "ridgeline: %s\n", why.c_str());
         }
         if (!renderer || !renderer->SaveScreenshot(options.screenshot)) {
-            std::fprintf(stderr, "ridgeline: could not write the screenshot %s\n", options.screenshot.c_str());
+            std::fprintf(stderr, "ridgeline: could not write the screenshot %s\n",
+                         options.screenshot.c_str());
             status = 1;
         }
     }

@@ -41,9 +41,12 @@ bool ParseRide(const std::string& s, VehicleType& ride) {
     static const struct {
         const char* name;
         VehicleType type;
-    } rides[] = {{"snowboard", VehicleType::SNOWBOARD}, {"sled", VehicleType::DISH},
-                 {"ski", VehicleType::SKI},             {"snowskate", VehicleType::SNOWSKATE},
-                 {"dazezedi", VehicleType::DAZEZEDI},   {"bmx", VehicleType::BMX}};
+    } rides[] = {{"snowboard", VehicleType::SNOWBOARD},
+                 {"sled", VehicleType::DISH},
+                 {"ski", VehicleType::SKI},
+                 {"snowskate", VehicleType::SNOWSKATE},
+                 {"dazezedi", VehicleType::DAZEZEDI},
+                 {"bmx", VehicleType::BMX}};
     for (const auto& r : rides)
         if (s == r.name) {
             ride = r.type;
@@ -123,8 +126,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--trace") {
             o.trace = true;
         } else if (a == "--level" || a == "--ride" || a == "--level-file" || a == "--window" ||
-                   a == "--data-dir" || a == "--assets" || a == "--screen" || a == "--frames" || a == "--dt" ||
-                   a == "--input" || a == "--screenshot" || a == "--bind") {
+                   a == "--data-dir" || a == "--assets" || a == "--screen" || a == "--frames" ||
+                   a == "--dt" || a == "--input" || a == "--screenshot" || a == "--bind") {
             if (!value(v)) return fail(a + " needs a value");
             if (a == "--level" || a == "--ride" || a == "--level-file") playChosen = true;
             if (a == "--level") {
@@ -132,12 +135,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                     return fail("--level: '" + v + "' is not L-N with L in 1-4 and N in 1-30");
             } else if (a == "--ride") {
                 if (!ParseRide(v, o.ride))
-                    return fail("--ride: '" + v + "' is not one of snowboard, sled, ski, snowskate, dazezedi, bmx");
+                    return fail("--ride: '" + v +
+                                "' is not one of snowboard, sled, ski, snowskate, dazezedi, bmx");
             } else if (a == "--level-file") {
                 if (v.empty()) return fail("--level-file needs a file name");
                 o.levelFile = v;
             } else if (a == "--window") {
-                if (!ParseSize(v, o.windowWidth, o.windowHeight)) return fail("--window: '" + v + "' is not WxH");
+                if (!ParseSize(v, o.windowWidth, o.windowHeight))
+                    return fail("--window: '" + v + "' is not WxH");
                 o.windowSizeGiven = true;
                 windowOnly = true;
                 windowOption = a;
@@ -148,7 +153,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 if (v.empty()) return fail("--assets needs a folder");
                 o.assetsDir = v;
             } else if (a == "--screen") {
-                if (!ParseSize(v, o.screenWidth, o.screenHeight)) return fail("--screen: '" + v + "' is not WxH");
+                if (!ParseSize(v, o.screenWidth, o.screenHeight))
+                    return fail("--screen: '" + v + "' is not WxH");
                 headlessOnly = true;
                 headlessOption = a;
             } else if (a == "--frames") {

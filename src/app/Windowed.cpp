@@ -1,9 +1,9 @@
 // The game in a window: real time, real input, drawn every frame.
 #include <chrono>
-#include <filesystem>
-#include <tuple>
 #include <cstdio>
+#include <filesystem>
 #include <thread>
+#include <tuple>
 
 #include "app/Game.h"
 #include "app/Run.h"
@@ -57,7 +57,8 @@ int RunWindowed(const Options& options) {
         }
         // Losing the focus or being minimised is the application pause of the game.
         if (ev.focusLost || ev.minimized) {
-            engine::Log(ev.minimized ? "window minimised: the game pauses" : "window lost the focus: the game pauses");
+            engine::Log(ev.minimized ? "window minimised: the game pauses"
+                                     : "window lost the focus: the game pauses");
             game.ApplicationPause(true);
         }
         if (ev.focusGained || ev.restored) game.ApplicationPause(false);
@@ -70,7 +71,8 @@ int RunWindowed(const Options& options) {
         game.Frame(dt, std::chrono::duration<double>(now - start).count());
         // F11 (or Alt+Enter) switches between the window and fullscreen.
         const engine::Input& input = game.context().input;
-        if (input.GetKeyDown("f11") || (input.GetKeyDown("return") && (input.GetKey("left alt") || input.GetKey("right alt")))) {
+        if (input.GetKeyDown("f11") ||
+            (input.GetKeyDown("return") && (input.GetKey("left alt") || input.GetKey("right alt")))) {
             window->ToggleFullscreen();
             fullscreen = window->fullscreen();
         }

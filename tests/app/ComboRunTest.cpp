@@ -43,9 +43,10 @@ TEST_P(ComboRun, TheScoreRisesByTheCombosWorthWhenItLands) {
         store->Save();
     }
     const std::string fixtures = RIDGELINE_TEST_FIXTURES;
-    const std::string cmd = std::string(RIDGELINE_BINARY) + " --headless --no-ads --frames 560 --trace --data-dir " +
-                            data.string() + " --level-file " + fixtures + "/levels/combo_rail.txt --input " +
-                            fixtures + "/input/" + GetParam() + " 2>/dev/null";
+    const std::string cmd = std::string(RIDGELINE_BINARY) +
+                            " --headless --no-ads --frames 560 --trace --data-dir " + data.string() +
+                            " --level-file " + fixtures + "/levels/combo_rail.txt --input " + fixtures +
+                            "/input/" + GetParam() + " 2>/dev/null";
     FILE* p = popen(cmd.c_str(), "r");
     ASSERT_NE(p, nullptr);
     std::vector<TraceLine> trace;

@@ -1,24 +1,27 @@
 // The command line: options, refusals and exit statuses.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <sys/wait.h>
 
 #include "app/Options.h"
 #include "support/TempDir.h"
 
 namespace {
 
-app::ParseResult Parse(std::vector<std::string> args) { return app::ParseCommandLine(args); }
+app::ParseResult Parse(std::vector<std::string> args) {
+    return app::ParseCommandLine(args);
+}
 
 TEST(CommandLine, GoodOptions) {
-    auto r = Parse({"--level", "3-12", "--ride", "bmx", "--window", "800x600", "--fullscreen", "--data-dir", "/tmp/x"});
+    auto r = Parse(
+        {"--level", "3-12", "--ride", "bmx", "--window", "800x600", "--fullscreen", "--data-dir", "/tmp/x"});
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.options.location, 3);
     EXPECT_EQ(r.options.level, 12);
@@ -94,7 +97,8 @@ RunResult RunGame(const std::string& args) {
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
     std::array<char, 4096> buf{};
-    while (std::fgets(buf.data(), buf.size(), p)) r.out += buf.data();
+    while (std::fgets(buf.data(), buf.size(), p))
+        r.out += buf.data();
     const int status = pclose(p);
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
@@ -164,7 +168,8 @@ TEST(CommandLineBinary, KeyBindingsLiveInTheSettingsFile) {
     dir.Write("data/settings.ini", "bind.pause = q\n");
     // (The first press closes the first-time push tip, the second pauses.)
     const auto keys = dir.Write("keys.txt", "3.0 key q down\n3.1 key q up\n3.5 key q down\n3.6 key q up\n");
-    RunResult r = RunGame("--headless --level 1-1 --frames 240 --no-ads --state --input " + keys.string() + data);
+    RunResult r =
+        RunGame("--headless --level 1-1 --frames 240 --no-ads --state --input " + keys.string() + data);
     EXPECT_NE(r.out.find("\"menu\":3"), std::string::npos) << r.out;
     const auto oldKey = dir.Write("old.txt", "3.0 key p down\n3.1 key p up\n3.5 key p down\n3.6 key p up\n");
     r = RunGame("--headless --level 1-1 --frames 240 --no-ads --state --input " + oldKey.string() + data);
@@ -173,13 +178,14 @@ TEST(CommandLineBinary, KeyBindingsLiveInTheSettingsFile) {
 
 TEST(CommandLineBinary, NoDisplayIsOneClearLine) {
     TempDir dir;
-    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " + std::string(RIDGELINE_BINARY) +
-                            " --data-dir " + dir.path().string() + " 2>&1";
+    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " +
+                            std::string(RIDGELINE_BINARY) + " --data-dir " + dir.path().string() + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     ASSERT_NE(p, nullptr);
     std::string out;
     std::array<char, 4096> buf{};
-    while (std::fgets(buf.data(), buf.size(), p)) out += buf.data();
+    while (std::fgets(buf.data(), buf.size(), p))
+        out += buf.data();
     const int status = pclose(p);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1) << out;

@@ -1,11 +1,11 @@
 // The game's data folder across runs of the real program.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
 
 #include "engine/core/Context.h"
 #include "engine/storage/SqlitePreferencesStore.h"
@@ -16,8 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 int RunHeadless(const fs::path& data, const std::string& extra = "") {
-    const std::string cmd = std::string(RIDGELINE_BINARY) + " --headless --frames 3 --data-dir " + data.string() +
-                            " " + extra + " > /dev/null 2>&1";
+    const std::string cmd = std::string(RIDGELINE_BINARY) + " --headless --frames 3 --data-dir " +
+                            data.string() + " " + extra + " > /dev/null 2>&1";
     const int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -39,12 +39,13 @@ public:
     }
     std::filesystem::path data() const { return dir_.path() / "data"; }
 
-    std::vector<Frame> Run(const std::string& level, const std::string& input, int frames, bool adverts = false) {
+    std::vector<Frame> Run(const std::string& level, const std::string& input, int frames,
+                           bool adverts = false) {
         const std::string fixtures = RIDGELINE_TEST_FIXTURES;
         const std::string cmd = std::string(RIDGELINE_BINARY) + " --headless --trace --frames " +
                                 std::to_string(frames) + (adverts ? "" : " --no-ads") + " --data-dir " +
-                                data().string() + " --level-file " + fixtures + "/levels/" + level + " --input " +
-                                fixtures + "/input/" + input + " 2>/dev/null";
+                                data().string() + " --level-file " + fixtures + "/levels/" + level +
+                                " --input " + fixtures + "/input/" + input + " 2>/dev/null";
         std::vector<Frame> out;
         FILE* p = popen(cmd.c_str(), "r");
         if (!p) return out;
@@ -92,7 +93,8 @@ TEST(PlayRun, AFinishShowsTheMenuTwoSecondsAfterTheVictoryStoresEverythingAndNex
     // The victory pose plays out, then the finish waits 2 s.
     EXPECT_NEAR(menu->time - finished->time, 2.4, 0.15);
     // Next: the play scene again, on level 2, with a fresh score and five lives.
-    const auto next = First(trace, [](const Frame& f) { return f.state == 2; }, menu->frame);
+    const auto next = First(
+        trace, [](const Frame& f) { return f.state == 2; }, menu->frame);
     ASSERT_TRUE(next);
     EXPECT_EQ(next->level, 2);
     EXPECT_EQ(next->score, 0);
@@ -120,7 +122,8 @@ TEST(PlayRun, ACrashAfterACheckpointRestartsThereWithScoreAndTokensRevertedAndAL
     EXPECT_EQ(crash->score, 100) << "back to what the checkpoint saved";
     EXPECT_EQ(crash->tokens, 0);
     EXPECT_EQ(crash->lives, 4);
-    const auto restart = First(trace, [](const Frame& f) { return f.state == 2; }, crash->frame);
+    const auto restart = First(
+        trace, [](const Frame& f) { return f.state == 2; }, crash->frame);
     ASSERT_TRUE(restart);
     EXPECT_NEAR(restart->time - crash->time, 2.0, 0.05);
     EXPECT_EQ(restart->x, 90) << "the checkpoint cell's column x 10";
@@ -139,9 +142,11 @@ TEST(PlayRun, AGameOverOpensItsMenuAfterTheRecoveryAndTheRewardedVideoContinues)
     EXPECT_NEAR(menu->time - lastCrash->time, 2.0, 0.05);
     EXPECT_EQ(menu->state, 2);
     // The video is watched to the end and closed: five lives, the menu gone, play again.
-    const auto continued = First(trace, [](const Frame& f) { return f.lives == 5 && f.menu == 0; }, menu->frame);
+    const auto continued = First(
+        trace, [](const Frame& f) { return f.lives == 5 && f.menu == 0; }, menu->frame);
     ASSERT_TRUE(continued);
-    const auto playing = First(trace, [](const Frame& f) { return f.state == 3; }, continued->frame);
+    const auto playing = First(
+        trace, [](const Frame& f) { return f.state == 3; }, continued->frame);
     ASSERT_TRUE(playing);
     EXPECT_EQ(playing->lives, 5);
 }

@@ -25,7 +25,8 @@ TEST(WindowSettings, SizeAndFullscreenRoundTripAndBadValuesKeepTheDefaults) {
         EXPECT_EQ(*s.windowSize(), std::make_pair(1600, 900));
         EXPECT_TRUE(s.windowFullscreen());
     }
-    for (const char* bad : {"window.size = huge", "window.size = 100x100", "window.size = 1280x", "window.size = 12x8x"}) {
+    for (const char* bad :
+         {"window.size = huge", "window.size = 100x100", "window.size = 1280x", "window.size = 12x8x"}) {
         dir.Write("settings.ini", std::string(bad) + "\nwindow.fullscreen = maybe\n");
         DesktopSettings s(DesktopSettings::FileIn(dir.path()));
         s.Load();

@@ -16,7 +16,7 @@ inline std::filesystem::path TexturePath(const std::string& name) {
 }
 
 class Picture {
-  public:
+public:
     explicit Picture(const std::string& textureName) {
         surface_ = cairo_image_surface_create_from_png(TexturePath(textureName).string().c_str());
         if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) return;
@@ -55,7 +55,7 @@ class Picture {
         return n;
     }
 
-  private:
+private:
     cairo_surface_t* surface_ = nullptr;
     bool ok_ = false;
     int width_ = 0, height_ = 0, stride_ = 0;

@@ -14,15 +14,21 @@ namespace {
 
 std::set<int> FramesTheGameUses(SkaterControl& sc) {
     std::set<int> frames{sc.rollingFrame, sc.standingStillFrame};
-    for (const FrameList* list : {&sc.pushOffFrames, &sc.landSoftFrames, &sc.landHardFrames, &sc.victoryFrames,
-                                  &sc.pushSlowFrames, &sc.pushMedFrames, &sc.pushFastFrames})
+    for (const FrameList* list :
+         {&sc.pushOffFrames, &sc.landSoftFrames, &sc.landHardFrames, &sc.victoryFrames, &sc.pushSlowFrames,
+          &sc.pushMedFrames, &sc.pushFastFrames})
         frames.insert(list->begin(), list->end());
     std::set<int> tricks{sc.defaultJumpTrick, sc.defaultGrindTrick};
-    for (int t : sc.randomFlatTricks) tricks.insert(t);
-    for (int t : sc.randomJumpTricks) tricks.insert(t);
-    for (int t : sc.randomGrindTricks) tricks.insert(t);
-    for (int t : sc.directionalJumpAndFlatTricks) tricks.insert(t);
-    for (int t : sc.directionalGrindTricks) tricks.insert(t);
+    for (int t : sc.randomFlatTricks)
+        tricks.insert(t);
+    for (int t : sc.randomJumpTricks)
+        tricks.insert(t);
+    for (int t : sc.randomGrindTricks)
+        tricks.insert(t);
+    for (int t : sc.directionalJumpAndFlatTricks)
+        tricks.insert(t);
+    for (int t : sc.directionalGrindTricks)
+        tricks.insert(t);
     for (int t : tricks) {
         const FrameList& list = sc.TrickFramesOf(t);
         frames.insert(list.begin(), list.end());
@@ -31,8 +37,8 @@ std::set<int> FramesTheGameUses(SkaterControl& sc) {
 }
 
 TEST(GameFrames, EveryFrameARideCanShowIsDrawnOnItsSheet) {
-    for (VehicleType ride : {VehicleType::SNOWBOARD, VehicleType::DISH, VehicleType::SKI, VehicleType::SNOWSKATE,
-                             VehicleType::DAZEZEDI, VehicleType::BMX}) {
+    for (VehicleType ride : {VehicleType::SNOWBOARD, VehicleType::DISH, VehicleType::SKI,
+                             VehicleType::SNOWSKATE, VehicleType::DAZEZEDI, VehicleType::BMX}) {
         PlaySetup setup{LevelBuilder(8, 2).Row(1, 0, 7, 1).Text()};
         setup.ride = ride;
         PlayHarness h(setup);
@@ -47,7 +53,8 @@ TEST(GameFrames, EveryFrameARideCanShowIsDrawnOnItsSheet) {
         const int cell = static_cast<int>(pic.width() * SkaterControl::frameFraction);
         for (int f : frames) {
             const int x = (f % 11) * cell, y = (f / 11) * cell;
-            EXPECT_GT(pic.CountOpaque(x, y, x + cell, y + cell), 1500) << sheet << " frame " << f << " is not drawn";
+            EXPECT_GT(pic.CountOpaque(x, y, x + cell, y + cell), 1500)
+                << sheet << " frame " << f << " is not drawn";
         }
     }
 }

@@ -30,21 +30,23 @@ TEST_P(LevelTextParses, GridMatches) {
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.grid.rows(), c.rows);
     EXPECT_EQ(r.grid.columns(), c.columns);
-    for (const auto& [at, id] : c.cells) EXPECT_EQ(r.grid.At(at.first, at.second), id) << at.first << "," << at.second;
+    for (const auto& [at, id] : c.cells)
+        EXPECT_EQ(r.grid.At(at.first, at.second), id) << at.first << "," << at.second;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, LevelTextParses,
-    testing::Values(ParseCase{"LfOnly", "1,2,3\n4,5,6\n", 2, 3, {{{0, 0}, 1}, {{1, 2}, 6}}},
-                    ParseCase{"CrLf", "1,2,3\r\n4,5,6\r\n", 2, 3, {{{0, 2}, 3}, {{1, 0}, 4}}},
-                    ParseCase{"BlanksAroundCells", "  1 , 2,3  \n\t4,5 ,6\t\n", 2, 3, {{{0, 1}, 2}, {{1, 1}, 5}}},
-                    // Only the lines before the first blank line are the grid.
-                    ParseCase{"StopsAtBlankLine", "1,2\n3,4\n\n5,6\n7,8\n", 2, 2, {{{1, 1}, 4}}},
-                    ParseCase{"WhitespaceLineIsBlank", "1,2\n \r\n9,9\n", 1, 2, {{{0, 1}, 2}}},
-                    ParseCase{"NoTrailingNewline", "7,8", 1, 2, {{{0, 0}, 7}, {{0, 1}, 8}}},
-                    // A shorter line leaves its missing cells as air.
-                    ParseCase{"ShortLineIsPadded", "1,1,1,1\n2,2\n", 2, 4, {{{1, 1}, 2}, {{1, 2}, 0}, {{1, 3}, 0}}},
-                    ParseCase{"PlusSign", "+5,0\n", 1, 2, {{{0, 0}, 5}}}),
+    testing::Values(
+        ParseCase{"LfOnly", "1,2,3\n4,5,6\n", 2, 3, {{{0, 0}, 1}, {{1, 2}, 6}}},
+        ParseCase{"CrLf", "1,2,3\r\n4,5,6\r\n", 2, 3, {{{0, 2}, 3}, {{1, 0}, 4}}},
+        ParseCase{"BlanksAroundCells", "  1 , 2,3  \n\t4,5 ,6\t\n", 2, 3, {{{0, 1}, 2}, {{1, 1}, 5}}},
+        // Only the lines before the first blank line are the grid.
+        ParseCase{"StopsAtBlankLine", "1,2\n3,4\n\n5,6\n7,8\n", 2, 2, {{{1, 1}, 4}}},
+        ParseCase{"WhitespaceLineIsBlank", "1,2\n \r\n9,9\n", 1, 2, {{{0, 1}, 2}}},
+        ParseCase{"NoTrailingNewline", "7,8", 1, 2, {{{0, 0}, 7}, {{0, 1}, 8}}},
+        // A shorter line leaves its missing cells as air.
+        ParseCase{"ShortLineIsPadded", "1,1,1,1\n2,2\n", 2, 4, {{{1, 1}, 2}, {{1, 2}, 0}, {{1, 3}, 0}}},
+        ParseCase{"PlusSign", "+5,0\n", 1, 2, {{{0, 0}, 5}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelText, MalformedTextsAreRefusedNamingTheLineAndCell) {
@@ -52,10 +54,8 @@ TEST(LevelText, MalformedTextsAreRefusedNamingTheLineAndCell) {
         const char* text;
         const char* where;
     } cases[] = {
-        {"1,2,3\n4,x,6\n", "line 2, cell 2"},
-        {"1,2\n3,4,5\n", "line 2 has 3 cells"},
-        {"1,,3\n", "line 1, cell 2"},
-        {"1,2,\n", "line 1, cell 3"},
+        {"1,2,3\n4,x,6\n", "line 2, cell 2"}, {"1,2\n3,4,5\n", "line 2 has 3 cells"},
+        {"1,,3\n", "line 1, cell 2"},         {"1,2,\n", "line 1, cell 3"},
         {"1.5,2\n", "line 1, cell 1"},
     };
     for (const Bad& b : cases) {
@@ -82,10 +82,12 @@ TEST(LevelText, TileIdsOutsideTheTableBecomeAirAndAreReported) {
 // A level text of the given size, air everywhere but the listed cells.
 std::string Level(int columns, int rows, std::vector<std::tuple<int, int, int>> cells) {
     std::vector<std::vector<int>> g(rows, std::vector<int>(columns, 0));
-    for (auto [c, r, id] : cells) g[r][c] = id;
+    for (auto [c, r, id] : cells)
+        g[r][c] = id;
     std::string s;
     for (const auto& row : g) {
-        for (int i = 0; i < columns; ++i) s += (i ? "," : "") + std::to_string(row[i]);
+        for (int i = 0; i < columns; ++i)
+            s += (i ? "," : "") + std::to_string(row[i]);
         s += "\n";
     }
     return s;
@@ -101,12 +103,14 @@ int SegmentCount(const LevelSetup& level) {
 int QuadCount(const LevelSetup& level) {
     int quads = 0;
     for (const auto& o : level.gameObject()->scene()->objects())
-        if (o->name() == "MapSegment") quads += static_cast<int>(o->meshRenderer()->mesh->vertices.size() / 4);
+        if (o->name() == "MapSegment")
+            quads += static_cast<int>(o->meshRenderer()->mesh->vertices.size() / 4);
     return quads;
 }
 
 TEST(LevelLoad, DrawsEightSegmentsSharingOneMaterial) {
-    PlayHarness h({Level(8, 4, {{0, 0, 1}, {3, 1, 1}, {7, 3, 1}, {4, 0, 5}, {1, 2, 2}, {2, 3, 3}, {5, 2, 9}, {6, 1, 8}})});
+    PlayHarness h({Level(
+        8, 4, {{0, 0, 1}, {3, 1, 1}, {7, 3, 1}, {4, 0, 5}, {1, 2, 2}, {2, 3, 3}, {5, 2, 9}, {6, 1, 8}})});
     h.Frames(1);
     LevelSetup& level = h.level();
     EXPECT_EQ(SegmentCount(level), 8);
@@ -123,7 +127,8 @@ TEST(LevelLoad, DrawsEightSegmentsSharingOneMaterial) {
 
 TEST(LevelLoad, OnlyTheDrawnAreaIsDrawnAndScannedButTheGridKeepsEverything) {
     // 181 columns and 5 rows: columns 0-179 and rows 0-3 are drawn; column 180 and row 4 are not.
-    PlayHarness h({Level(181, 5, {{2, 1, 1}, {180, 1, 1}, {179, 1, 96}, {10, 4, 96}, {180, 2, 99}, {5, 3, 94}})});
+    PlayHarness h(
+        {Level(181, 5, {{2, 1, 1}, {180, 1, 1}, {179, 1, 96}, {10, 4, 96}, {180, 2, 99}, {5, 3, 94}})});
     h.Frames(1);
     LevelSetup& level = h.level();
     EXPECT_EQ(level.tilesWide, 181);
@@ -197,9 +202,9 @@ struct LocationCase {
 };
 
 TEST(LevelLoad, Id119And111DependOnTheLocation) {
-    for (const LocationCase& c : {LocationCase{1, "", false}, LocationCase{2, "", false},
-                                  LocationCase{3, "CliffHanger(Clone)", false},
-                                  LocationCase{4, "PoliceCar(Clone)", true}}) {
+    for (const LocationCase& c :
+         {LocationCase{1, "", false}, LocationCase{2, "", false},
+          LocationCase{3, "CliffHanger(Clone)", false}, LocationCase{4, "PoliceCar(Clone)", true}}) {
         PlaySetup s{Level(8, 2, {{2, 1, 119}, {4, 1, 111}, {0, 1, 1}})};
         s.location = c.location;
         PlayHarness h(s);

@@ -15,7 +15,7 @@
 namespace {
 
 class TileBehaviour : public TileProbe {
-  protected:
+protected:
     // Held depth of the board point on `tile` at offset u, starting from depth d.
     double HeldDepth(Tile& tile, double u, double d) {
         Place(tile, u, d);

@@ -23,7 +23,7 @@ constexpr float kF = 0.0001f;  // flatTileAngle
 constexpr double kStay = std::numeric_limits<double>::quiet_NaN();
 
 class TileProbe : public ::testing::Test {
-  protected:
+protected:
     // The tiles' own log lines are kept out of the test output; tests that read them set a sink.
     void SetUp() override {
         Tile::ResetStatics();
@@ -48,7 +48,7 @@ class TileProbe : public ::testing::Test {
     engine::SceneObject* rider = scene.CreateObject("Rider");
     engine::SceneObject* point = MakePoint();
 
-  private:
+private:
     engine::LogSink previousSink_;
     engine::SceneObject* MakePoint() {
         engine::SceneObject* p = scene.CreateObject("MidPoint", rider);

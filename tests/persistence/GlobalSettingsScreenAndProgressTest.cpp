@@ -14,7 +14,7 @@ namespace {
 using GS = GlobalSettings;
 
 class GlobalSettingsScreenTest : public ::testing::Test {
-  protected:
+protected:
     GlobalSettingsScreenTest() { GS::ResetToDefaults(); }
     ~GlobalSettingsScreenTest() override { GS::ResetToDefaults(); }
 

@@ -27,7 +27,7 @@ using Value = engine::MemoryPreferencesStore::Value;
 using GS = GlobalSettings;
 
 class GlobalSettingsStoreTest : public ::testing::Test {
-  protected:
+protected:
     GlobalSettingsStoreTest() {
         auto recording = std::make_unique<RecordingStore>();
         store = recording.get();

@@ -19,7 +19,7 @@ namespace persistence_test {
 
 // A fresh folder under the system's temporary folder, removed with everything in it afterwards.
 class ScratchFolder {
-  public:
+public:
     ScratchFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "ridgeline-prefs-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot create a scratch folder";
@@ -33,13 +33,13 @@ class ScratchFolder {
     ScratchFolder& operator=(const ScratchFolder&) = delete;
     const std::filesystem::path& path() const { return path_; }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 
 // Collects every log line while it lives.
 class LogCapture {
-  public:
+public:
     LogCapture() {
         previous_ = engine::SetLogSink([this](std::string_view line) { lines.emplace_back(line); });
     }
@@ -48,7 +48,7 @@ class LogCapture {
     LogCapture& operator=(const LogCapture&) = delete;
     std::vector<std::string> lines;
 
-  private:
+private:
     engine::LogSink previous_;
 };
 
@@ -64,7 +64,7 @@ inline void WriteFile(const std::filesystem::path& p, const std::string& bytes) 
 
 // A memory store that also notes each write ("set KEY"), each delete-all and each save, in order.
 class RecordingStore : public engine::MemoryPreferencesStore {
-  public:
+public:
     void SetInt(std::string_view key, std::int32_t value) override {
         events.push_back("set " + std::string(key));
         MemoryPreferencesStore::SetInt(key, value);

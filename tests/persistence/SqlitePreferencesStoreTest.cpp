@@ -28,7 +28,7 @@ using persistence_test::WriteFile;
 namespace fs = std::filesystem;
 
 class SqlitePreferencesTest : public ::testing::Test {
-  protected:
+protected:
     fs::path File() const { return folder.path() / "prefs.db"; }
     std::unique_ptr<engine::PreferencesStore> Open() { return engine::OpenSqlitePreferences(File()); }
 
@@ -186,7 +186,7 @@ struct DamageCase {
 };
 
 class DamagedFileTest : public SqlitePreferencesTest, public ::testing::WithParamInterface<DamageCase> {
-  protected:
+protected:
     // Puts the damage at the store's path.
     void Damage() {
         switch (GetParam().damage) {

@@ -62,12 +62,14 @@ TEST(Riding, A45DegreeSlopeGains34PerSecondUpTo62) {
     // its bottom edge, then tile-9 cells step down one row per column.
     LevelBuilder level(80, 60);
     level.Row(1, 0, 9, 1).Put(10, 1, 29);
-    for (int i = 0; i < 55; ++i) level.Put(11 + i, 2 + i, 9);
+    for (int i = 0; i < 55; ++i)
+        level.Put(11 + i, 2 + i, 9);
     PlayHarness h({level.Text()});
     ASSERT_TRUE(StartRolling(h));
     SkaterControl& sc = h.play();
     // Ride until well onto the descent.
-    for (int i = 0; i < 2000 && sc.theSkater->position().x < 118; ++i) h.Frames(1);
+    for (int i = 0; i < 2000 && sc.theSkater->position().x < 118; ++i)
+        h.Frames(1);
     ASSERT_EQ(sc.currentMoveType, sc.MOVE_ROLLING);
     const double v0 = sc.moveVector.x;
     ASSERT_LT(v0, 50);
@@ -128,7 +130,7 @@ TEST(Riding, WithoutALastPositionTheSameFallPassesThrough) {
 }
 
 struct LandingCase {
-    double fallSpeed;  // just before the landing frame's gravity
+    double fallSpeed;         // just before the landing frame's gravity
     int expectedTrickOffset;  // 0: soft, 1: hard
 };
 
@@ -146,7 +148,8 @@ TEST(Riding, LandingsAreSoftAboveMinus69Point9AndHardBelow) {
         sc.moveVector = {20, c.fallSpeed, 0};
         h.Frames(1);
         ASSERT_EQ(sc.currentMoveType, sc.MOVE_ROLLING) << c.fallSpeed;
-        EXPECT_EQ(sc.currentTrick, c.expectedTrickOffset ? sc.TRICK_LAND_HARD : sc.TRICK_LAND_SOFT) << c.fallSpeed;
+        EXPECT_EQ(sc.currentTrick, c.expectedTrickOffset ? sc.TRICK_LAND_HARD : sc.TRICK_LAND_SOFT)
+            << c.fallSpeed;
         // In the air the rider first speeds up by half its sink rate (-0.5 x vy x dt), then rising
         // ground steeper than 20 degrees costs a tenth of the forward speed.
         const double vy = c.fallSpeed - 190.0 / 60.0;
@@ -184,11 +187,13 @@ TEST(Riding, AnInputJumpOffA30DegreeKickerGetsTheKickerBoost) {
 
 TEST(Riding, AGrindStartsAtNoLessThan44AndEndsInAFallWhereTheRailEnds) {
     // Flat ground, tile 29 down to the top edge of row 2, a rail along the top edge of row 2.
-    PlayHarness h({LevelBuilder(60, 8).Row(1, 0, 9, 1).Put(10, 1, 29).Row(2, 11, 20, 76).Row(6, 0, 59, 1).Text()});
+    PlayHarness h(
+        {LevelBuilder(60, 8).Row(1, 0, 9, 1).Put(10, 1, 29).Row(2, 11, 20, 76).Row(6, 0, 59, 1).Text()});
     ASSERT_TRUE(StartRolling(h));
     SkaterControl& sc = h.play();
     int frames = 0;
-    while (sc.currentMoveType != sc.MOVE_GRINDING && frames++ < 600) h.Frames(1);
+    while (sc.currentMoveType != sc.MOVE_GRINDING && frames++ < 600)
+        h.Frames(1);
     ASSERT_EQ(sc.currentMoveType, sc.MOVE_GRINDING);
     EXPECT_GE(sc.moveVector.x, 44);
     EXPECT_EQ(sc.moveVector.y, 0);
@@ -199,7 +204,8 @@ TEST(Riding, AGrindStartsAtNoLessThan44AndEndsInAFallWhereTheRailEnds) {
     EXPECT_FLOAT_EQ(Tile::grindDepth, -0.2f);
     EXPECT_NEAR(sc.collisionPoint->position().y, -15 - 0.5, 0.02);
     EXPECT_NEAR(sc.moveVector.x, speed, 1e-9) << "no friction on a level rail";
-    while (sc.currentMoveType == sc.MOVE_GRINDING && frames++ < 600) h.Frames(1);
+    while (sc.currentMoveType == sc.MOVE_GRINDING && frames++ < 600)
+        h.Frames(1);
     EXPECT_EQ(sc.currentMoveType, sc.MOVE_FALLING);
     // The rail ends at x = 205 (cell 20's right edge).
     EXPECT_NEAR(sc.collisionPoint->position().x, 205, 1.0);
@@ -213,7 +219,8 @@ TEST(Riding, ACrashZoneSlamsAndTwoSecondsLaterTheRiderStandsReadyAtTheRestartPoi
     const float restartX = GlobalSettings::levelSelectCurrentCheckpointXPos;
     const float restartY = GlobalSettings::levelSelectCurrentCheckpointYPos;
     int frames = 0;
-    while (sc.currentMoveType != sc.MOVE_SLAMMING && frames++ < 600) h.Frames(1);
+    while (sc.currentMoveType != sc.MOVE_SLAMMING && frames++ < 600)
+        h.Frames(1);
     ASSERT_EQ(sc.currentMoveType, sc.MOVE_SLAMMING);
     const double angle = sc.theSkater->eulerAngles().z;
     h.Frames(6);
@@ -280,7 +287,7 @@ TEST(Riding, ThePushOffReleasesTheRiderAtEachRidesFrame) {
     struct Case {
         VehicleType ride;
         int pushOffStartFrame;
-    } cases[] = {{VehicleType::SNOWBOARD, 6}, {VehicleType::DISH, 6}, {VehicleType::SKI, 6},
+    } cases[] = {{VehicleType::SNOWBOARD, 6}, {VehicleType::DISH, 6},     {VehicleType::SKI, 6},
                  {VehicleType::SNOWSKATE, 8}, {VehicleType::DAZEZEDI, 6}, {VehicleType::BMX, 14}};
     for (const Case& c : cases) {
         PlaySetup setup{LevelBuilder(60, 3).Row(1, 0, 59, 1).Text()};
@@ -358,7 +365,8 @@ TEST(Riding, GrindingAVehicleMarksTheComboAndSoundsTheHornAtMostEveryFiveSeconds
     sc.tileMappings[76] = &vehicle;
     sc.timeSinceCarHorn = 10;
     int frames = 0;
-    while (sc.currentMoveType != sc.MOVE_GRINDING && frames++ < 600) h.Frames(1);
+    while (sc.currentMoveType != sc.MOVE_GRINDING && frames++ < 600)
+        h.Frames(1);
     ASSERT_EQ(sc.currentMoveType, sc.MOVE_GRINDING);
     EXPECT_TRUE(sc.vehicleBonus);
     // The horn sounded: its clock restarted.

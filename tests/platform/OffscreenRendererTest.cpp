@@ -30,7 +30,7 @@ constexpr Color kGrey{0.25f, 0.25f, 0.25f, 1};
 constexpr Rgba kGreyPixel{64, 64, 64, 255};
 
 class OffscreenRendererTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string error;
         renderer = OffscreenRenderer::Create(64, 48, error);

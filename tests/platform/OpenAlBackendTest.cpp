@@ -66,7 +66,7 @@ double SecondsUntilSilent(const engine::AudioVoice& voice, double limit = 5.0) {
 }
 
 class OpenAlTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         backend = engine::OpenAudioBackend();
         ASSERT_STREQ(backend->name(), "openal") << "OpenAL Soft's null device did not open";

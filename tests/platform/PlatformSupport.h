@@ -44,13 +44,13 @@ engine::DrawList Frame(int width, int height, engine::Color clear, std::vector<e
 
 // Collects log lines while it lives.
 class LogCapture {
-  public:
+public:
     LogCapture();
     ~LogCapture();
     std::vector<std::string> lines;
     bool Contains(const std::string& part) const;
 
-  private:
+private:
     engine::LogSink previous_;
 };
 

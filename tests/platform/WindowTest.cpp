@@ -21,7 +21,7 @@ using namespace platformtest;
 constexpr int kW = 320, kH = 240;
 
 class WindowTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string error;
         engine::sdl::WindowOptions options;
@@ -299,7 +299,7 @@ TEST(WindowOpen, WithoutADisplayFailsWithOneLine) {
 
 // Game controllers, fed straight to the translation (no pad is plugged in here).
 class PadTest : public ::testing::Test {
-  protected:
+protected:
     void Button(Uint8 button, bool down, SDL_JoystickID pad = 3) {
         SDL_Event e{};
         e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;

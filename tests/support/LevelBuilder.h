@@ -13,13 +13,15 @@ public:
     }
     // Cells column0..column1 (inclusive) of a row.
     LevelBuilder& Row(int row, int column0, int column1, int id) {
-        for (int c = column0; c <= column1; ++c) Put(c, row, id);
+        for (int c = column0; c <= column1; ++c)
+            Put(c, row, id);
         return *this;
     }
     std::string Text() const {
         std::string s;
         for (const auto& row : cells_) {
-            for (std::size_t i = 0; i < row.size(); ++i) s += (i ? "," : "") + std::to_string(row[i]);
+            for (std::size_t i = 0; i < row.size(); ++i)
+                s += (i ? "," : "") + std::to_string(row[i]);
             s += "\n";
         }
         return s;

@@ -33,13 +33,15 @@ PlayHarness::PlayHarness(const PlaySetup& setup) {
 PlayHarness::~PlayHarness() = default;
 
 void PlayHarness::Frames(int count, double dt) {
-    for (int i = 0; i < count; ++i) game_->Frame(dt, 0.0);
+    for (int i = 0; i < count; ++i)
+        game_->Frame(dt, 0.0);
 }
 
 bool PlayHarness::RunUntilPlaying(int maxFrames, double dt) {
     for (int i = 0; i < maxFrames; ++i) {
         game_->Frame(dt, 0.0);
-        if (game_->play() && game_->play()->currentGameState == game_->play()->GAME_STATE_PLAYING) return true;
+        if (game_->play() && game_->play()->currentGameState == game_->play()->GAME_STATE_PLAYING)
+            return true;
     }
     return false;
 }
@@ -50,4 +52,6 @@ SkaterControl& PlayHarness::play() const {
     return *sc;
 }
 
-LevelSetup& PlayHarness::level() const { return *play().levelSetupScript; }
+LevelSetup& PlayHarness::level() const {
+    return *play().levelSetupScript;
+}

@@ -25,11 +25,13 @@ TEST(TrickTips, ThePushTipFreezesPlayAtTheFirstDropAndATapAfterTheDelayClosesIt)
     SkaterControl& sc = h.play();
     ASSERT_TRUE(h.RunUntilPlaying());
     int frames = 0;
-    while (sc.currentGameState != sc.GAME_STATE_TRICK_TIP && frames++ < 100) h.Frames(1);
+    while (sc.currentGameState != sc.GAME_STATE_TRICK_TIP && frames++ < 100)
+        h.Frames(1);
     ASSERT_EQ(sc.currentGameState, sc.GAME_STATE_TRICK_TIP);
     EXPECT_TRUE(GlobalSettings::pushTrickTip);
     EXPECT_EQ(h.context().preferences().GetInt("PUSH_TRICK_TIP"), 1) << "saved when raised";
-    EXPECT_EQ(sc.trickTipBackground->meshRenderer()->sharedMaterial->mainTexture->name, "PUSH_BUTTON_TIP_PANEL");
+    EXPECT_EQ(sc.trickTipBackground->meshRenderer()->sharedMaterial->mainTexture->name,
+              "PUSH_BUTTON_TIP_PANEL");
     EXPECT_NEAR(sc.trickTipBackground->position().x, sc.mainCamera->position().x, 1e-9);
 
     // Frozen: the rider does not move; a tap within the first 1.4 s does nothing.
@@ -56,7 +58,8 @@ TEST(TrickTips, ThePushTipFreezesPlayAtTheFirstDropAndATapAfterTheDelayClosesIt)
 
 TEST(TrickTips, TheGrindTipComesOnlyOnALevelTwoWhileFallingTowardsARail) {
     // Flat start, a gap with a rail below it: falling off the edge brings the rail into reach.
-    const std::string level = LevelBuilder(60, 10).Row(1, 0, 12, 1).Row(4, 14, 30, 76).Row(8, 0, 59, 1).Text();
+    const std::string level =
+        LevelBuilder(60, 10).Row(1, 0, 12, 1).Row(4, 14, 30, 76).Row(8, 0, 59, 1).Text();
     for (int levelNumber : {1, 2}) {
         PlaySetup setup{level};
         setup.level = levelNumber;
@@ -66,11 +69,13 @@ TEST(TrickTips, TheGrindTipComesOnlyOnALevelTwoWhileFallingTowardsARail) {
         SkaterControl& sc = h.play();
         ASSERT_TRUE(h.RunUntilPlaying());
         int frames = 0;
-        while (sc.currentGameState != sc.GAME_STATE_TRICK_TIP && frames++ < 900) h.Frames(1);
+        while (sc.currentGameState != sc.GAME_STATE_TRICK_TIP && frames++ < 900)
+            h.Frames(1);
         EXPECT_EQ(sc.currentGameState == sc.GAME_STATE_TRICK_TIP, levelNumber == 2) << levelNumber;
         EXPECT_EQ(GlobalSettings::customGrind, levelNumber == 2);
         if (levelNumber == 2) {
-            EXPECT_EQ(sc.trickTipBackground->meshRenderer()->sharedMaterial->mainTexture->name, "GRIND_TIP_PANEL");
+            EXPECT_EQ(sc.trickTipBackground->meshRenderer()->sharedMaterial->mainTexture->name,
+                      "GRIND_TIP_PANEL");
             // Level 1-2 on the snowboard: closing the tip starts a back lip for the player.
             h.Frames(90);
             Tap(h);

@@ -30,7 +30,7 @@ Rgba WithAlpha(const Rgba& c, double a);
 
 // An image being drawn. Starts fully transparent.
 class Canvas {
-  public:
+public:
     Canvas(int width, int height);
     ~Canvas();
     Canvas(const Canvas&) = delete;
@@ -49,7 +49,7 @@ class Canvas {
     // Pastes another canvas with its top-left corner at (x, y), scaled by `scale`.
     void Paste(const Canvas& other, double x, double y, double scale = 1.0);
 
-  private:
+private:
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
     int width_ = 0, height_ = 0;
@@ -57,13 +57,13 @@ class Canvas {
 
 // Saves and restores the Cairo state around a block.
 class Saved {
-  public:
+public:
     explicit Saved(cairo_t* cr) : cr_(cr) { cairo_save(cr_); }
     ~Saved() { cairo_restore(cr_); }
     Saved(const Saved&) = delete;
     Saved& operator=(const Saved&) = delete;
 
-  private:
+private:
     cairo_t* cr_;
 };
 
@@ -99,7 +99,7 @@ std::vector<std::string> WrapText(cairo_t* cr, const std::string& text, double s
 
 // A small deterministic random source (SplitMix64), so scenery scatter is the same every run.
 class Rng {
-  public:
+public:
     explicit Rng(std::uint64_t seed) : state_(seed) {}
     std::uint64_t Next();
     // Uniform in [0, 1).
@@ -107,7 +107,7 @@ class Rng {
     // Uniform in [lo, hi).
     double Range(double lo, double hi) { return lo + (hi - lo) * Uniform(); }
 
-  private:
+private:
     std::uint64_t state_;
 };
 

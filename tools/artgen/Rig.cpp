@@ -116,7 +116,7 @@ P2 Flat(const Vec3& v) {
 }
 
 class Scene {
-  public:
+public:
     explicit Scene(const Pose& pose) : view_(pose) {}
     const View& view() const { return view_; }
 
@@ -234,7 +234,7 @@ class Scene {
         }
     }
 
-  private:
+private:
     View view_;
     std::vector<Part> parts_;
     std::vector<std::vector<Vec3>> contacts_;

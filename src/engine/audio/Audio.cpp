@@ -57,7 +57,9 @@ private:
     bool loop_ = false, playing_ = false;
 };
 
-std::unique_ptr<AudioVoice> SilentBackend::CreateVoice() { return std::make_unique<SilentVoice>(*this); }
+std::unique_ptr<AudioVoice> SilentBackend::CreateVoice() {
+    return std::make_unique<SilentVoice>(*this);
+}
 
 bool SilentBackend::LoadClip(AudioClip& clip) {
     // Only the length is needed: read it from the WAV header.
@@ -77,12 +79,15 @@ bool SilentBackend::LoadClip(AudioClip& clip) {
 }
 
 void SilentBackend::Tick(double seconds) {
-    for (SilentVoice* v : voices) v->Tick(seconds);
+    for (SilentVoice* v : voices)
+        v->Tick(seconds);
 }
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> MakeSilentAudioBackend() { return std::make_unique<SilentBackend>(); }
+std::unique_ptr<AudioBackend> MakeSilentAudioBackend() {
+    return std::make_unique<SilentBackend>();
+}
 
 SoundSource::SoundSource(AudioBackend& backend) : voice_(backend.CreateVoice()) {}
 
@@ -101,8 +106,12 @@ void SoundSource::Play() {
     voice_->Play(*clip, loop, volume_, pitch_);
 }
 
-void SoundSource::Stop() { voice_->Stop(); }
+void SoundSource::Stop() {
+    voice_->Stop();
+}
 
-bool SoundSource::isPlaying() const { return voice_->IsPlaying(); }
+bool SoundSource::isPlaying() const {
+    return voice_->IsPlaying();
+}
 
 }  // namespace engine

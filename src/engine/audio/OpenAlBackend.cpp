@@ -48,7 +48,7 @@ struct AlClip {
 };
 
 class AlVoice : public AudioVoice {
-  public:
+public:
     explicit AlVoice(std::shared_ptr<AlDevice> device) : device_(std::move(device)) {
         device_->Use();
         alGetError();
@@ -118,14 +118,14 @@ class AlVoice : public AudioVoice {
         alSourcei(source_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
     }
 
-  private:
+private:
     std::shared_ptr<AlDevice> device_;
     ALuint source_ = 0;
     std::shared_ptr<void> clip_;
 };
 
 class AlBackend : public AudioBackend {
-  public:
+public:
     explicit AlBackend(std::shared_ptr<AlDevice> device) : device_(std::move(device)) {}
     const char* name() const override { return "openal"; }
     std::unique_ptr<AudioVoice> CreateVoice() override { return std::make_unique<AlVoice>(device_); }
@@ -138,7 +138,7 @@ class AlBackend : public AudioBackend {
     float listenerVolume() const override { return listener_; }
     void Tick(double) override {}  // OpenAL keeps its own clock
 
-  private:
+private:
     std::shared_ptr<AlDevice> device_;
     float listener_ = 1;
 };

@@ -33,8 +33,12 @@ Context& Context::Get() {
     return *g_current;
 }
 
-bool Context::Exists() { return g_current != nullptr; }
+bool Context::Exists() {
+    return g_current != nullptr;
+}
 
-Context& Component::context() const { return Context::Get(); }
+Context& Component::context() const {
+    return Context::Get();
+}
 
 }  // namespace engine

@@ -26,9 +26,13 @@ std::uint64_t Random::Next() {
     return state_[1] + s0;
 }
 
-float Random::Value() { return static_cast<float>((Next() >> 40) / double((1u << 24) - 1)); }
+float Random::Value() {
+    return static_cast<float>((Next() >> 40) / double((1u << 24) - 1));
+}
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;

@@ -20,9 +20,11 @@ void Scene::SendDisable(Component& c) {
 
 Scene::~Scene() {
     for (auto& o : objects_)
-        for (auto& c : o->components_) SendDisable(*c);
+        for (auto& c : o->components_)
+            SendDisable(*c);
     for (auto& o : objects_)
-        for (auto& c : o->components_) c->OnDestroy();
+        for (auto& c : o->components_)
+            c->OnDestroy();
 }
 
 SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
@@ -90,7 +92,8 @@ void Scene::Destroy(SceneObject* object) {
     if (!object || object->destroyed_) return;
     object->destroyed_ = true;
     pendingDestroy_ = true;
-    for (SceneObject* c : object->children_) Destroy(c);
+    for (SceneObject* c : object->children_)
+        Destroy(c);
 }
 
 void Scene::FlushDestroyed() {
@@ -98,10 +101,12 @@ void Scene::FlushDestroyed() {
     pendingDestroy_ = false;
     for (auto& o : objects_)
         if (o->destroyed_)
-            for (auto& c : o->components_) SendDisable(*c);
+            for (auto& c : o->components_)
+                SendDisable(*c);
     for (auto& o : objects_) {
         if (!o->destroyed_) continue;
-        for (auto& c : o->components_) c->OnDestroy();
+        for (auto& c : o->components_)
+            c->OnDestroy();
         if (o->parent_ && !o->parent_->destroyed_) o->parent_->RemoveChild(o.get());
     }
     if (controller_) {
@@ -110,14 +115,16 @@ void Scene::FlushDestroyed() {
                 for (auto& c : o->components_)
                     if (c.get() == controller_) controller_ = nullptr;
     }
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroyed_; }),
-                   objects_.end());
+    objects_.erase(
+        std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroyed_; }),
+        objects_.end());
 }
 
 void Scene::TransferTo(SceneObject* object, Scene& target) {
     std::vector<SceneObject*> subtree{object};
     for (std::size_t i = 0; i < subtree.size(); ++i)
-        for (SceneObject* c : subtree[i]->children_) subtree.push_back(c);
+        for (SceneObject* c : subtree[i]->children_)
+            subtree.push_back(c);
     long insertAt = 0;
     for (SceneObject* o : subtree) {
         auto it = std::find_if(objects_.begin(), objects_.end(), [o](const auto& p) { return p.get() == o; });

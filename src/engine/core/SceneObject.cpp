@@ -34,7 +34,9 @@ bool SceneObject::activeInHierarchy() const {
     return true;
 }
 
-void SceneObject::SetActive(bool on) { active_ = on; }
+void SceneObject::SetActive(bool on) {
+    active_ = on;
+}
 
 Matrix4 SceneObject::localToWorldMatrix() const {
     Matrix4 m = glm::translate(Matrix4(1.0), localPosition_) * glm::mat4_cast(localRotation_) *
@@ -42,7 +44,9 @@ Matrix4 SceneObject::localToWorldMatrix() const {
     return parent_ ? parent_->localToWorldMatrix() * m : m;
 }
 
-Matrix4 SceneObject::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Matrix4 SceneObject::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 Vector3 SceneObject::position() const {
     if (!parent_) return localPosition_;
@@ -87,7 +91,9 @@ Vector3 SceneObject::InverseTransformPoint(const Vector3& world) const {
             localScale_.z != 0 ? p.z / localScale_.z : 0};
 }
 
-void SceneObject::RotateZ(double degrees) { SetRotation(AngleAxisZ(degrees) * rotation()); }
+void SceneObject::RotateZ(double degrees) {
+    SetRotation(AngleAxisZ(degrees) * rotation());
+}
 
 void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
     if (newParent == parent_ || newParent == this) return;

@@ -15,7 +15,7 @@ struct SDL_Surface;
 namespace engine::headless {
 
 class OffscreenRenderer : public Renderer {
-  public:
+public:
     // A picture of width x height pixels; nullptr with one line in `error` when it cannot be made.
     static std::unique_ptr<OffscreenRenderer> Create(int width, int height, std::string& error);
     ~OffscreenRenderer() override;
@@ -32,7 +32,7 @@ class OffscreenRenderer : public Renderer {
     std::vector<std::uint8_t> Pixels() const;
     sdl::SdlRenderer& drawing() { return *drawing_; }
 
-  private:
+private:
     OffscreenRenderer() = default;
 
     int width_ = 0, height_ = 0;

@@ -29,7 +29,7 @@ struct TimelineEvent {
 };
 
 class Timeline {
-  public:
+public:
     // Nullopt on the first bad line, with `error` = "line N: what is wrong".
     static std::optional<Timeline> Parse(std::string_view text, std::string& error);
 
@@ -43,7 +43,7 @@ class Timeline {
 
     static constexpr double kTimeTolerance = 1e-9;
 
-  private:
+private:
     std::vector<TimelineEvent> events_;
     std::size_t next_ = 0;
 };

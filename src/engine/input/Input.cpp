@@ -8,10 +8,18 @@ void Input::FingerDown(int finger, double x, double y) {
 void Input::FingerMove(int finger, double x, double y) {
     queue_.push_back({Event::Move, finger, {x, y}, {}});
 }
-void Input::FingerUp(int finger, double x, double y) { queue_.push_back({Event::Up, finger, {x, y}, {}}); }
-void Input::FingerCancel(int finger) { queue_.push_back({Event::Cancel, finger, {0, 0}, {}}); }
-void Input::KeyDown(std::string_view key) { queue_.push_back({Event::KeyDown, 0, {0, 0}, std::string(key)}); }
-void Input::KeyUp(std::string_view key) { queue_.push_back({Event::KeyUp, 0, {0, 0}, std::string(key)}); }
+void Input::FingerUp(int finger, double x, double y) {
+    queue_.push_back({Event::Up, finger, {x, y}, {}});
+}
+void Input::FingerCancel(int finger) {
+    queue_.push_back({Event::Cancel, finger, {0, 0}, {}});
+}
+void Input::KeyDown(std::string_view key) {
+    queue_.push_back({Event::KeyDown, 0, {0, 0}, std::string(key)});
+}
+void Input::KeyUp(std::string_view key) {
+    queue_.push_back({Event::KeyUp, 0, {0, 0}, std::string(key)});
+}
 
 void Input::Reset() {
     queue_.clear();
@@ -134,7 +142,8 @@ void Input::BeginFrame() {
     if (primary != fingers_.end()) {
         primaryPosition_ = primary->second.position;
         primaryDown_ = primary->second.phase == TouchPhase::Began;
-        primaryUp_ = primary->second.phase == TouchPhase::Ended || primary->second.phase == TouchPhase::Canceled;
+        primaryUp_ =
+            primary->second.phase == TouchPhase::Ended || primary->second.phase == TouchPhase::Canceled;
         primaryHeld_ = !primaryUp_;
     } else {
         primaryHeld_ = false;

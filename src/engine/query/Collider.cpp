@@ -52,8 +52,8 @@ bool RaycastCollider(const SceneObject& object, const Ray& ray, double maxDistan
         const Vector3 h = col->size * 0.5;
         Vector3 corner[8];
         for (int i = 0; i < 8; ++i)
-            corner[i] = object.TransformPoint(col->center + Vector3(i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y,
-                                                                    i & 4 ? h.z : -h.z));
+            corner[i] = object.TransformPoint(
+                col->center + Vector3(i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z));
         static const int faces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4},
                                         {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
         for (const auto& f : faces) {

@@ -9,7 +9,9 @@ void Camera::SetPixelSize(int w, int h) {
     pixelHeight_ = h > 0 ? h : 1;
 }
 
-double Camera::WorldUnitsPerPixel() const { return 2.0 * orthographicSize / pixelHeight_; }
+double Camera::WorldUnitsPerPixel() const {
+    return 2.0 * orthographicSize / pixelHeight_;
+}
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& vp) const {
     const double halfH = orthographicSize;

@@ -12,7 +12,8 @@ namespace engine {
 std::size_t DrawList::TriangleCount() const {
     std::size_t n = 0;
     for (const auto& p : passes)
-        for (const auto& i : p.items) n += i.indices.size() / 3;
+        for (const auto& i : p.items)
+            n += i.indices.size() / 3;
     return n;
 }
 
@@ -33,7 +34,9 @@ struct Projection {
     }
 };
 
-Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Multiply(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 }  // namespace
 
@@ -48,7 +51,7 @@ DrawList BuildDrawList(const Scene& scene, int width, int height) {
         cam->SetPixelSize(width, height);
         const SceneObject* co = cam->gameObject();
         Projection pr{glm::inverse(co->rotation()), co->position(), cam->orthographicSize * cam->aspect(),
-                      cam->orthographicSize, width, height};
+                      cam->orthographicSize,        width,          height};
         for (const auto& obj : scene.objects()) {
             const MeshRenderer* mr = obj->meshRenderer();
             const TextLabel* tl = obj->textLabel();

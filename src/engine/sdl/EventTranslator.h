@@ -15,7 +15,7 @@ struct _SDL_GameController;
 namespace engine::sdl {
 
 class EventTranslator {
-  public:
+public:
     EventTranslator() = default;
     ~EventTranslator();
     EventTranslator(const EventTranslator&) = delete;
@@ -39,7 +39,7 @@ class EventTranslator {
     // The engine's name of a key ("left shift"), from SDL's key name; empty for unnamed keys.
     static std::string KeyName(std::int32_t sdlKeycode);
 
-  private:
+private:
     struct Pad {
         _SDL_GameController* controller = nullptr;  // null when the pad was never opened by us
         std::map<std::string, std::string> held;    // source ("button 11", "stick x") -> key name

@@ -14,7 +14,7 @@ struct SDL_Renderer;
 namespace engine::sdl {
 
 class SdlRenderer : public Renderer {
-  public:
+public:
     // Draws on `renderer`, which the caller owns and keeps alive longer than this object.
     // `keepsFrameAfterPresent`: the target still holds the frame after Present (a surface); a
     // window's back buffer does not, so a screenshot then draws the last frame again.
@@ -38,7 +38,7 @@ class SdlRenderer : public Renderer {
     // Frames a rendered text stays cached without being drawn.
     static constexpr int kTextKeepFrames = 120;
 
-  private:
+private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -29,7 +29,7 @@ struct WindowEvents {
 };
 
 class Window {
-  public:
+public:
     // Opens the window; nullptr when it cannot, with one line in `error` saying why (for example
     // when there is no display to open a window on).
     static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
@@ -51,7 +51,7 @@ class Window {
     bool fullscreen() const;
     SDL_Window* sdlWindow() const { return window_; }
 
-  private:
+private:
     Window() = default;
 
     SDL_Window* window_ = nullptr;

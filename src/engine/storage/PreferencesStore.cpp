@@ -32,12 +32,16 @@ void MemoryPreferencesStore::SetFloat(std::string_view key, float value) {
 void MemoryPreferencesStore::SetString(std::string_view key, std::string_view value) {
     values_.insert_or_assign(std::string(key), std::string(value));
 }
-bool MemoryPreferencesStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool MemoryPreferencesStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 void MemoryPreferencesStore::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
     if (it != values_.end()) values_.erase(it);
 }
-void MemoryPreferencesStore::DeleteAll() { values_.clear(); }
+void MemoryPreferencesStore::DeleteAll() {
+    values_.clear();
+}
 bool MemoryPreferencesStore::Save() {
     ++saves_;
     return true;

@@ -47,7 +47,7 @@ bool MeansInvalidFile(int rc) {
 
 // A prepared statement, reset after every use so that no read stays open.
 class Statement {
-  public:
+public:
     Statement() = default;
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -58,12 +58,12 @@ class Statement {
     }
     sqlite3_stmt* get() const { return stmt_; }
 
-  private:
+private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
 class StatementUse {
-  public:
+public:
     explicit StatementUse(const Statement& s) : stmt_(s.get()) {}
     StatementUse(const StatementUse&) = delete;
     StatementUse& operator=(const StatementUse&) = delete;
@@ -73,7 +73,7 @@ class StatementUse {
     }
     sqlite3_stmt* operator*() const { return stmt_; }
 
-  private:
+private:
     sqlite3_stmt* stmt_;
 };
 
@@ -108,7 +108,7 @@ int QueryText(sqlite3* db, const char* sql, std::string& out) {
 }
 
 class SqlitePreferencesStore : public PreferencesStore {
-  public:
+public:
     SqlitePreferencesStore() = default;
     SqlitePreferencesStore(const SqlitePreferencesStore&) = delete;
     SqlitePreferencesStore& operator=(const SqlitePreferencesStore&) = delete;
@@ -194,7 +194,7 @@ class SqlitePreferencesStore : public PreferencesStore {
         return true;
     }
 
-  private:
+private:
     // Steps the lookup for `key`; true when a row of the wanted type is current.
     bool Find(sqlite3_stmt* q, std::string_view key, std::string_view type) const {
         BindText(q, 1, key);

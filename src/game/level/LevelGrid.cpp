@@ -50,7 +50,8 @@ LevelParseResult ParseLevelText(std::string_view text) {
         const auto cells = Split(lines[j], ',');
         if (cells.size() > firstCells.size()) {
             result.error = "line " + std::to_string(j + 1) + " has " + std::to_string(cells.size()) +
-                           " cells, more than the " + std::to_string(firstCells.size()) + " of the first line";
+                           " cells, more than the " + std::to_string(firstCells.size()) +
+                           " of the first line";
             return result;
         }
         for (std::size_t k = 0; k < cells.size(); ++k) {

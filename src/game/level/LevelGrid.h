@@ -9,7 +9,8 @@
 class LevelGrid {
 public:
     LevelGrid() = default;
-    LevelGrid(int rows, int columns) : rows_(rows), columns_(columns), cells_(std::size_t(rows) * columns, 0) {}
+    LevelGrid(int rows, int columns)
+        : rows_(rows), columns_(columns), cells_(std::size_t(rows) * columns, 0) {}
 
     int rows() const { return rows_; }
     int columns() const { return columns_; }

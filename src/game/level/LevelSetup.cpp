@@ -22,7 +22,9 @@ std::string FormatVector(const engine::Vector3& v) {
 
 LevelSetup::LevelSetup() = default;
 
-std::string LevelSetup::TokenKey(int column, int row) { return std::to_string(column) + "_" + std::to_string(row); }
+std::string LevelSetup::TokenKey(int column, int row) {
+    return std::to_string(column) + "_" + std::to_string(row);
+}
 
 std::array<glm::vec2, 4> LevelSetup::AtlasCellUVs(int tileIndex) {
     const float a = 11.130435f, e = 0.00685f;
@@ -91,7 +93,8 @@ LevelGrid LevelSetup::GetLevel(int location, int level) {
         source = path;
     }
     LevelParseResult parsed = ParseLevelText(text);
-    for (const auto& w : parsed.warnings) engine::Log(source + ", " + w);
+    for (const auto& w : parsed.warnings)
+        engine::Log(source + ", " + w);
     if (!parsed.ok) {
         loadError = source + ": " + parsed.error;
         engine::Log("Malformed level: " + loadError);
@@ -105,7 +108,8 @@ bool LevelSetup::LoadMap() {
     const int location = std::clamp(GlobalSettings::levelSelectCurrentLocationNumber, 1, 4);
     locationNumber = std::to_string(location);
     auto& resources = context().resources;
-    if (tileMaterial) tileMaterial->mainTexture = resources.LoadTexture("location" + locationNumber + "_tiles_HD");
+    if (tileMaterial)
+        tileMaterial->mainTexture = resources.LoadTexture("location" + locationNumber + "_tiles_HD");
     if (backgroundMaterial)
         backgroundMaterial->mainTexture = resources.LoadTexture("location" + locationNumber + "_background");
     checkPoints.clear();
@@ -129,7 +133,8 @@ bool LevelSetup::LoadMap() {
     const int bandWidth = tilesWide / 4;
     for (int band = 0; band < 2; ++band)
         for (int col = 0; col < 4; ++col)
-            LoadMapSegment(col * bandWidth, band * bandHeight, (col + 1) * bandWidth, (band + 1) * bandHeight);
+            LoadMapSegment(col * bandWidth, band * bandHeight, (col + 1) * bandWidth,
+                           (band + 1) * bandHeight);
     return true;
 }
 
@@ -232,7 +237,8 @@ void LevelSetup::AddTile(const engine::Vector3& pos, float width, float height, 
     verts.push_back(p + glm::vec3(width, 0, 0));
     verts.push_back(p + glm::vec3(width, -height, 0));
     verts.push_back(p + glm::vec3(0, -height, 0));
-    for (const glm::vec2& uv : AtlasCellUVs(tileIndex)) uvs.push_back(uv);
+    for (const glm::vec2& uv : AtlasCellUVs(tileIndex))
+        uvs.push_back(uv);
     const int k = vertCount;
     tris.insert(tris.end(), {k, k + 1, k + 2, k + 2, k + 3, k});
     vertCount += 4;

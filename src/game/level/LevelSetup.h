@@ -52,7 +52,7 @@ public:
     std::vector<glm::vec2> uvs;
     std::vector<int> tris;
     int vertCount = 0;
-    engine::SceneObject* obj = nullptr;        // the most recently built mesh object
+    engine::SceneObject* obj = nullptr;          // the most recently built mesh object
     engine::SceneObject* mapMeshRoot = nullptr;  // "MapMesh": parent of the segment meshes
     engine::MaterialPtr tileMaterial;
     engine::MaterialPtr backgroundMaterial;

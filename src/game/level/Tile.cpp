@@ -37,23 +37,57 @@ Tile::Tile()
       skaterWidth(GlobalSettings::skaterWidth),
       skaterHeight(GlobalSettings::skaterHeight) {}
 
-bool Tile::IsSlowRotation(engine::SceneObject*) { return false; }
-bool Tile::IsGrind(engine::SceneObject*) { return false; }
-bool Tile::ApplyRotation(engine::SceneObject*) { return true; }
-bool Tile::IsLedge(engine::SceneObject*) { return false; }
-bool Tile::IsJumpTile() { return false; }
-bool Tile::CheckSlam(engine::SceneObject*) { return false; }
-bool Tile::CheckBoost(engine::SceneObject*) { return false; }
-bool Tile::IsRolling() { return false; }
-int Tile::GetTileID() { return -1; }
-float Tile::GetSlope() { return 0; }
-float Tile::GetSlopeAtCollisionPoint(engine::SceneObject*) { return 0; }
-bool Tile::IsCurvedTile() { return false; }
-bool Tile::IsVehicle(engine::SceneObject*) { return false; }
-int Tile::TestCollision(engine::SceneObject*) { return COLLISION_NONE; }
-bool Tile::CheckCollision(engine::SceneObject*) { return false; }
-bool Tile::CheckCollision(engine::SceneObject*, engine::SceneObject*, bool) { return false; }
-float Tile::GetTargetRotation() { return 0; }
+bool Tile::IsSlowRotation(engine::SceneObject*) {
+    return false;
+}
+bool Tile::IsGrind(engine::SceneObject*) {
+    return false;
+}
+bool Tile::ApplyRotation(engine::SceneObject*) {
+    return true;
+}
+bool Tile::IsLedge(engine::SceneObject*) {
+    return false;
+}
+bool Tile::IsJumpTile() {
+    return false;
+}
+bool Tile::CheckSlam(engine::SceneObject*) {
+    return false;
+}
+bool Tile::CheckBoost(engine::SceneObject*) {
+    return false;
+}
+bool Tile::IsRolling() {
+    return false;
+}
+int Tile::GetTileID() {
+    return -1;
+}
+float Tile::GetSlope() {
+    return 0;
+}
+float Tile::GetSlopeAtCollisionPoint(engine::SceneObject*) {
+    return 0;
+}
+bool Tile::IsCurvedTile() {
+    return false;
+}
+bool Tile::IsVehicle(engine::SceneObject*) {
+    return false;
+}
+int Tile::TestCollision(engine::SceneObject*) {
+    return COLLISION_NONE;
+}
+bool Tile::CheckCollision(engine::SceneObject*) {
+    return false;
+}
+bool Tile::CheckCollision(engine::SceneObject*, engine::SceneObject*, bool) {
+    return false;
+}
+float Tile::GetTargetRotation() {
+    return 0;
+}
 
 bool Tile::SnapTo(engine::SceneObject* skaterTransform, engine::SceneObject* collisionPoint, double t) {
     const double d = D(collisionPoint->position());

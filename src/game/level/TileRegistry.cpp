@@ -10,7 +10,8 @@ namespace {
 std::vector<int> Ranges(std::initializer_list<std::pair<int, int>> ranges) {
     std::vector<int> out;
     for (auto [from, to] : ranges)
-        for (int i = from; i <= to; ++i) out.push_back(i);
+        for (int i = from; i <= to; ++i)
+            out.push_back(i);
     return out;
 }
 
@@ -18,19 +19,41 @@ std::vector<int> Ranges(std::initializer_list<std::pair<int, int>> ranges) {
 
 const std::vector<int>& TileRegistry::ReplacedEntries(int location) {
     static const std::vector<int> none;
-    static const std::vector<int> location2 =
-        Ranges({{13, 14}, {29, 31}, {34, 34}, {37, 43}, {46, 63}, {66, 85}, {87, 93}, {97, 98}, {103, 104},
-                {109, 109}, {111, 120}});
-    static const std::vector<int> location3 =
-        Ranges({{13, 14}, {19, 21}, {28, 33}, {37, 43}, {46, 55}, {62, 63}, {66, 93}, {102, 104}, {109, 120}});
-    static const std::vector<int> location4 =
-        Ranges({{13, 14}, {32, 32}, {34, 34}, {37, 38}, {41, 43}, {46, 63}, {66, 69}, {75, 75}, {77, 77},
-                {80, 93}, {102, 104}, {109, 118}, {120, 120}});
+    static const std::vector<int> location2 = Ranges({{13, 14},
+                                                      {29, 31},
+                                                      {34, 34},
+                                                      {37, 43},
+                                                      {46, 63},
+                                                      {66, 85},
+                                                      {87, 93},
+                                                      {97, 98},
+                                                      {103, 104},
+                                                      {109, 109},
+                                                      {111, 120}});
+    static const std::vector<int> location3 = Ranges(
+        {{13, 14}, {19, 21}, {28, 33}, {37, 43}, {46, 55}, {62, 63}, {66, 93}, {102, 104}, {109, 120}});
+    static const std::vector<int> location4 = Ranges({{13, 14},
+                                                      {32, 32},
+                                                      {34, 34},
+                                                      {37, 38},
+                                                      {41, 43},
+                                                      {46, 63},
+                                                      {66, 69},
+                                                      {75, 75},
+                                                      {77, 77},
+                                                      {80, 93},
+                                                      {102, 104},
+                                                      {109, 118},
+                                                      {120, 120}});
     switch (location) {
-        case 2: return location2;
-        case 3: return location3;
-        case 4: return location4;
-        default: return none;
+        case 2:
+            return location2;
+        case 3:
+            return location3;
+        case 4:
+            return location4;
+        default:
+            return none;
     }
 }
 
@@ -55,7 +78,8 @@ Tile* TileRegistry::Get(int classNumber) const {
 
 void TileRegistry::FillBaseMappings(Mappings& mappings) const {
     mappings.fill(nullptr);
-    for (int id = 1; id < numberOfTiles; ++id) mappings[id] = Get(id);
+    for (int id = 1; id < numberOfTiles; ++id)
+        mappings[id] = Get(id);
     mappings[102] = Get(1);
 }
 

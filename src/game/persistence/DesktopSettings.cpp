@@ -78,7 +78,9 @@ std::optional<std::pair<int, int>> ParseWindowSize(std::string_view v) {
     return std::pair{w, h};
 }
 
-bool IsWindowSize(std::string_view v) { return ParseWindowSize(v).has_value(); }
+bool IsWindowSize(std::string_view v) {
+    return ParseWindowSize(v).has_value();
+}
 
 struct KnownKey {
     const char* key;
@@ -281,7 +283,9 @@ bool DesktopSettings::windowFullscreen() const {
     return v && ParseSwitch(*v).value_or(false);
 }
 
-bool DesktopSettings::SetWindowFullscreen(bool on) { return Set(kWindowFullscreen, on ? "on" : "off"); }
+bool DesktopSettings::SetWindowFullscreen(bool on) {
+    return Set(kWindowFullscreen, on ? "on" : "off");
+}
 
 AdvertConfiguration DesktopSettings::advertConfiguration() const {
     AdvertConfiguration c;

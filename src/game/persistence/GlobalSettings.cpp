@@ -400,17 +400,29 @@ void GlobalSettings::SaveMenuCurrentPanel(int panelNumber) {
     store.Save();
 }
 
-void GlobalSettings::SaveSoundSettings() { SaveIntAndFlush("SOUND_ENABLED", Flag(soundEnabled)); }
+void GlobalSettings::SaveSoundSettings() {
+    SaveIntAndFlush("SOUND_ENABLED", Flag(soundEnabled));
+}
 
-void GlobalSettings::SaveTimesPlayed() { SaveIntAndFlush("TIMES_PLAYED2", timesPlayed); }
+void GlobalSettings::SaveTimesPlayed() {
+    SaveIntAndFlush("TIMES_PLAYED2", timesPlayed);
+}
 
-void GlobalSettings::SaveAskedForReviewCount() { SaveIntAndFlush("ASK_REVIEW", askedForReviewCount); }
+void GlobalSettings::SaveAskedForReviewCount() {
+    SaveIntAndFlush("ASK_REVIEW", askedForReviewCount);
+}
 
-void GlobalSettings::SavePushTrickTip() { SaveIntAndFlush("PUSH_TRICK_TIP", Flag(pushTrickTip)); }
+void GlobalSettings::SavePushTrickTip() {
+    SaveIntAndFlush("PUSH_TRICK_TIP", Flag(pushTrickTip));
+}
 
-void GlobalSettings::SaveMultiTrickTip() { SaveIntAndFlush("MULTI_TRICK_TIP", Flag(multiTrickTip)); }
+void GlobalSettings::SaveMultiTrickTip() {
+    SaveIntAndFlush("MULTI_TRICK_TIP", Flag(multiTrickTip));
+}
 
-void GlobalSettings::SaveCustomGrind() { SaveIntAndFlush("CUSTOM_GRIND", Flag(customGrind)); }
+void GlobalSettings::SaveCustomGrind() {
+    SaveIntAndFlush("CUSTOM_GRIND", Flag(customGrind));
+}
 
 void GlobalSettings::LoadPushTrickTip() {
     pushTrickTip = Store().GetInt("PUSH_TRICK_TIP") == 1;
@@ -428,7 +440,9 @@ bool GlobalSettings::MainMenuIsFirstPlay() {
     return Store().GetInt("MMIPFSess") == 0;
 }
 
-void GlobalSettings::DisableMainMenuFirstPlay() { SaveIntAndFlush("MMIPFSess", 1); }
+void GlobalSettings::DisableMainMenuFirstPlay() {
+    SaveIntAndFlush("MMIPFSess", 1);
+}
 
 void GlobalSettings::ResetUserData() {
     engine::PreferencesStore& store = Store();

@@ -18,7 +18,7 @@ class Camera;
 }  // namespace engine
 
 class GlobalSettings {
-  public:
+public:
     GlobalSettings() = delete;
 
     // --- Run selection (stored)
@@ -269,6 +269,6 @@ class GlobalSettings {
     // Restores every field to its start-up value (tests, and a fresh launch within one process).
     static void ResetToDefaults();
 
-  private:
+private:
     static engine::PreferencesStore& Store();
 };

@@ -22,12 +22,18 @@ void SkaterControl::CopySkateParameters() {
 
 std::string SkaterControl::GetMoveTypeDesc(int moveType) {
     switch (moveType) {
-        case 5: return "rolling";
-        case 2: return "jumping";
-        case 1: return "falling";
-        case 3: return "grinding";
-        case 4: return "slamming";
-        default: return "unknown" + std::to_string(moveType);
+        case 5:
+            return "rolling";
+        case 2:
+            return "jumping";
+        case 1:
+            return "falling";
+        case 3:
+            return "grinding";
+        case 4:
+            return "slamming";
+        default:
+            return "unknown" + std::to_string(moveType);
     }
 }
 
@@ -41,7 +47,9 @@ void SkaterControl::UpdateMovement() {
     if (standingStill || !theSkater) return;
     const double dt = currentDelta;
     const bool inAir = currentMoveType == MOVE_FALLING || currentMoveType == MOVE_JUMPING;
-    auto slope = [&]() -> float { return currTile && collisionPoint ? currTile->GetSlopeAtCollisionPoint(collisionPoint) : 0; };
+    auto slope = [&]() -> float {
+        return currTile && collisionPoint ? currTile->GetSlopeAtCollisionPoint(collisionPoint) : 0;
+    };
     auto noteSlope = [&](float a) {
         if (a != 0 && a != Tile::flatTileAngle) lastCollisionSlope = a;
     };

@@ -36,21 +36,25 @@ void SkaterControl::OnJumpStart(bool inertiaDrivenJump) {
 
     if (currentMoveType == MOVE_GRINDING || currentMoveType == MOVE_FALLING) {
         moveVector.y = popGrindForce;
-        if (moveVector.x < popGrindForwardMomentumBoostStartThreshold) moveVector.x += popGrindForwardMomentumBoost;
+        if (moveVector.x < popGrindForwardMomentumBoostStartThreshold)
+            moveVector.x += popGrindForwardMomentumBoost;
     } else {
         moveVector.y = popNormalForce;
     }
     if (!inertiaDrivenJump) {
         jumpTrickComboCount += 1;
         // The kicker boost: rising ground under the board adds lift, more at speed.
-        const float rear = currRearTile && rearCollisionPoint ? currRearTile->GetSlopeAtCollisionPoint(rearCollisionPoint) : 0;
+        const float rear = currRearTile && rearCollisionPoint
+                               ? currRearTile->GetSlopeAtCollisionPoint(rearCollisionPoint)
+                               : 0;
         const float mid = currTile && collisionPoint ? currTile->GetSlopeAtCollisionPoint(collisionPoint) : 0;
         float s = std::min({rear, mid, lastCollisionSlope});
         if (s < 0) {
             s = std::max(s, -45.0f);
             const double v = std::min(static_cast<double>(moveVector.x), static_cast<double>(maximumSpeed));
             const double k = std::max(0.8, v / maximumSpeed);
-            moveVector.y += std::min(static_cast<double>(maxKickerBoostForce), (s / -45.0) * k * maxKickerBoostForce);
+            moveVector.y +=
+                std::min(static_cast<double>(maxKickerBoostForce), (s / -45.0) * k * maxKickerBoostForce);
         }
     }
     StopAllLoopingSounds();
@@ -220,25 +224,35 @@ void SkaterControl::UpdateFlip() {
 namespace {
 
 template <std::size_t N>
-bool AnyGrind(SkaterControl& sc, const std::array<std::pair<int, int>, N>& offsets, std::array<Tile*, N>& scratch) {
+bool AnyGrind(SkaterControl& sc, const std::array<std::pair<int, int>, N>& offsets,
+              std::array<Tile*, N>& scratch) {
     const glm::dvec2 cell = sc.GetCurrentTileIndex(sc.POINT_MID);
     const int c = static_cast<int>(cell.x), r = static_cast<int>(cell.y);
     // Every cell is looked up first, then asked: a shared tile answers for the last cell of its id.
-    for (std::size_t i = 0; i < N; ++i) scratch[i] = sc.GetTileAtIndex(c + offsets[i].first, r + offsets[i].second, false);
+    for (std::size_t i = 0; i < N; ++i)
+        scratch[i] = sc.GetTileAtIndex(c + offsets[i].first, r + offsets[i].second, false);
     for (Tile* t : scratch)
         if (t && t->IsGrind(sc.collisionPoint)) return true;
     return false;
 }
 
 constexpr std::array<std::pair<int, int>, 24> kRangeCells = {{
-    {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6},
-    {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6},
-    {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6},
-    {3, 2}, {3, 3}, {3, 4}, {3, 5}, {3, 6}, {3, 7},
+    {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5},
+    {1, 6}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}, {3, 2}, {3, 3}, {3, 4}, {3, 5}, {3, 6}, {3, 7},
 }};
 
 constexpr std::array<std::pair<int, int>, 11> kCloseRangeCells = {{
-    {0, 1}, {0, 2}, {0, 3}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 2}, {2, 3}, {3, 2}, {3, 3},
+    {0, 1},
+    {0, 2},
+    {0, 3},
+    {1, 0},
+    {1, 1},
+    {1, 2},
+    {1, 3},
+    {2, 2},
+    {2, 3},
+    {3, 2},
+    {3, 3},
 }};
 
 }  // namespace

@@ -314,8 +314,8 @@ void SkaterControl::UpdateMidgroundLayerPosition() {
 
 void SkaterControl::OnStartReady() {
     currentGameState = GAME_STATE_READY;
-    SetGuiLevelInfoText(GlobalSettings::GetLocationText(),
-                        "LEVEL: " + std::to_string(locationNumberAtStart) + "-" + std::to_string(levelNumberAtStart));
+    SetGuiLevelInfoText(GlobalSettings::GetLocationText(), "LEVEL: " + std::to_string(locationNumberAtStart) +
+                                                               "-" + std::to_string(levelNumberAtStart));
     ShowLevelInfo();
     readyTimer = 0;
 }

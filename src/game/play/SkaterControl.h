@@ -750,14 +750,14 @@ public:
     AtlasRect guiBailedCoords{273, 402, 506, 507};
     AtlasRect guiRaceHourglass{133, 1, 175, 67};
     std::array<AtlasRect, 9> guiScoreStarCoordsSteps{{{5, 253, 90, 338},
-                                                       {90, 253, 175, 338},
-                                                       {175, 253, 260, 338},
-                                                       {5, 338, 90, 423},
-                                                       {90, 338, 175, 423},
-                                                       {175, 338, 260, 423},
-                                                       {5, 423, 90, 508},
-                                                       {90, 423, 175, 508},
-                                                       {175, 423, 260, 508}}};
+                                                      {90, 253, 175, 338},
+                                                      {175, 253, 260, 338},
+                                                      {5, 338, 90, 423},
+                                                      {90, 338, 175, 423},
+                                                      {175, 338, 260, 423},
+                                                      {5, 423, 90, 508},
+                                                      {90, 423, 175, 508},
+                                                      {175, 423, 260, 508}}};
     float centerX = -16.75f, centerY = -10.25f;
     engine::MaterialPtr inGameGuiAtlasMaterial;
     std::string fastShader = "Unlit/Transparent";
@@ -774,11 +774,13 @@ public:
     std::array<engine::SceneObject*, 9> GUI_stars{};
     engine::Vector3 joystickKnobCenter{0, 0, 0};
 
-    void SetTransformRelativeToCorner(GUICorner theCorner, float xPaddingScreenPixels, float yPaddingScreenPixels,
-                                      engine::SceneObject* theTransform, const engine::Camera* theCamera);
+    void SetTransformRelativeToCorner(GUICorner theCorner, float xPaddingScreenPixels,
+                                      float yPaddingScreenPixels, engine::SceneObject* theTransform,
+                                      const engine::Camera* theCamera);
     engine::SceneObject* CreateQuadMesh(const std::string& labelText, float pos_x, float pos_y, float pos_z,
-                                        float quadWidth, float quadHeight, const engine::MaterialPtr& objMaterial,
-                                        const AtlasRect& atlasCoords, float textureWidth, float textureHeight);
+                                        float quadWidth, float quadHeight,
+                                        const engine::MaterialPtr& objMaterial, const AtlasRect& atlasCoords,
+                                        float textureWidth, float textureHeight);
     void CreateGeneratedSprites();
     void HideGeneratedSprites();
 

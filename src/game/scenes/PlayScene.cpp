@@ -154,7 +154,8 @@ void BuildPlayScene(engine::Scene& scene) {
     sc.tokensTextMesh = sc.GUI_tokens3DText->textLabel();
 
     const engine::Color orange{1, 0.5f, 0, 1}, brown{0.4f, 0.2f, 0, 1};
-    sc.GUI_levelInfoShadow = MakeText(scene, "GUI_levelInfoShadow", 4.0, engine::TextAnchor::MiddleCenter, brown, gui);
+    sc.GUI_levelInfoShadow =
+        MakeText(scene, "GUI_levelInfoShadow", 4.0, engine::TextAnchor::MiddleCenter, brown, gui);
     sc.GUI_levelInfoShadow->SetLocalPosition({0.3, 7.7, -1.0});
     sc.GUI_levelInfo = MakeText(scene, "GUI_levelInfo", 4.0, engine::TextAnchor::MiddleCenter, orange, gui);
     sc.GUI_levelInfo->SetLocalPosition({0, 8, -1.1});

@@ -15,7 +15,8 @@ class SceneObject;
 namespace scenes {
 
 // A material showing the named texture (no texture when the name is empty).
-engine::MaterialPtr TextureMaterial(const std::string& textureName, const std::string& shader = "Unlit/Transparent");
+engine::MaterialPtr TextureMaterial(const std::string& textureName,
+                                    const std::string& shader = "Unlit/Transparent");
 // A textured quad of w x h world units centred on the object's origin.
 engine::SceneObject* MakeQuad(engine::Scene& scene, const std::string& name, double w, double h,
                               engine::MaterialPtr material, engine::SceneObject* parent = nullptr);

@@ -51,7 +51,8 @@ void SkaterControl::UpdateTrickTip() {
         else
             DoRandomTrick();
         showingMultiTrickTip = false;
-    } else if (GlobalSettings::levelSelectCurrentLocationNumber == 1 && GlobalSettings::levelSelectCurrentLevelNumber == 2) {
+    } else if (GlobalSettings::levelSelectCurrentLocationNumber == 1 &&
+               GlobalSettings::levelSelectCurrentLevelNumber == 2) {
         // Closing the grind tip on the level that teaches grinds performs one for the player.
         if (GlobalSettings::currentVehicleType == VehicleType::SNOWBOARD)
             DoTrick(TRICK_SNOWBOARD_BACKLIP);

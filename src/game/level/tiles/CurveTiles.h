@@ -7,7 +7,7 @@
 
 // Quarter curve rising to the right, steepening towards 45 degrees.
 class Tile2 : public Tile {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 2; }
     float GetSlopeAtCollisionPoint(engine::SceneObject* theSkater) override;
@@ -15,17 +15,17 @@ class Tile2 : public Tile {
                         bool forceSnapTo) override;
 };
 class Tile88 : public Tile2 {
-  public:
+public:
     int GetTileID() override { return 88; }
 };
 class Tile64 : public Tile88 {
-  public:
+public:
     int GetTileID() override { return 64; }
 };
 
 // Quarter curve falling to the right, steepening towards 45 degrees.
 class Tile5 : public Tile {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 5; }
     float GetSlopeAtCollisionPoint(engine::SceneObject* theSkater) override;
@@ -36,7 +36,7 @@ class Tile5 : public Tile {
 
 // Quarter curve rising to the right, easing from 45 degrees to level.
 class Tile4 : public Tile {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 4; }
     float GetSlopeAtCollisionPoint(engine::SceneObject* theSkater) override;
@@ -46,7 +46,7 @@ class Tile4 : public Tile {
 
 // Quarter curve falling to the right, easing from 45 degrees to level.
 class Tile7 : public Tile {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 7; }
     float GetSlopeAtCollisionPoint(engine::SceneObject* theSkater) override;
@@ -57,7 +57,7 @@ class Tile7 : public Tile {
 // The falling quarter curve of a landing: a rider coming down onto it is caught from up to twice
 // the collision buffer above the surface and pulled onto it.
 class Tile24 : public Tile {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 24; }
     float GetSlopeAtCollisionPoint(engine::SceneObject* theSkater) override;
@@ -68,7 +68,7 @@ class Tile24 : public Tile {
 // The gentle sine swells: six cells that, side by side, make one full wave. Each is the sine
 // surface with its own phase; the slope eases between the gentle-curve end angles.
 class Tile47 : public Tile {
-  public:
+public:
     static constexpr double phase = 0;
     using Tile::CheckCollision;
     int GetTileID() override { return 47; }
@@ -78,7 +78,7 @@ class Tile47 : public Tile {
                         bool forceSnapTo) override;
 };
 class Tile48 : public Tile {
-  public:
+public:
     static constexpr double phase = 1.0471976;
     using Tile::CheckCollision;
     int GetTileID() override { return 48; }
@@ -87,7 +87,7 @@ class Tile48 : public Tile {
                         bool forceSnapTo) override;
 };
 class Tile49 : public Tile {
-  public:
+public:
     static constexpr double phase = 2.0943952;
     using Tile::CheckCollision;
     int GetTileID() override { return 49; }
@@ -96,7 +96,7 @@ class Tile49 : public Tile {
                         bool forceSnapTo) override;
 };
 class Tile50 : public Tile {
-  public:
+public:
     static constexpr double phase = 3.1415927;
     using Tile::CheckCollision;
     int GetTileID() override { return 50; }
@@ -105,7 +105,7 @@ class Tile50 : public Tile {
                         bool forceSnapTo) override;
 };
 class Tile51 : public Tile {
-  public:
+public:
     static constexpr double phase = 4.1887903;
     using Tile::CheckCollision;
     int GetTileID() override { return 51; }
@@ -114,7 +114,7 @@ class Tile51 : public Tile {
                         bool forceSnapTo) override;
 };
 class Tile52 : public Tile {
-  public:
+public:
     static constexpr double phase = 5.2359877;
     using Tile::CheckCollision;
     int GetTileID() override { return 52; }
@@ -127,7 +127,7 @@ class Tile52 : public Tile {
 // the line.
 // Level, then rising from the middle.
 class Tile46 : public Tile {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 46; }
     float GetSlopeAtCollisionPoint(engine::SceneObject* theSkater) override;
@@ -136,7 +136,7 @@ class Tile46 : public Tile {
 };
 // Falling to the middle, then level.
 class Tile62 : public Tile {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 62; }
     float GetSlopeAtCollisionPoint(engine::SceneObject* theSkater) override;
@@ -145,7 +145,7 @@ class Tile62 : public Tile {
 };
 // Level, then falling from the middle.
 class Tile66 : public Tile {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 66; }
     float GetSlopeAtCollisionPoint(engine::SceneObject* theSkater) override;
@@ -154,7 +154,7 @@ class Tile66 : public Tile {
 };
 // Rising to two thirds of the way across, then level.
 class Tile53 : public Tile {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 53; }
     float GetSlopeAtCollisionPoint(engine::SceneObject* theSkater) override;

@@ -8,7 +8,7 @@
 
 // Plain flat ground.
 class Tile1 : public Tile {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 1; }
     float GetSlopeAtCollisionPoint(engine::SceneObject* theSkater) override;
@@ -18,7 +18,7 @@ class Tile1 : public Tile {
 
 // Flat ground with its own picture.
 class Tile26 : public Tile {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 26; }
     float GetSlopeAtCollisionPoint(engine::SceneObject* theSkater) override;
@@ -28,7 +28,7 @@ class Tile26 : public Tile {
 
 // Flat ground ending in a wall over its right half.
 class Tile27 : public Tile {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 27; }
     bool CheckSlam(engine::SceneObject* collisionPoint) override;
@@ -40,7 +40,7 @@ class Tile27 : public Tile {
 // Flat ground with an obstacle standing in the middle quarter-to-three-quarters, below a quarter of
 // the cell's height. The zone is measured from the cell centre.
 class Tile32 : public Tile {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 32; }
     bool CheckSlam(engine::SceneObject* collisionPoint) override;
@@ -50,14 +50,14 @@ class Tile32 : public Tile {
 
 // Flat ground that crashes the rider anywhere in the cell.
 class Tile33 : public Tile1 {
-  public:
+public:
     int GetTileID() override { return 33; }
     bool CheckSlam(engine::SceneObject* collisionPoint) override;
 };
 
 // Flat ground over a pit on its left half.
 class Tile41 : public Tile {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 41; }
     bool CheckSlam(engine::SceneObject* collisionPoint) override;
@@ -67,7 +67,7 @@ class Tile41 : public Tile {
 
 // Flat ground with a wall from two fifths of the way across.
 class Tile42 : public Tile {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 42; }
     bool CheckSlam(engine::SceneObject* collisionPoint) override;
@@ -77,51 +77,51 @@ class Tile42 : public Tile {
 
 // Flat ground with a wall from a fifth of the way across.
 class Tile54 : public Tile1 {
-  public:
+public:
     int GetTileID() override { return 54; }
     bool CheckSlam(engine::SceneObject* collisionPoint) override;
 };
 
 // Flat ground pieces with pictures of their own.
 class Tile92 : public Tile1 {
-  public:
+public:
     int GetTileID() override { return 92; }
 };
 class Tile94 : public Tile1 {
-  public:
+public:
     int GetTileID() override { return 94; }
 };
 class Tile95 : public Tile1 {
-  public:
+public:
     int GetTileID() override { return 95; }
 };
 class Tile96 : public Tile1 {
-  public:
+public:
     int GetTileID() override { return 96; }
 };
 // A boulder's cell: flat ground under the boulder.
 class Tile102 : public Tile1 {
-  public:
+public:
     int GetTileID() override { return 102; }
 };
 
 // Flat ground with an obstacle in its middle third.
 class Tile93 : public Tile1 {
-  public:
+public:
     int GetTileID() override { return 93; }
     bool CheckSlam(engine::SceneObject* collisionPoint) override;
 };
 
 // As tile 27, with the wall only over the last quarter.
 class Tile110 : public Tile27 {
-  public:
+public:
     int GetTileID() override { return 110; }
     bool CheckSlam(engine::SceneObject* collisionPoint) override;
 };
 
 // Flat ground ending half-way across (the start of a gap).
 class Tile13 : public Tile {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 13; }
     float GetSlopeAtCollisionPoint(engine::SceneObject* theSkater) override;
@@ -132,7 +132,7 @@ class Tile13 : public Tile {
 // Flat ground starting half-way across (the far side of a gap), whose face crashes a rider that
 // falls short below the ground line.
 class Tile14 : public Tile {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 14; }
     bool CheckSlam(engine::SceneObject* collisionPoint) override;
@@ -143,7 +143,7 @@ class Tile14 : public Tile {
 
 // Flat ground along the top edge of the cell.
 class Tile43 : public Tile {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 43; }
     float GetSlopeAtCollisionPoint(engine::SceneObject* theSkater) override;
@@ -153,7 +153,7 @@ class Tile43 : public Tile {
 
 // Flat ground over the first quarter only.
 class Tile44 : public Tile {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 44; }
     float GetSlopeAtCollisionPoint(engine::SceneObject* theSkater) override;

@@ -10,11 +10,11 @@
 
 template <class Base>
 class InterimVariant final : public Base {
-  public:
+public:
     explicit InterimVariant(int classNumber) : classNumber_(classNumber) {}
     int GetTileID() override { return classNumber_; }
 
-  private:
+private:
     int classNumber_;
 };
 

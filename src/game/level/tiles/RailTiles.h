@@ -8,7 +8,7 @@
 
 // --- Rails along the gentle sine swells.
 class Tile55 : public Tile47 {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 55; }
     bool IsGrind(engine::SceneObject*) override { return true; }
@@ -17,7 +17,7 @@ class Tile55 : public Tile47 {
                         bool forceSnapTo) override;
 };
 class Tile56 : public Tile48 {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 56; }
     bool IsGrind(engine::SceneObject*) override { return true; }
@@ -26,7 +26,7 @@ class Tile56 : public Tile48 {
                         bool forceSnapTo) override;
 };
 class Tile57 : public Tile49 {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 57; }
     bool IsGrind(engine::SceneObject*) override { return true; }
@@ -35,7 +35,7 @@ class Tile57 : public Tile49 {
                         bool forceSnapTo) override;
 };
 class Tile58 : public Tile50 {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 58; }
     bool IsGrind(engine::SceneObject*) override { return true; }
@@ -43,7 +43,7 @@ class Tile58 : public Tile50 {
                         bool forceSnapTo) override;
 };
 class Tile59 : public Tile51 {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 59; }
     bool IsGrind(engine::SceneObject*) override { return true; }
@@ -51,7 +51,7 @@ class Tile59 : public Tile51 {
                         bool forceSnapTo) override;
 };
 class Tile60 : public Tile52 {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 60; }
     bool IsGrind(engine::SceneObject*) override { return true; }
@@ -62,7 +62,7 @@ class Tile60 : public Tile52 {
 // A curved rail rising steeply to the right; the grind ends half-way across and the curve itself
 // stops at about 0.86 of the cell.
 class Tile61 : public Tile {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 61; }
     bool IsGrind(engine::SceneObject* skaterTransform) override;
@@ -74,7 +74,7 @@ class Tile61 : public Tile {
 // --- 26-degree rails falling to the right.
 // Upper half, with the rail's post at the left end.
 class Tile70 : public Tile {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 70; }
     bool IsGrind(engine::SceneObject*) override { return true; }
@@ -85,7 +85,7 @@ class Tile70 : public Tile {
 };
 // Upper half.
 class Tile71 : public Tile {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 71; }
     bool IsGrind(engine::SceneObject*) override { return true; }
@@ -94,12 +94,12 @@ class Tile71 : public Tile {
                         bool forceSnapTo) override;
 };
 class Tile115 : public Tile71 {
-  public:
+public:
     int GetTileID() override { return 115; }
 };
 // Lower half.
 class Tile72 : public Tile {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 72; }
     bool IsGrind(engine::SceneObject*) override { return true; }
@@ -108,7 +108,7 @@ class Tile72 : public Tile {
                         bool forceSnapTo) override;
 };
 class Tile116 : public Tile72 {
-  public:
+public:
     int GetTileID() override { return 116; }
 };
 
@@ -117,7 +117,7 @@ class Tile116 : public Tile72 {
 // the shared tile-72 object is left where it was); near the right edge the rail runs on in this
 // cell's top strip. They always hold the rider.
 class Tile73 : public Tile {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 73; }
     bool IsGrind(engine::SceneObject*) override { return true; }
@@ -125,11 +125,11 @@ class Tile73 : public Tile {
     bool CheckCollision(engine::SceneObject* skaterTransform, engine::SceneObject* collisionPoint,
                         bool forceSnapTo) override;
 
-  private:
+private:
     Tile72 upperRail_;
 };
 class Tile74 : public Tile {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 74; }
     bool IsGrind(engine::SceneObject*) override { return true; }
@@ -137,28 +137,28 @@ class Tile74 : public Tile {
     bool CheckCollision(engine::SceneObject* skaterTransform, engine::SceneObject* collisionPoint,
                         bool forceSnapTo) override;
 
-  private:
+private:
     Tile72 upperRail_;
 };
 class Tile117 : public Tile73 {
-  public:
+public:
     int GetTileID() override { return 117; }
 };
 class Tile119 : public Tile117 {
-  public:
+public:
     int GetTileID() override { return 119; }
 };
 
 // A ledge end dropping at 26 degrees: tile 40's shape, ground on as a grind.
 class Tile75 : public Tile40 {
-  public:
+public:
     int GetTileID() override { return 75; }
     bool IsGrind(engine::SceneObject*) override { return true; }
 };
 
 // --- Level rails along the top edge of the cell; a rider lands once below the rail.
 class Tile76 : public Tile {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 76; }
     bool IsGrind(engine::SceneObject*) override { return true; }
@@ -167,7 +167,7 @@ class Tile76 : public Tile {
                         bool forceSnapTo) override;
 };
 class Tile79 : public Tile {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 79; }
     bool IsGrind(engine::SceneObject*) override { return true; }
@@ -176,21 +176,21 @@ class Tile79 : public Tile {
                         bool forceSnapTo) override;
 };
 class Tile69 : public Tile76 {
-  public:
+public:
     int GetTileID() override { return 69; }
 };
 class Tile81 : public Tile76 {
-  public:
+public:
     int GetTileID() override { return 81; }
 };
 class Tile82 : public Tile76 {
-  public:
+public:
     int GetTileID() override { return 82; }
 };
 
 // A level rail over a drop: falling past it, beyond the slam buffer, crashes.
 class Tile78 : public Tile {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 78; }
     bool IsGrind(engine::SceneObject*) override { return true; }
@@ -200,26 +200,26 @@ class Tile78 : public Tile {
                         bool forceSnapTo) override;
 };
 class Tile80 : public Tile78 {
-  public:
+public:
     int GetTileID() override { return 80; }
 };
 
 // A level rail on a block: a point a third of the cell (plus the grind depth) below the rail
 // crashes into the block. The crash is written to the log.
 class Tile114 : public Tile76 {
-  public:
+public:
     int GetTileID() override { return 114; }
     bool CheckSlam(engine::SceneObject* collisionPoint) override;
 };
 class Tile103 : public Tile114 {
-  public:
+public:
     int GetTileID() override { return 103; }
 };
 class Tile109 : public Tile114 {
-  public:
+public:
     int GetTileID() override { return 109; }
 };
 class Tile118 : public Tile114 {
-  public:
+public:
     int GetTileID() override { return 118; }
 };

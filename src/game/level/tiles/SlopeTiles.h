@@ -7,7 +7,7 @@
 // 45 degrees down to the right, from the top-left corner. The 0.7 in its line is the tile's own
 // constant (it happens to equal the usual collision buffer).
 class Tile9 : public Tile {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 9; }
     float GetSlopeAtCollisionPoint(engine::SceneObject* theSkater) override;
@@ -17,30 +17,30 @@ class Tile9 : public Tile {
 
 // Tile 9 with an obstacle in its middle third.
 class Tile10 : public Tile9 {
-  public:
+public:
     int GetTileID() override { return 10; }
     bool CheckSlam(engine::SceneObject* collisionPoint) override;
 };
 
 // Tile 9 with the obstacle over its last quarter instead.
 class Tile67 : public Tile10 {
-  public:
+public:
     int GetTileID() override { return 67; }
     bool CheckSlam(engine::SceneObject* collisionPoint) override;
 };
 
 class Tile97 : public Tile9 {
-  public:
+public:
     int GetTileID() override { return 97; }
 };
 class Tile98 : public Tile9 {
-  public:
+public:
     int GetTileID() override { return 98; }
 };
 
 // 45 degrees up to the right.
 class Tile8 : public Tile {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 8; }
     float GetSlopeAtCollisionPoint(engine::SceneObject* theSkater) override;
@@ -50,7 +50,7 @@ class Tile8 : public Tile {
 
 // 26 degrees up to the right, lower half of the cell.
 class Tile28 : public Tile {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 28; }
     float GetSlopeAtCollisionPoint(engine::SceneObject* theSkater) override;
@@ -60,7 +60,7 @@ class Tile28 : public Tile {
 
 // 26 degrees down to the right, lower half of the cell.
 class Tile29 : public Tile {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 29; }
     float GetSlopeAtCollisionPoint(engine::SceneObject* theSkater) override;
@@ -70,7 +70,7 @@ class Tile29 : public Tile {
 
 // 26 degrees up to the right, upper half of the cell.
 class Tile30 : public Tile {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 30; }
     float GetSlopeAtCollisionPoint(engine::SceneObject* theSkater) override;
@@ -80,7 +80,7 @@ class Tile30 : public Tile {
 
 // 26 degrees down to the right, upper half of the cell.
 class Tile31 : public Tile {
-  public:
+public:
     using Tile::CheckCollision;
     int GetTileID() override { return 31; }
     float GetSlopeAtCollisionPoint(engine::SceneObject* theSkater) override;
@@ -90,7 +90,7 @@ class Tile31 : public Tile {
 
 // Tile 31 with an obstacle over its last quarter.
 class Tile111 : public Tile31 {
-  public:
+public:
     int GetTileID() override { return 111; }
     bool CheckSlam(engine::SceneObject* collisionPoint) override;
 };
