@@ -449,6 +449,8 @@ public:
 
     void UpdateControls();
     void UpdateJoystick();
+    // The pressed push picture goes back to released once its time is up.
+    void CountDownPushButton(float dt, bool show);
     void UpdateAutoModeButtons();
     void SetJoystickPosition(int newJoyPos);
     void ResetJoystick();

@@ -50,24 +50,26 @@ void SkaterControl::UpdateControls() {
         UpdateJoystick();
 }
 
+void SkaterControl::CountDownPushButton(float dt, bool show) {
+    if (!pushButtonDown) return;
+    pushButtonDownTimer += dt;
+    if (pushButtonDownTimer <= buttonDownDelay) return;
+    pushButtonDown = false;
+    pushButtonDownTimer = 0;
+    if (show) {
+        ShowGUIPart(GUI_buttonPushUpTransform);
+        HideGUIPart(GUI_buttonPushDownTransform);
+    }
+    pushButtonTouchID = -1;
+}
+
 void SkaterControl::UpdateJoystick() {
     const engine::Context& ctx = context();
     const float dt = ctx.time.deltaTime();
     const bool show = GlobalSettings::showControls;
 
     // The pressed push picture counts down here as well, so in play it returns twice as fast.
-    if (pushButtonDown) {
-        pushButtonDownTimer += dt;
-        if (pushButtonDownTimer > buttonDownDelay) {
-            pushButtonDown = false;
-            pushButtonDownTimer = 0;
-            if (show) {
-                ShowGUIPart(GUI_buttonPushUpTransform);
-                HideGUIPart(GUI_buttonPushDownTransform);
-            }
-            pushButtonTouchID = -1;
-        }
-    }
+    CountDownPushButton(dt, show);
     if (movedJoy) {
         joystickTimer += dt;
         if (joystickTimer >= joystickDelay) {
@@ -168,18 +170,7 @@ void SkaterControl::UpdateAutoModeButtons() {
         }
     }
     // The pressed push picture counts down here as well, so in play it returns twice as fast.
-    if (pushButtonDown) {
-        pushButtonDownTimer += dt;
-        if (pushButtonDownTimer > buttonDownDelay) {
-            pushButtonDown = false;
-            pushButtonDownTimer = 0;
-            if (show) {
-                ShowGUIPart(GUI_buttonPushUpTransform);
-                HideGUIPart(GUI_buttonPushDownTransform);
-            }
-            pushButtonTouchID = -1;
-        }
-    }
+    CountDownPushButton(dt, show);
 
     const engine::Input& input = ctx.input;
     for (int i = 0; i < input.touchCount(); ++i) {
