@@ -1,0 +1,39 @@
+#include "game/layout/MoveSlider.h"
+
+#include <algorithm>
+
+#include "engine/core/Context.h"
+#include "engine/core/SceneObject.h"
+
+void MoveSlider::Start() {
+    halfWidgetWidth = sliderWidget.width / 2;
+    currentX = sliderWidget.x + halfWidgetWidth;
+}
+
+void MoveSlider::Update() {
+    engine::Context& ctx = context();
+    const engine::Vector2 pointer = ctx.input.mousePosition();
+    if (ctx.input.GetMouseButtonDown(0) && sliderWidget.Contains(pointer.x, pointer.y)) {
+        connectedToMouse = true;
+        originalMouseX = static_cast<float>(pointer.x);
+        originalX = sliderWidget.x + halfWidgetWidth;
+    }
+    if (ctx.input.GetMouseButtonUp(0)) connectedToMouse = false;
+
+    const float left = sliderBar.x, right = sliderBar.x + sliderBar.width;
+    if (connectedToMouse) {
+        currentX = originalX - (originalMouseX - static_cast<float>(pointer.x));
+        if (right > left) currentValue = minValue + (currentX - left) / (right - left) * (maxValue - minValue);
+    }
+    currentValue = std::clamp(currentValue, minValue, maxValue);
+    if (maxValue > minValue) currentX = (currentValue - minValue) / (maxValue - minValue) * (right - left) + left;
+    sliderWidget.x = currentX - halfWidgetWidth;
+    ctx.audio().SetListenerVolume(currentValue);
+}
+
+void IpadRotation::Start() { context().scenes.DontDestroyOnLoad(gameObject()); }
+
+void IpadRotation::Update() {
+    // The desktop window is always landscape; the value is read and not used.
+    orientation = 0;
+}
