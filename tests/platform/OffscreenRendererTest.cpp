@@ -323,3 +323,32 @@ TEST_F(OffscreenRendererTest, TextNotDrawnForAWhileLeavesTheCache) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two quads side by side whose shared edge falls between pixels leave no gap in the headless picture.
+TEST(OffscreenRendererSeams, NeighbouringQuadsMeetWithoutAGap) {
+    std::string error;
+    auto r = engine::headless::OffscreenRenderer::Create(64, 16, error);
+    ASSERT_TRUE(r) << error;
+    engine::DrawList list;
+    list.width = 64;
+    list.height = 16;
+    engine::CameraPass pass;
+    pass.clearColor = {0, 0, 0, 1};
+    auto quad = [](float x0, float x1) {
+        engine::DrawItem item;
+        const engine::Color c{1, 1, 1, 1};
+        item.vertices = {{x0, 0, 0, 0, c}, {x1, 0, 0, 0, c}, {x1, 16, 0, 0, c}, {x0, 16, 0, 0, c}};
+        item.indices = {0, 1, 2, 2, 3, 0};
+        return item;
+    };
+    pass.items.push_back(quad(3.4f, 31.6f));
+    pass.items.push_back(quad(31.6f, 60.3f));
+    list.passes.push_back(std::move(pass));
+    r->Draw(list);
+    const std::vector<std::uint8_t> px = r->Pixels();
+    for (int x = 5; x < 58; ++x) EXPECT_GT(px[(8 * 64 + x) * 4], 200) << "column " << x;
+}
+
+}  // namespace

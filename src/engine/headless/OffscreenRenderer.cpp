@@ -28,6 +28,7 @@ std::unique_ptr<OffscreenRenderer> OffscreenRenderer::Create(int width, int heig
         return nullptr;
     }
     r->drawing_ = std::make_unique<sdl::SdlRenderer>(r->sdlRenderer_, true);
+    r->drawing_->SetSnapMeshesToPixels(true);
     return r;
 }
 

@@ -107,6 +107,8 @@ struct SdlRenderer::Impl {
     std::vector<CutVertex> piece, clipped;
     std::uint64_t frame = 0;
     bool drawn = false, presented = false;
+    bool snapToPixels = false;
+    float Snap(float c) const { return snapToPixels ? std::round(c) : c; }
     DrawList last;  // kept for screenshots when the target loses the frame on Present
     std::set<std::string> logged;
 
@@ -242,7 +244,7 @@ struct SdlRenderer::Impl {
             // Meshes keep v = 0 at the bottom of the image; SDL's textures start at the top.
             const float u = tex ? std::clamp(v.u, 0.0f, 1.0f) : 0.0f;
             const float t = tex ? 1.0f - std::clamp(v.v, 0.0f, 1.0f) : 0.0f;
-            vertices[i] = {{v.x, v.y}, ToSdl(v.color), {u, t}};
+            vertices[i] = {{Snap(v.x), Snap(v.y)}, ToSdl(v.color), {u, t}};
         }
         if (SDL_RenderGeometry(renderer, tex, vertices.data(), static_cast<int>(vertices.size()),
                                item.indices.data(), static_cast<int>(item.indices.size())) != 0)
@@ -255,7 +257,7 @@ struct SdlRenderer::Impl {
         vertices.clear();
         const int n = static_cast<int>(item.vertices.size());
         auto emit = [&](const CutVertex& c, float du, float dv) {
-            vertices.push_back({{c.x, c.y},
+            vertices.push_back({{Snap(c.x), Snap(c.y)},
                                 ToSdl({c.r, c.g, c.b, c.a}),
                                 {std::clamp(c.u - du, 0.0f, 1.0f), 1.0f - std::clamp(c.v - dv, 0.0f, 1.0f)}});
         };
@@ -433,6 +435,8 @@ void SdlRenderer::Present() {
     SDL_RenderPresent(impl_->renderer);
     impl_->presented = true;
 }
+
+void SdlRenderer::SetSnapMeshesToPixels(bool on) { impl_->snapToPixels = on; }
 
 void SdlRenderer::Finish() {
     Uint8 pixel[4];

@@ -30,6 +30,11 @@ public:
     // Waits until everything queued so far has reached the target (for timing the GPU).
     void Finish();
 
+    // Puts mesh corners on whole pixels. SDL's software renderer draws a rectangle-shaped pair of
+    // triangles as a rectangle copy that drops fractional edges, which leaves hairline gaps between
+    // neighbouring quads; on whole pixels they meet exactly.
+    void SetSnapMeshesToPixels(bool on);
+
     SDL_Renderer* sdlRenderer() const;
     // Entries in the text and texture caches (text unused for a while is dropped).
     std::size_t cachedTextCount() const;
