@@ -326,29 +326,27 @@ TEST_F(OffscreenRendererTest, TextNotDrawnForAWhileLeavesTheCache) {
 
 namespace {
 
-// Two quads side by side whose shared edge falls between pixels leave no gap in the headless picture.
+// Two textured quads side by side whose shared edge falls between pixels leave no gap in the headless
+// picture (as terrain cells meet).
 TEST(OffscreenRendererSeams, NeighbouringQuadsMeetWithoutAGap) {
+    const auto folder = platformtest::TestFolder();
+    const auto file = folder / "white.png";
+    ASSERT_TRUE(platformtest::WritePng(file, 8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255)));
+    engine::Texture white;
+    white.name = "white";
+    white.path = file.string();
     std::string error;
     auto r = engine::headless::OffscreenRenderer::Create(64, 16, error);
     ASSERT_TRUE(r) << error;
-    engine::DrawList list;
-    list.width = 64;
-    list.height = 16;
-    engine::CameraPass pass;
-    pass.clearColor = {0, 0, 0, 1};
-    auto quad = [](float x0, float x1) {
-        engine::DrawItem item;
-        const engine::Color c{1, 1, 1, 1};
-        item.vertices = {{x0, 0, 0, 0, c}, {x1, 0, 0, 0, c}, {x1, 16, 0, 0, c}, {x0, 16, 0, 0, c}};
-        item.indices = {0, 1, 2, 2, 3, 0};
-        return item;
-    };
-    pass.items.push_back(quad(3.4f, 31.6f));
-    pass.items.push_back(quad(31.6f, 60.3f));
-    list.passes.push_back(std::move(pass));
-    r->Draw(list);
-    const std::vector<std::uint8_t> px = r->Pixels();
-    for (int x = 5; x < 58; ++x) EXPECT_GT(px[(8 * 64 + x) * 4], 200) << "column " << x;
+    for (float edge = 30.0f; edge < 32.0f; edge += 0.125f) {
+        const float top = 0.37f, bottom = 15.81f;
+        r->Draw(platformtest::Frame(64, 16, {0, 0, 0, 1},
+                                    {platformtest::Quad(3.4f, top, edge, bottom, {1, 1, 1, 1}, &white),
+                                     platformtest::Quad(edge, top, 60.3f, bottom, {1, 1, 1, 1}, &white)}));
+        const std::vector<std::uint8_t> px = r->Pixels();
+        for (int x = 5; x < 58; ++x)
+            EXPECT_GT(px[(8 * 64 + x) * 4], 200) << "edge " << edge << ", column " << x;
+    }
 }
 
 }  // namespace

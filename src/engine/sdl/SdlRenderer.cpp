@@ -436,7 +436,9 @@ void SdlRenderer::Present() {
     impl_->presented = true;
 }
 
-void SdlRenderer::SetSnapMeshesToPixels(bool on) { impl_->snapToPixels = on; }
+void SdlRenderer::SetSnapMeshesToPixels(bool on) {
+    impl_->snapToPixels = on;
+}
 
 void SdlRenderer::Finish() {
     Uint8 pixel[4];
