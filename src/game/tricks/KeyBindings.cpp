@@ -174,20 +174,20 @@ std::string KeyBindings::Format() const {
     return out;
 }
 
-bool BindingOverrides::Add(std::string_view spec, std::string& error) {
-    const std::size_t eq = spec.find('=');
+bool BindingOverrides::Add(std::string_view binding, std::string& error) {
+    const std::size_t eq = binding.find('=');
     if (eq == std::string_view::npos) {
-        error = "'" + std::string(spec) + "' is not ACTION=KEY";
+        error = "'" + std::string(binding) + "' is not ACTION=KEY";
         return false;
     }
-    const auto action = KeyBindings::ActionNamed(spec.substr(0, eq));
+    const auto action = KeyBindings::ActionNamed(binding.substr(0, eq));
     if (!action) {
-        error = "unknown action '" + std::string(Trim(spec.substr(0, eq))) + "' (" + ActionList() + ")";
+        error = "unknown action '" + std::string(Trim(binding.substr(0, eq))) + "' (" + ActionList() + ")";
         return false;
     }
     std::vector<std::string> keys;
     std::string why;
-    if (!KeyBindings::ParseKeys(spec.substr(eq + 1), keys, why)) {
+    if (!KeyBindings::ParseKeys(binding.substr(eq + 1), keys, why)) {
         error = std::string(KeyBindings::ActionName(*action)) + ": " + why;
         return false;
     }

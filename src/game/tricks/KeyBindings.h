@@ -66,7 +66,7 @@ private:
 class BindingOverrides {
 public:
     // False with `error` for a missing '=', an unknown action or an empty key.
-    bool Add(std::string_view spec, std::string& error);
+    bool Add(std::string_view binding, std::string& error);
     bool empty() const { return given_.empty(); }
     // The bindings with these overrides applied.
     KeyBindings ApplyTo(KeyBindings bindings) const;
