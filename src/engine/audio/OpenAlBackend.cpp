@@ -146,28 +146,28 @@ private:
 bool AlBackend::LoadClip(AudioClip& clip) {
     clip.length = 0;
     clip.data.reset();
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* wav = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(clip.path.c_str(), &spec, &wav, &bytes)) {
+    if (!SDL_LoadWAV(clip.path.c_str(), &wavFormat, &wav, &bytes)) {
         Log("audio: cannot read the sound '" + clip.name + "' from " + clip.path + ": " + SDL_GetError());
         return false;
     }
-    if (spec.freq <= 0 || spec.channels == 0) {
+    if (wavFormat.freq <= 0 || wavFormat.channels == 0) {
         Log("audio: the sound '" + clip.name + "' in " + clip.path + " has no sample rate or channels");
         SDL_FreeWAV(wav);
         return false;
     }
     Uint8* samples = wav;
-    int channels = spec.channels;
-    SDL_AudioFormat format = spec.format;
+    int channels = wavFormat.channels;
+    SDL_AudioFormat format = wavFormat.format;
     Uint8* converted = nullptr;
     // OpenAL takes 8-bit unsigned or 16-bit signed, mono or stereo; anything else is converted.
     const bool direct = (format == AUDIO_U8 || format == AUDIO_S16SYS) && (channels == 1 || channels == 2);
     if (!direct) {
         SDL_AudioCVT cvt;
         const int outChannels = channels >= 2 ? 2 : 1;
-        if (SDL_BuildAudioCVT(&cvt, format, spec.channels, spec.freq, AUDIO_S16SYS, outChannels, spec.freq) <
+        if (SDL_BuildAudioCVT(&cvt, format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, outChannels, wavFormat.freq) <
             0) {
             Log("audio: cannot convert the sound '" + clip.name + "': " + SDL_GetError());
             SDL_FreeWAV(wav);
@@ -204,7 +204,7 @@ bool AlBackend::LoadClip(AudioClip& clip) {
     data->device = device_;
     alGenBuffers(1, &data->buffer);
     if (alGetError() == AL_NO_ERROR)
-        alBufferData(data->buffer, alFormat, samples, static_cast<ALsizei>(bytes), spec.freq);
+        alBufferData(data->buffer, alFormat, samples, static_cast<ALsizei>(bytes), wavFormat.freq);
     const ALenum err = alGetError();
     if (converted) SDL_free(converted);
     SDL_FreeWAV(wav);
@@ -213,7 +213,7 @@ bool AlBackend::LoadClip(AudioClip& clip) {
         return false;
     }
     device_->clips.insert(data.get());
-    clip.length = double(bytes / static_cast<Uint32>(frameBytes)) / spec.freq;
+    clip.length = double(bytes / static_cast<Uint32>(frameBytes)) / wavFormat.freq;
     clip.data = std::move(data);
     return true;
 }
