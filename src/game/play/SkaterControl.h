@@ -398,6 +398,8 @@ public:
     void UpdatePushTrick(const FrameList& trickFrames);
     void UpdateLandTrick(const FrameList& trickFrames);
     void UpdateJumpTrick(const FrameList& trickFrames, int contactFrame);
+    // One step of the land and jump players: the list's next frame, or the end of the trick.
+    void ShowFrameOrFinish(const FrameList& trickFrames);
     void UpdateLinkTrick(const FrameList& trickFrames);
     bool AdvanceFrameTimer();
     void SetSkaterFrame(int newFrame);

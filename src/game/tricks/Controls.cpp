@@ -27,20 +27,7 @@ bool Ended(engine::TouchPhase phase) {
 
 void SkaterControl::UpdateControls() {
     const float dt = context().time.deltaTime();
-    const bool show = GlobalSettings::showControls;
-
-    if (pushButtonDown) {
-        pushButtonDownTimer += dt;
-        if (pushButtonDownTimer > buttonDownDelay) {
-            pushButtonDown = false;
-            pushButtonDownTimer = 0;
-            if (show) {
-                ShowGUIPart(GUI_buttonPushUpTransform);
-                HideGUIPart(GUI_buttonPushDownTransform);
-            }
-            pushButtonTouchID = -1;
-        }
-    }
+    CountDownPushButton(dt, GlobalSettings::showControls);
     // A slamming rider takes no orders.
     if (currentMoveType == MOVE_SLAMMING) return;
 

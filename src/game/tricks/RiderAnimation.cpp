@@ -74,19 +74,17 @@ void SkaterControl::UpdatePushTrick(const FrameList& trickFrames) {
 
 void SkaterControl::UpdateLandTrick(const FrameList& trickFrames) {
     if (!AdvanceFrameTimer()) return;
-    if (HasEntry(trickFrames, currentFrame)) {
-        SetSkaterFrame(trickFrames[static_cast<std::size_t>(currentFrame)]);
-    } else {
-        TrickFinished();
-        SetSkaterFrame(rollingFrame);
-    }
-    currentFrame += 1;
+    ShowFrameOrFinish(trickFrames);
 }
 
 void SkaterControl::UpdateJumpTrick(const FrameList& trickFrames, int contactFrame) {
     if (!AdvanceFrameTimer()) return;
     // Air and flat tricks leave the ground on their contact frame.
     if (currentFrame == contactFrame) OnJumpStart(false);
+    ShowFrameOrFinish(trickFrames);
+}
+
+void SkaterControl::ShowFrameOrFinish(const FrameList& trickFrames) {
     if (HasEntry(trickFrames, currentFrame)) {
         SetSkaterFrame(trickFrames[static_cast<std::size_t>(currentFrame)]);
     } else {
