@@ -3,14 +3,13 @@
 // rewarded video.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Context.h"
 #include "engine/storage/SqlitePreferencesStore.h"
+#include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -21,12 +20,6 @@ struct Frame {
     int scene, state, move, menu, level, lives, tokens;
     double score;
 };
-
-double Field(const std::string& line, const std::string& key) {
-    const auto at = line.find("\"" + key + "\":");
-    if (at == std::string::npos || line.compare(at + key.size() + 3, 4, "null") == 0) return -1;
-    return std::stod(line.substr(at + key.size() + 3));
-}
 
 class PlayRun {
 public:
@@ -39,26 +32,24 @@ public:
     }
     std::filesystem::path data() const { return dir_.path() / "data"; }
 
+    // `extra` goes to the program after the other options.
     std::vector<Frame> Run(const std::string& level, const std::string& input, int frames,
-                           bool adverts = false) {
+                           bool adverts = false, const std::string& extra = "") {
         const std::string fixtures = RIDGELINE_TEST_FIXTURES;
-        const std::string cmd = std::string(RIDGELINE_BINARY) + " --headless --trace --frames " +
-                                std::to_string(frames) + (adverts ? "" : " --no-ads") + " --data-dir " +
-                                data().string() + " --level-file " + fixtures + "/levels/" + level +
-                                " --input " + fixtures + "/input/" + input + " 2>/dev/null";
+        const std::string args = "--headless --trace --frames " + std::to_string(frames) +
+                                 (adverts ? "" : " --no-ads") + " --data-dir " + data().string() +
+                                 " --level-file " + fixtures + "/levels/" + level + " --input " + fixtures +
+                                 "/input/" + input + (extra.empty() ? "" : " " + extra);
+        const ProgramRun run = RunGame(args);
+        status_ = run.status;
         std::vector<Frame> out;
-        FILE* p = popen(cmd.c_str(), "r");
-        if (!p) return out;
-        std::array<char, 4096> buf{};
-        while (std::fgets(buf.data(), buf.size(), p)) {
-            const std::string l = buf.data();
-            out.push_back({static_cast<long>(Field(l, "frame")), Field(l, "time"), Field(l, "x"),
-                           static_cast<int>(Field(l, "scene")), static_cast<int>(Field(l, "state")),
-                           static_cast<int>(Field(l, "move")), static_cast<int>(Field(l, "menu")),
-                           static_cast<int>(Field(l, "level")), static_cast<int>(Field(l, "lives")),
-                           static_cast<int>(Field(l, "tokens")), Field(l, "score")});
-        }
-        status_ = pclose(p);
+        for (const std::string& l : run.Lines())
+            out.push_back({static_cast<long>(StateField(l, "frame")), StateField(l, "time"),
+                           StateField(l, "x"), static_cast<int>(StateField(l, "scene")),
+                           static_cast<int>(StateField(l, "state")), static_cast<int>(StateField(l, "move")),
+                           static_cast<int>(StateField(l, "menu")), static_cast<int>(StateField(l, "level")),
+                           static_cast<int>(StateField(l, "lives")),
+                           static_cast<int>(StateField(l, "tokens")), StateField(l, "score")});
         return out;
     }
     int status() const { return status_; }
@@ -108,6 +99,20 @@ TEST(PlayRun, AFinishShowsTheMenuTwoSecondsAfterTheVictoryStoresEverythingAndNex
     EXPECT_EQ(store->GetString("SCORES_1").substr(0, 6), "100_0_");
     // All five tokens (1) and no slams (4); the 4300 target was not reached.
     EXPECT_EQ(store->GetString("ACHIEVEMENTS_1").substr(0, 4), "5_0_");
+}
+
+TEST(PlayRun, AFinishInALaterLaunchKeepsTheBestScoresAndBadgesOfTheOtherLevels) {
+    PlayRun run;
+    // The same small level played as level 1-3, then, in the next launch, as level 1-1.
+    ASSERT_FALSE(run.Run("finish_tokens.txt", "finish_next.txt", 500, false, "--level 1-3").empty());
+    ASSERT_EQ(run.status(), 0);
+    ASSERT_FALSE(run.Run("finish_tokens.txt", "finish_next.txt", 500, false, "--level 1-1").empty());
+    ASSERT_EQ(run.status(), 0);
+
+    engine::Context ctx;
+    auto store = engine::OpenSqlitePreferences(run.data() / "preferences.db");
+    EXPECT_EQ(store->GetString("SCORES_1").substr(0, 14), "100_0_100_0_0_");
+    EXPECT_EQ(store->GetString("ACHIEVEMENTS_1").substr(0, 10), "5_0_5_0_0_");
 }
 
 TEST(PlayRun, ACrashAfterACheckpointRestartsThereWithScoreAndTokensRevertedAndALifeLess) {

@@ -2,9 +2,6 @@
 // text form, and a rebound key playing the game.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,6 +12,7 @@
 #include "game/play/SkaterControl.h"
 #include "game/tricks/KeyBindings.h"
 #include "support/LevelBuilder.h"
+#include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -127,23 +125,6 @@ TEST(KeyBindings, ABadSettingLeavesTheBindingAsItWas) {
     }
 }
 
-struct RunResult {
-    int status = -1;
-    std::string out;
-};
-
-RunResult RunGame(const std::string& args) {
-    RunResult r;
-    FILE* p = popen((std::string(RIDGELINE_BINARY) + " " + args + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    while (std::fgets(buf.data(), buf.size(), p))
-        r.out += buf.data();
-    const int status = pclose(p);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
 // The game of a command line, in play on flat ground, after `key` is tapped.
 int MenuAfterTapping(const std::vector<std::string>& bindArgs, const std::string& key) {
     TempDir dir;
@@ -180,7 +161,7 @@ TEST(KeyBindings, TheCommandLinesKeysPlayTheGame) {
 }
 
 TEST(KeyBindings, ABadBindStopsTheProgramWithStatusTwo) {
-    const RunResult r = RunGame("--headless --bind fly=j");
+    const ProgramRun r = RunGame("--headless --bind fly=j", /*withLog=*/true);
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.out.find("--bind: unknown action 'fly'"), std::string::npos) << r.out;
 }
