@@ -89,7 +89,8 @@ TEST(KeyBindings, TheSettingsFileFormRoundTrips) {
               "bind.left = left, a, pad left\n"
               "bind.right = right, d, pad right\n"
               "bind.pause = p, pad start\n"
-              "bind.back = escape, pad b\n");
+              "bind.back = escape, pad b\n"
+              "bind.select = return, keypad enter, space, pad a\n");
 
     KeyBindings changed = KeyBindings::Defaults();
     changed.SetKeys(DesktopAction::Jump, {"j", ","});

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Textures.h"
+#include "game/scenes/MenuPictures.h"
 
 namespace artgen {
 
@@ -372,13 +373,23 @@ struct MenuButton {
     bool big;  // 512 x 192 (22 x 8.25 world units) rather than 256 x 128 (12.5 x 6.25)
 };
 
+const menupictures::ButtonPicture& PictureOf(bool big) {
+    return big ? menupictures::kBigButton : menupictures::kSmallButton;
+}
+
+// The corner radius of a button's face.
+double FaceRadius(const menupictures::ButtonPicture& p) {
+    return (p.height - 2.0 * p.pad - p.lip) * 0.3;
+}
+
 // A flat rounded button: the face over a darker lip, a light rim, the icon in a darker disc on the
 // left and the label in white. The game greys the whole picture while the button is pressed.
 Canvas DrawMenuButton(const MenuButton& b) {
-    const double w = b.big ? 512 : 256, h = b.big ? 192 : 128, pad = b.big ? 6 : 4, lip = b.big ? 14 : 9;
-    Canvas c(static_cast<int>(w), static_cast<int>(h));
+    const menupictures::ButtonPicture& p = PictureOf(b.big);
+    const double w = p.width, h = p.height, pad = p.pad, lip = p.lip;
+    Canvas c(p.width, p.height);
     cairo_t* cr = c.cr();
-    const double radius = (h - 2 * pad - lip) * 0.3;
+    const double radius = FaceRadius(p);
     RoundedRect(cr, pad, pad + lip, w - 2 * pad, h - 2 * pad - lip, radius);
     SetColor(cr, Darker(b.face, 0.45));
     cairo_fill(cr);
@@ -407,6 +418,39 @@ Canvas DrawMenuButton(const MenuButton& b) {
 
 const Rgba kBlue = Hex(0x2f7fd8), kGreen = Hex(0x2f9e4f), kPurple = Hex(0x6a55c2), kTeal = Hex(0x1b9a96),
            kSlate = Hex(0x6f7c8c), kOrange = Hex(0xe8821e);
+
+// The keyboard's focus around a button: the button's outline (face and lip) a little larger, as a
+// bright warm line with a soft glow outside it and a dark edge inside, so it reads on the dimmed game
+// and against any button colour. The middle is clear: the button shows through.
+Canvas FocusRing(bool big) {
+    const menupictures::ButtonPicture& p = PictureOf(big);
+    const double m = p.ringMargin, grow = 4;
+    Canvas c(p.width + 2 * p.ringMargin, p.height + 2 * p.ringMargin);
+    cairo_t* cr = c.cr();
+    // The button's outline (face and lip) in the ring's picture, grown by `grow` pixels.
+    auto ringPath = [&] {
+        RoundedRect(cr, m + p.pad - grow, m + p.pad - grow, p.width - 2.0 * p.pad + 2 * grow,
+                    p.height - 2.0 * p.pad + 2 * grow, FaceRadius(p) + grow);
+    };
+    {
+        // The glow only outside the ring, widest and faintest first.
+        Saved s(cr);
+        cairo_rectangle(cr, 0, 0, c.width(), c.height());
+        ringPath();
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_clip(cr);
+        const double glow[][2] = {{m * 1.5, 0.12}, {m * 1.0, 0.2}, {m * 0.6, 0.35}};
+        for (const auto& [width, alpha] : glow) {
+            ringPath();
+            Outline(cr, Hex(0xffd451, alpha), width);
+        }
+    }
+    ringPath();
+    Outline(cr, Hex(0x4a3000, 0.85), m * 0.42);
+    ringPath();
+    Outline(cr, Hex(0xfff1a8), m * 0.26);
+    return c;
+}
 
 // --- Badges (256 x 256, drawn at 6.5 x 6.5 world units into the badge panel's sockets).
 
@@ -523,6 +567,8 @@ std::vector<TextureJob> MenuJobs() {
     std::vector<TextureJob> jobs;
     for (const Named& b : buttons)
         jobs.push_back({b.name, [button = b.button] { return DrawMenuButton(button); }});
+    jobs.push_back({"menu_focus_ring", [] { return FocusRing(false); }});
+    jobs.push_back({"menu_focus_ring_big", [] { return FocusRing(true); }});
     jobs.push_back({"menu_panel_scores", ScoresPanel});
     jobs.push_back({"menu_panel_badges", BadgesPanel});
     jobs.push_back({"menu_badge_no_slams", NoSlamsBadge});
