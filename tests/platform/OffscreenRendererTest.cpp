@@ -261,6 +261,34 @@ TEST_F(OffscreenRendererTest, MultiLineTextFollowsItsAlignment) {
     EXPECT_LT(rightBottom.x0 + 10, rightTop.x0);
 }
 
+TEST_F(OffscreenRendererTest, TextWithAWrapWidthBreaksBetweenWordsToFitIt) {
+    std::string error;
+    renderer = OffscreenRenderer::Create(200, 60, error);
+    ASSERT_TRUE(renderer) << error;
+    // Lines of 16 pixels, broken to 32 pixels (two line heights): "IIII" fits, "IIII IIII" does not.
+    auto wrapped = Text("IIII IIII", {4, 4}, 16, TextAnchor::UpperLeft);
+    wrapped.wrapLines = 2;
+    auto whole = Text("IIII IIII", {4, 40}, 16, TextAnchor::UpperLeft);
+    const Picture p = DrawAndRead(Frame(200, 60, {0, 0, 0, 1}, {wrapped, whole}));
+    auto ink = [&](int y0, int y1) {
+        Picture part;
+        part.width = p.width;
+        part.height = y1 - y0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 0; x < p.width; ++x) {
+                const Rgba c = p.At(x, y);
+                part.rgba.insert(part.rgba.end(),
+                                 {std::uint8_t(c.r), std::uint8_t(c.g), std::uint8_t(c.b), 255});
+            }
+        return InkBox(part, {0, 0, 0, 255});
+    };
+    const Box first = ink(4, 20), second = ink(20, 36), unbroken = ink(40, 56);
+    ASSERT_FALSE(first.empty() || second.empty() || unbroken.empty());
+    EXPECT_LE(first.x1, 4 + 32);
+    EXPECT_NEAR(first.x1 - first.x0, second.x1 - second.x0, 2) << "one word a line";
+    EXPECT_GT(unbroken.x1 - unbroken.x0, 2 * (first.x1 - first.x0)) << "without a width, one line";
+}
+
 TEST_F(OffscreenRendererTest, SameFrameGivesTheSameBytesEveryTime) {
     auto tex = FourColours(engine::FilterMode::Bilinear);
     engine::DrawItem tri;

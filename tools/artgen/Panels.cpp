@@ -1,6 +1,7 @@
 // The trick-tip panels (1024 x 512) that freeze play the first time a player needs a control: how
 // to push, how to grind and how to chain tricks. Each one explains the automatic and the manual
-// touch scheme and the keyboard, beside a small picture of the screen showing where to touch.
+// touch scheme beside a small picture of the screen showing where to touch, and leaves a bar with a
+// keyboard picture along its bottom, where the game writes the player's own keys.
 //
 // Also the pieces of the in-game menu panel (pause, level complete, game over): its two back
 // panels, the buttons, the three achievement badges and the loading icon. Each is drawn at the
@@ -12,6 +13,7 @@
 
 #include "Textures.h"
 #include "game/scenes/MenuPictures.h"
+#include "game/tricks/TrickTipKeys.h"
 
 namespace artgen {
 
@@ -74,6 +76,32 @@ void ScreenPicture(cairo_t* cr, double x, double y, double w, double h, Gesture 
          kInk, 2);
 }
 
+// A keyboard's corner: three rows of keys, the space bar under them.
+void KeyboardPicture(cairo_t* cr, double x, double cy, double w) {
+    const double h = w * 0.62, top = cy - h / 2;
+    RoundedRect(cr, x, top, w, h, w * 0.1);
+    FillAndOutline(cr, Hex(0xdfe9f5), kInk, 2.5);
+    const double gap = w * 0.05, key = (w - gap * 7) / 6, rowH = (h - gap * 5) / 4;
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 6; ++col) {
+            RoundedRect(cr, x + gap * (col + 1) + key * col + (row == 1 ? key * 0.3 : 0),
+                        top + gap * (row + 1) + rowH * row, row == 1 && col == 5 ? key * 0.7 : key, rowH, 2);
+            SetColor(cr, Hex(0x36516f));
+            cairo_fill(cr);
+        }
+    RoundedRect(cr, x + gap + key * 1.5, top + gap * 4 + rowH * 3, key * 3 + gap * 2, rowH, 2);
+    SetColor(cr, Hex(0x36516f));
+    cairo_fill(cr);
+}
+
+// The bar the game writes the keyboard line into (tipkeys: the same place in the game).
+void KeysBar(cairo_t* cr) {
+    using namespace tipkeys;
+    RoundedRect(cr, kBarLeft, kBarTop, kBarWidth, kBarHeight, 18);
+    FillAndOutline(cr, Hex(0x0b1524, 0.6), Hex(0x8fb6dc, 0.35), 2);
+    KeyboardPicture(cr, kIconLeft, kBarTop + kBarHeight / 2, kIconWidth);
+}
+
 Canvas DrawTip(const Tip& tip) {
     Canvas c(static_cast<int>(kW), static_cast<int>(kH));
     cairo_t* cr = c.cr();
@@ -97,9 +125,11 @@ Canvas DrawTip(const Tip& tip) {
 
     ScreenPicture(cr, 64, 176, 250, 150, tip.gesture);
 
+    KeysBar(cr);
+
     // The explanation: each label in colour on its own line, its text wrapped under it, at the
-    // largest size that fits between the title rule and the footer.
-    const double textX = 370, textW = kW - 86 - textX, top = 146, bottom = kH - 96;
+    // largest size that fits between the title rule and the keys bar.
+    const double textX = 370, textW = kW - 86 - textX, top = 140, bottom = tipkeys::kBarTop - 10;
     double size = 25;
     auto layoutHeight = [&](double sz) {
         double h = 0;
@@ -123,7 +153,7 @@ Canvas DrawTip(const Tip& tip) {
         }
         y += size * 0.5;
     }
-    Text(cr, "Tap to continue", centreX, kH - 58, 24, Hex(0xffffff, 0.75));
+    Text(cr, "Tap to continue", centreX, kH - 52, 22, Hex(0xffffff, 0.75));
     return c;
 }
 
@@ -131,16 +161,14 @@ const Tip kPushTip{"PUSH FOR SPEED",
                    Gesture::TapLeft,
                    {{"Touch, either control scheme",
                      "Tap the left half of the screen to push. Every push adds speed, so push on the "
-                     "flat before a big jump. Tap the right half to jump."},
-                    {"Keyboard", "Left Shift or X pushes, Space jumps."}}};
+                     "flat before a big jump. Tap the right half to jump."}}};
 
 const Tip kGrindTip{"GRIND THE RAILS",
                     Gesture::SwipeRight,
                     {{"Automatic controls", "Tap the right half while you are above a rail or ledge."},
                      {"Manual controls",
                       "Swipe on the right half towards the rail while you are above it; "
-                      "the direction of the swipe picks the grind."},
-                     {"Keyboard", "Hold an arrow key and press Space above the rail."}}};
+                      "the direction of the swipe picks the grind."}}};
 
 const Tip kMultiTrickTip{"CHAIN YOUR TRICKS",
                          Gesture::SwipeRight,
@@ -148,7 +176,6 @@ const Tip kMultiTrickTip{"CHAIN YOUR TRICKS",
                           {"Manual controls",
                            "Swipe on the right half: each of the eight directions is a "
                            "different trick."},
-                          {"Keyboard", "Hold the arrow keys and press Space."},
                           {"", "Land cleanly to score the whole combo. A crash loses it."}}};
 
 // ------------------------------------------------------------------ the menu panel's pieces

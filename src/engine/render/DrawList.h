@@ -40,6 +40,7 @@ struct DrawItem {
     TextAlignment alignment = TextAlignment::Left;
     bool bold = true;
     double linePixels = 0;  // height of one line on screen, in pixels
+    double wrapLines = 0;   // lines break to fit this width, in line units (0: no breaking)
     Vector2 origin{0, 0}, axisX{1, 0}, axisY{0, 1};
 };
 

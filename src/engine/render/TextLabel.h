@@ -30,6 +30,8 @@ struct TextLabel {
     Color color{1, 1, 1, 1};
     bool bold = true;
     bool enabled = true;
+    // Longer lines break between words to fit this width (world units); 0 keeps every line whole.
+    double wrapWidth = 0;
 };
 
 }  // namespace engine

@@ -75,8 +75,10 @@ struct TextKey {
     int pixels;
     bool bold;
     TextAlignment alignment;
+    int wrapPixels;  // 0: lines are not broken
     bool operator<(const TextKey& o) const {
-        return std::tie(text, pixels, bold, alignment) < std::tie(o.text, o.pixels, o.bold, o.alignment);
+        return std::tie(text, pixels, bold, alignment, wrapPixels) <
+               std::tie(o.text, o.pixels, o.bold, o.alignment, o.wrapPixels);
     }
 };
 
@@ -182,7 +184,9 @@ struct SdlRenderer::Impl {
     }
 
     TextEntry* TextFor(const DrawItem& item, int pixels) {
-        TextKey key{item.text, pixels, item.bold, item.alignment};
+        const int wrapPixels =
+            item.wrapLines > 0 ? std::max(1, static_cast<int>(std::lround(item.wrapLines * pixels))) : 0;
+        TextKey key{item.text, pixels, item.bold, item.alignment, wrapPixels};
         auto it = texts.find(key);
         if (it != texts.end()) {
             it->second.lastUsed = frame;
@@ -193,12 +197,13 @@ struct SdlRenderer::Impl {
         if (TTF_Font* font = FontForLine(pixels, item.bold)) {
             const SDL_Color white{255, 255, 255, 255};
             SDL_Surface* s = nullptr;
-            if (item.text.find('\n') != std::string::npos) {
+            if (wrapPixels > 0 || item.text.find('\n') != std::string::npos) {
                 TTF_SetFontWrappedAlign(font,
                                         item.alignment == TextAlignment::Center  ? TTF_WRAPPED_ALIGN_CENTER
                                         : item.alignment == TextAlignment::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                                  : TTF_WRAPPED_ALIGN_LEFT);
-                s = TTF_RenderUTF8_Blended_Wrapped(font, item.text.c_str(), white, 0);
+                s = TTF_RenderUTF8_Blended_Wrapped(font, item.text.c_str(), white,
+                                                   static_cast<Uint32>(wrapPixels));
             } else {
                 s = TTF_RenderUTF8_Blended(font, item.text.c_str(), white);
             }

@@ -851,6 +851,9 @@ public:
 
     // ===================================================================== Trick tips
     bool showingMultiTrickTip = false;
+    // The keyboard line written over the tip's picture, from the player's keys (a child of
+    // trickTipBackground).
+    engine::TextLabel* trickTipKeysText = nullptr;
     void ShowTrickTip();
     void CheckForFallingTrickTips();
     void UpdateTrickTip();
