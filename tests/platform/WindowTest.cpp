@@ -282,6 +282,60 @@ TEST_F(WindowTest, ReportsTheNewDrawableSizeWhenResized) {
     EXPECT_EQ(input.GetTouch(0).position.y, 299);
 }
 
+// Fullscreen by either road fills the display, reports the size it really draws at, and a switch
+// back gives the window its windowed size again; opening fullscreen ends at the same place.
+TEST(WindowFullscreen, FillsTheDisplayAndSwitchesBackToTheWindowedSize) {
+    using engine::sdl::FullscreenStyle;
+    for (FullscreenStyle style : {FullscreenStyle::System, FullscreenStyle::CoveringWindow}) {
+        for (bool openFullscreen : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (style == FullscreenStyle::System ? "system" : "covering")
+                                            << (openFullscreen ? ", opened fullscreen" : ""));
+            engine::sdl::WindowOptions options;
+            options.width = kW;
+            options.height = kH;
+            options.vsync = false;
+            options.fullscreen = openFullscreen;
+            options.fullscreenStyle = style;
+            std::string error;
+            auto window = Window::Open(options, error);
+            ASSERT_TRUE(window) << error;
+            EXPECT_EQ(window->fullscreenStyle(), style);
+            SDL_Rect display{};
+            ASSERT_EQ(SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window->sdlWindow()), &display), 0);
+            ASSERT_TRUE(display.w != kW || display.h != kH) << "the display must differ from the window";
+            Input input;
+            if (!openFullscreen) {
+                EXPECT_FALSE(window->fullscreen());
+                window->ToggleFullscreen();
+            }
+            auto events = window->Pump(input);
+            EXPECT_TRUE(window->fullscreen());
+            EXPECT_EQ(events.width, display.w);
+            EXPECT_EQ(events.height, display.h);
+            EXPECT_EQ(window->drawableWidth(), display.w);
+            // The windowed size is kept for the switch back (and for the next start).
+            EXPECT_EQ(window->windowedWidth(), kW);
+            EXPECT_EQ(window->windowedHeight(), kH);
+
+            window->ToggleFullscreen();
+            events = window->Pump(input);
+            EXPECT_FALSE(window->fullscreen());
+            EXPECT_EQ(events.width, kW);
+            EXPECT_EQ(events.height, kH);
+            EXPECT_EQ(window->windowedWidth(), kW);
+            EXPECT_EQ(window->windowedHeight(), kH);
+            // A picture drawn now covers the window exactly, as the renderer's output says.
+            window->renderer().Draw(Frame(kW, kH, {0, 0, 1, 1}, {Quad(0, 0, kW, kH, {1, 0, 0, 1})}));
+            const auto png = TestFolder() / "after-fullscreen.png";
+            ASSERT_TRUE(window->renderer().SaveScreenshot(png.string()));
+            const Picture p = LoadPng(png);
+            EXPECT_EQ(p.width, kW);
+            EXPECT_EQ(p.height, kH);
+            EXPECT_EQ(p.At(kW - 1, kH - 1).r, 255);
+        }
+    }
+}
+
 TEST(WindowOpen, WithoutADisplayFailsWithOneLine) {
     const char* old = std::getenv("SDL_VIDEODRIVER");
     const std::string saved = old ? old : "";
