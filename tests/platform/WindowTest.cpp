@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/headless/OffscreenRenderer.h"
 #include "platform/PlatformSupport.h"
 
 namespace {
@@ -153,6 +154,29 @@ TEST_F(WindowTest, RepeatingTextureDrawsOnOpenGlToo) {
         const bool red = u - std::floor(u) < 0.5;
         EXPECT_EQ(p.At(x, 120).r, red ? 255 : 0) << x;
         EXPECT_EQ(p.At(x, 120).g, 0) << x;
+    }
+}
+
+// Outlined, shadowed and spaced text comes out of the window's renderer as out of the headless one.
+TEST_F(WindowTest, StyledTextIsDrawnAsHeadless) {
+    const engine::DrawList frame = Frame(kW, kH, {0, 0, 0, 1}, {StyledText({40, 30})});
+    window->renderer().Draw(frame);
+    const auto dir = TestFolder();
+    ASSERT_TRUE(window->renderer().SaveScreenshot((dir / "window.png").string()));
+    std::string error;
+    auto headless = engine::headless::OffscreenRenderer::Create(kW, kH, error);
+    ASSERT_TRUE(headless) << error;
+    headless->Draw(frame);
+    ASSERT_TRUE(headless->SaveScreenshot((dir / "headless.png").string()));
+    const Picture a = LoadPng(dir / "window.png"), b = LoadPng(dir / "headless.png");
+    for (Rgba colour : {Rgba{255, 0, 0, 255}, Rgba{0, 0, 255, 255}, Rgba{0, 255, 0, 255}}) {
+        SCOPED_TRACE(testing::Message() << colour.r << "," << colour.g << "," << colour.b);
+        const Box x = ColourBox(a, colour), y = ColourBox(b, colour);
+        ASSERT_FALSE(x.empty() || y.empty());
+        EXPECT_NEAR(x.x0, y.x0, 1);
+        EXPECT_NEAR(x.y0, y.y0, 1);
+        EXPECT_NEAR(x.x1, y.x1, 1);
+        EXPECT_NEAR(x.y1, y.y1, 1);
     }
 }
 
