@@ -46,15 +46,12 @@ int RunWindowed(const Options& options) {
     const auto start = Clock::now();
     auto last = start;
     bool minimized = false;
-    std::pair<int, int> windowSize{wo.width, wo.height};
-    bool fullscreen = window->fullscreen();
     while (!game.context().quitRequested) {
         const engine::sdl::WindowEvents ev = window->Pump(game.context().input);
         if (ev.quit) break;
-        if (ev.resized) {
-            game.SetScreenSize(ev.width, ev.height);
-            if (!window->fullscreen()) windowSize = {ev.width, ev.height};
-        }
+        // The game lays itself out for the size the window really draws at, whatever was asked
+        // for: a window manager may refuse or change a size, and none may be there to answer.
+        game.SetScreenSize(ev.width, ev.height);
         // Losing the focus or being minimised is the application pause of the game.
         if (ev.focusLost || ev.minimized) {
             engine::Log(ev.minimized ? "window minimised: the game pauses"
@@ -72,10 +69,8 @@ int RunWindowed(const Options& options) {
         // F11 (or Alt+Enter) switches between the window and fullscreen.
         const engine::Input& input = game.context().input;
         if (input.GetKeyDown("f11") ||
-            (input.GetKeyDown("return") && (input.GetKey("left alt") || input.GetKey("right alt")))) {
+            (input.GetKeyDown("return") && (input.GetKey("left alt") || input.GetKey("right alt"))))
             window->ToggleFullscreen();
-            fullscreen = window->fullscreen();
-        }
         if (options.trace) {
             std::printf("%s\n", game.StateJson().c_str());
             std::fflush(stdout);
@@ -94,8 +89,9 @@ int RunWindowed(const Options& options) {
     }
     if (options.state) std::printf("%s\n", game.StateJson().c_str());
     // Remembered for the next start.
-    if (!options.windowSizeGiven) settings.SetWindowSize(windowSize.first, windowSize.second);
-    if (!options.fullscreen) settings.SetWindowFullscreen(fullscreen);
+    // Remembered for the next start: the windowed size (also when the game ends in fullscreen).
+    if (!options.windowSizeGiven) settings.SetWindowSize(window->windowedWidth(), window->windowedHeight());
+    if (!options.fullscreen) settings.SetWindowFullscreen(window->fullscreen());
     return 0;
 }
 
