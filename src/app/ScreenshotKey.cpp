@@ -85,25 +85,30 @@ ScreenshotKey::ScreenshotKey(fs::path picturesFolder)
 
 bool ScreenshotKey::Save(engine::Renderer& renderer, const std::tm& when, double now) {
     shownAt_ = now;
-    auto fail = [&](const std::string& why) {
-        message_ = "Screenshot not saved: " + why;
-        engine::Log("screenshot: not saved: " + why);
+    // The screen gets a short reason that fits between the buttons; the log gets the whole story.
+    auto fail = [&](const std::string& shortReason, const std::string& detail) {
+        message_ = "Screenshot not saved: " + shortReason;
+        engine::Log("screenshot: not saved: " + detail);
         return false;
     };
-    if (folder_.empty()) return fail("there is no pictures folder (HOME is not set)");
+    if (folder_.empty()) return fail("no pictures folder", "there is no pictures folder (HOME is not set)");
     std::error_code ec;
     fs::create_directories(folder_, ec);
     if (ec || !fs::is_directory(folder_))
-        return fail("cannot make the folder " + folder_.string() + (ec ? ": " + ec.message() : ""));
+        return fail("cannot make its folder",
+                    "cannot make the folder " + folder_.string() + (ec ? ": " + ec.message() : ""));
     // A new name: a shot never replaces an earlier one, even in the same second.
     constexpr int kMaxPerSecond = 100;
     fs::path file;
     for (int n = 1;; ++n) {
-        if (n > kMaxPerSecond) return fail("too many screenshots in one second");
+        if (n > kMaxPerSecond)
+            return fail("too many in one second",
+                        "too many screenshots in one second in " + folder_.string());
         file = folder_ / ScreenshotName(when, n);
         if (!fs::exists(file, ec) && !ec) break;
     }
-    if (!renderer.SaveScreenshot(file.string())) return fail("cannot write " + file.string());
+    if (!renderer.SaveScreenshot(file.string()))
+        return fail("cannot write the picture", "cannot write " + file.string());
     message_ = "Screenshot saved: " + file.filename().string();
     engine::Log("screenshot: saved " + file.string());
     return true;
@@ -116,7 +121,10 @@ void ScreenshotKey::AddMessage(engine::DrawList& list, double now) const {
         age <= kShowSeconds ? 1.0f : static_cast<float>(1 - (age - kShowSeconds) / kFadeSeconds);
     // One line centred at the bottom of the screen, between the push and trick buttons, white on a
     // soft shadow like the game's own messages.
-    const double line = std::max(12.0, list.height * 0.035);
+    // A long line is made smaller so that it stays within the middle 60 % of the screen (DejaVu
+    // Sans Bold averages about 0.62 of a line's height a letter).
+    const double fitting = 0.6 * list.width / (0.62 * static_cast<double>(message_.size()));
+    const double line = std::max(10.0, std::min(list.height * 0.035, fitting));
     const engine::Vector2 at{list.width / 2.0, list.height * 0.955};
     engine::CameraPass pass;
     pass.clear = false;

@@ -110,17 +110,17 @@ TEST(ScreenshotKey, AFailedShotSaysWhy) {
         bool rendererWrites;
         const char* says;
     } cases[] = {
-        {"the pictures folder is a file", aFile, true, "Screenshot not saved: cannot make the folder "},
+        {"the pictures folder is a file", aFile, true, "Screenshot not saved: cannot make its folder"},
         {"the frame cannot be written", dir.path() / "Pictures", false,
-         "Screenshot not saved: cannot write "},
-        {"no pictures folder", fs::path(), true, "Screenshot not saved: there is no pictures folder"},
+         "Screenshot not saved: cannot write the picture"},
+        {"no pictures folder", fs::path(), true, "Screenshot not saved: no pictures folder"},
     };
     for (const auto& c : cases) {
         app::ScreenshotKey key(c.pictures);
         FakeRenderer renderer;
         renderer.canWrite = c.rendererWrites;
         EXPECT_FALSE(key.Save(renderer, ChristmasEve(), 0)) << c.what;
-        EXPECT_EQ(key.message().rfind(c.says, 0), 0u) << c.what << ": " << key.message();
+        EXPECT_EQ(key.message(), c.says) << c.what;
     }
 }
 
@@ -146,6 +146,7 @@ TEST(ScreenshotKey, TheMessageShowsAtTheBottomThenFadesAndGoes) {
     EXPECT_EQ(text.color.a, 1.0f);
     EXPECT_NEAR(text.origin.x, 640, 1e-9);
     EXPECT_GT(text.origin.y, 720 * 0.9) << "at the bottom, between the push and trick buttons";
+    EXPECT_LT(text.linePixels * 0.62 * text.text.size(), 1280 * 0.6 + 1e-9) << "narrower than the gap";
     EXPECT_NEAR(messageAt(10.0 + 2.75).passes[0].items[1].color.a, 0.5, 1e-6);
     EXPECT_TRUE(messageAt(10.0 + 3.0).passes.empty());
 }
