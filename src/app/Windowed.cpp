@@ -7,6 +7,7 @@
 
 #include "app/Game.h"
 #include "app/Run.h"
+#include "app/ScreenshotKey.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/DrawList.h"
@@ -46,6 +47,7 @@ int RunWindowed(const Options& options) {
     const auto start = Clock::now();
     auto last = start;
     bool minimized = false;
+    ScreenshotKey screenshots(PicturesFolder(ProcessEnvironment()));
     while (!game.context().quitRequested) {
         const engine::sdl::WindowEvents ev = window->Pump(game.context().input);
         if (ev.quit) break;
@@ -65,7 +67,8 @@ int RunWindowed(const Options& options) {
         const auto now = Clock::now();
         const double dt = std::chrono::duration<double>(now - last).count();
         last = now;
-        game.Frame(dt, std::chrono::duration<double>(now - start).count());
+        const double secondsSinceStart = std::chrono::duration<double>(now - start).count();
+        game.Frame(dt, secondsSinceStart);
         // F11 (or Alt+Enter) switches between the window and fullscreen.
         const engine::Input& input = game.context().input;
         if (input.GetKeyDown("f11") ||
@@ -81,8 +84,14 @@ int RunWindowed(const Options& options) {
             continue;
         }
         if (engine::Scene* scene = game.scene()) {
-            const engine::DrawList list =
+            engine::DrawList list =
                 engine::BuildDrawList(*scene, window->drawableWidth(), window->drawableHeight());
+            // F12 saves the frame as the game drew it, before our own message goes over it.
+            if (input.GetKeyDown("f12")) {
+                window->renderer().Draw(list);
+                screenshots.Save(window->renderer(), LocalTimeNow(), secondsSinceStart);
+            }
+            screenshots.AddMessage(list, secondsSinceStart);
             window->renderer().Draw(list);
         }
         window->renderer().Present();
