@@ -1,0 +1,9 @@
+#include "Clips.h"
+
+namespace sfx {
+
+std::vector<ClipJob> MusicJobs() {
+    return {};
+}
+
+}  // namespace sfx
