@@ -11,7 +11,7 @@
 namespace sfx {
 
 struct Clip {
-    Stereo samples;   // mono clips use only the left channel
+    Stereo samples;  // mono clips use only the left channel
     bool stereo = false;
 };
 

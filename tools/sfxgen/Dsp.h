@@ -46,7 +46,7 @@ public:
         return s_ * 2685821657736338717ull;
     }
     double Uniform() { return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0); }  // [0, 1)
-    double Bipolar() { return 2 * Uniform() - 1; }                                              // [-1, 1)
+    double Bipolar() { return 2 * Uniform() - 1; }                                               // [-1, 1)
     double Range(double a, double b) { return a + (b - a) * Uniform(); }
 
 private:

@@ -118,7 +118,8 @@ Mono Burst(double seconds, double tau, Rng& rng) {
 }
 
 // A low body thump: a sine that falls in pitch.
-Mono Thump(double seconds, double fromHz, double toHz, double sweepTau, double decayTau, double attack = 0.002) {
+Mono Thump(double seconds, double fromHz, double toHz, double sweepTau, double decayTau,
+           double attack = 0.002) {
     Mono x(Samples(seconds));
     double phase = 0;
     for (std::size_t i = 0; i < x.size(); ++i) {
@@ -423,7 +424,8 @@ Mono ChainRattle(double seconds, double t0, double t1, int count, Rng& rng) {
     Scatter(
         out, rng, count, t0, t1,
         [](int, Rng& r) {
-            return Ring(Burst(0.08, 0.0004, r), {{r.Range(2800, 3400), 0.012, 1}, {r.Range(4500, 5200), 0.008, 0.7}});
+            return Ring(Burst(0.08, 0.0004, r),
+                        {{r.Range(2800, 3400), 0.012, 1}, {r.Range(4500, 5200), 0.008, 0.7}});
         },
         [&](double t) { return 1.0 - 0.6 * (t - t0) / (t1 - t0); });
     return out;
@@ -530,7 +532,8 @@ Mono Cry(double seconds, Rng& rng) {
         lastFlow = flow;
         if (i % 32 == 0)
             for (int k = 0; k < 4; ++k) {
-                const double hz = formants[k].from + (formants[k].to - formants[k].from) * Smooth(u, 0.2, 0.8);
+                const double hz =
+                    formants[k].from + (formants[k].to - formants[k].from) * Smooth(u, 0.2, 0.8);
                 filters[k].Set(Biquad::Kind::BandPass, hz, hz / formants[k].bandwidth);
             }
         double v = 0;
@@ -558,8 +561,8 @@ Clip SlamCry() {
 Clip TokenChime() {
     const double s = 0.75;
     Mono out = Silence(s);
-    AddAt(out, Chime(s, NoteHz(88), 0.35), 0, 0.8f);                // E6
-    AddAt(out, Chime(s - 0.07, NoteHz(95), 0.45), Samples(0.07));    // B6
+    AddAt(out, Chime(s, NoteHz(88), 0.35), 0, 0.8f);               // E6
+    AddAt(out, Chime(s - 0.07, NoteHz(95), 0.45), Samples(0.07));  // B6
     return Finish(std::move(out), -8);
 }
 
@@ -575,7 +578,9 @@ Clip StarChime() {
     // Glitter: tiny high sparkles.
     Scatter(
         out, rng, 40, 0.02, 0.7,
-        [](int, Rng& r) { return Bell(0.06, r.Range(6000, 11000), 0.012, {{1, 1, 1}}); },
+        [](int, Rng& r) {
+            return Bell(0.06, r.Range(6000, 11000), 0.012, {{1, 1, 1}});
+        },
         [](double t) { return 0.25 * (1 - t / 0.8); });
     return Finish(std::move(out), -9);
 }
@@ -596,7 +601,8 @@ Clip BoostWhoosh() {
         const double env = Smooth(t, 0, 0.22) * Release(t, 0.3, 0.22);
         phase += (180 + 600 * sweep) / kRate;
         const double tone = std::sin(kTwoPi * phase) * 0.12 * env;
-        out[i] = static_cast<float>((band.Process(noise[i]) * 1.4 + low.Process(noise[i]) * 0.5) * env + tone);
+        out[i] =
+            static_cast<float>((band.Process(noise[i]) * 1.4 + low.Process(noise[i]) * 0.5) * env + tone);
     }
     return Finish(std::move(out), -9);
 }
@@ -631,7 +637,8 @@ Clip Checkpoint() {
     const double s = 1.1;
     Mono out = Silence(s);
     AddAt(out, Bell(s, NoteHz(81), 0.6, {{1, 1, 1}, {2, 0.6, 0.3}, {2.76, 0.4, 0.15}, {5.4, 0.2, 0.06}}), 0);
-    AddAt(out, Bell(s - 0.13, NoteHz(86), 0.7, {{1, 1, 1}, {2, 0.6, 0.3}, {2.76, 0.4, 0.15}, {5.4, 0.2, 0.06}}),
+    AddAt(out,
+          Bell(s - 0.13, NoteHz(86), 0.7, {{1, 1, 1}, {2, 0.6, 0.3}, {2.76, 0.4, 0.15}, {5.4, 0.2, 0.06}}),
           Samples(0.13));
     // A soft chord underneath (D major).
     for (int note : {62, 66, 69}) {
@@ -839,8 +846,9 @@ Clip IceCrack() {
     Mono out = Silence(s);
     // The ledge cracks: a few sharp snaps, a groan, then it breaks and the icicles tinkle down.
     auto snap = [&](double at, double gain) {
-        Mono c = Ring(Burst(0.12, 0.0004, rng),
-                      {{rng.Range(2500, 3100), 0.02, 1}, {rng.Range(3900, 4400), 0.015, 0.8}, {6500, 0.01, 0.5}});
+        Mono c =
+            Ring(Burst(0.12, 0.0004, rng),
+                 {{rng.Range(2500, 3100), 0.02, 1}, {rng.Range(3900, 4400), 0.015, 0.8}, {6500, 0.01, 0.5}});
         AddAt(out, c, Samples(at), static_cast<float>(gain));
     };
     for (auto [at, gain] : {std::pair{0.0, 1.0}, {0.012, 0.6}, {0.031, 0.8}, {0.056, 0.5}})
@@ -859,7 +867,9 @@ Clip IceCrack() {
         snap(at, gain);
     Scatter(
         out, rng, 14, 0.36, 1.1,
-        [](int, Rng& r) { return Bell(0.2, r.Range(3000, 7000), r.Range(0.05, 0.12), {{1, 1, 1}, {2.4, 0.5, 0.3}}); },
+        [](int, Rng& r) {
+            return Bell(0.2, r.Range(3000, 7000), r.Range(0.05, 0.12), {{1, 1, 1}, {2.4, 0.5, 0.3}});
+        },
         [](double t) { return 0.35 * (1.2 - t); });
     return Finish(std::move(out), -8);
 }
