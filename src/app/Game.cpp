@@ -236,10 +236,9 @@ std::string Game::StateJson() const {
     std::map<std::string, int> seen;
     bool first = true;
     for (const engine::PlayingSound& s : context_->audio().PlayingSounds()) {
-        std::string key = s.name;
-        if (const int n = ++seen[s.name]; n > 1) key += "#" + std::to_string(n);
-        o << (first ? "" : ",") << '"' << JsonEscape(key) << "\":[" << Number(s.gain) << ','
-          << Number(s.pitch) << ']';
+        o << (first ? "" : ",") << '"' << JsonEscape(s.name);
+        if (const int n = ++seen[s.name]; n > 1) o << '#' << n;
+        o << "\":[" << Number(s.gain) << ',' << Number(s.pitch) << ']';
         first = false;
     }
     o << "}}";

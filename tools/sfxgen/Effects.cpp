@@ -328,7 +328,7 @@ Clip GrindLedge() {
                         {6320, 0.025, 0.45},
                         {8150, 0.02, 0.3}},
                        0.25, 90);
-    return FinishLoop(std::move(x), -14);
+    return FinishLoop(std::move(x), -12);
 }
 
 Clip GrindRail() {

@@ -262,10 +262,12 @@ Mono Flute(double hz, double hold, float vel) {
     static thread_local Rng rng(505);
     Mono x(Samples(hold + 0.25));
     Biquad breathBand(Biquad::Kind::BandPass, hz * 2, 2.0);
+    double phase = 0;
     for (std::size_t i = 0; i < x.size(); ++i) {
         const double t = Time(i);
         const double vib = 1 + 0.006 * std::sin(kTwoPi * 5 * t) * Smooth(t, 0.2, 0.5);
-        const double p = kTwoPi * hz * vib * t;
+        phase += hz * vib / kRate;
+        const double p = kTwoPi * phase;
         const double tone = std::sin(p) + 0.22 * std::sin(2 * p) + 0.06 * std::sin(3 * p);
         const double breath = breathBand.Process(static_cast<float>(rng.Bipolar())) * 0.25;
         x[i] = static_cast<float>(vel * (tone + breath) * Note(t, 0.06, hold, 0.12));
