@@ -184,7 +184,8 @@ private:
         const double gradient = (next.line - meet.line) / (next.u - meet.u);
         SurfaceRun hill;
         hill.kind = Touch::Ground;
-        hill.points = {{0, meet.line - gradient * meet.u}, {g_.width, meet.line + gradient * (g_.width - meet.u)}};
+        hill.points = {{0, meet.line - gradient * meet.u},
+                       {g_.width, meet.line + gradient * (g_.width - meet.u)}};
         return hill;
     }
 

@@ -102,8 +102,20 @@ struct Column {
     Role surface = Role::Air;
 };
 
-enum class MarkerKind { Token, Star, Boost, Checkpoint, Finish, Boulder, PoliceCar, Barrel, Saw, CliffHanger,
-                        WhaleSpout, WhaleJump };
+enum class MarkerKind {
+    Token,
+    Star,
+    Boost,
+    Checkpoint,
+    Finish,
+    Boulder,
+    PoliceCar,
+    Barrel,
+    Saw,
+    CliffHanger,
+    WhaleSpout,
+    WhaleJump
+};
 
 struct MarkerInfo {
     const char* word;
@@ -221,7 +233,8 @@ private:
         } else if (word == "rock") {
             if (Arguments(w, 0, "rock")) Row(1, kLoneRock, Role::Crash, "rock");
         } else {
-            Fail(line_, "unknown word '" + word + "' (see tools/levels/README.md for the pieces and markers)");
+            Fail(line_,
+                 "unknown word '" + word + "' (see tools/levels/README.md for the pieces and markers)");
         }
     }
 
@@ -261,8 +274,8 @@ private:
             parts.size() == 3 && parts[1] == "x" ? Number(parts[0], kMaxColumns) : std::nullopt;
         const std::optional<int> rows = columns ? Number(parts[2], kMaxRows) : std::nullopt;
         if (!columns || !rows) {
-            Fail(line_, "write the size as 'size W x H' (columns by rows, at most " + std::to_string(kMaxColumns) +
-                            " x " + std::to_string(kMaxRows) + ")");
+            Fail(line_, "write the size as 'size W x H' (columns by rows, at most " +
+                            std::to_string(kMaxColumns) + " x " + std::to_string(kMaxRows) + ")");
             return;
         }
         if (*columns % 4 != 0 || *rows % 2 != 0 || *columns < 8 || *rows < 4) {
@@ -328,7 +341,9 @@ private:
         if (column >= columns_)
             return Fail(line_, "the course is longer than the level: this piece reaches column " +
                                    std::to_string(column) + " of " + std::to_string(columns_));
-        if (row < 0) return Fail(line_, "the course climbs above the top of the level (row " + std::to_string(row) + ")");
+        if (row < 0)
+            return Fail(line_,
+                        "the course climbs above the top of the level (row " + std::to_string(row) + ")");
         if (row >= rows_)
             return Fail(line_, "the course runs below the bottom of the level: this piece needs row " +
                                    std::to_string(row) + " of " + std::to_string(rows_));
@@ -338,8 +353,8 @@ private:
     bool Lay(int column, int row, int id, Role role) {
         if (!Inside(column, row)) return false;
         if (RoleAt(column, row) != Role::Air)
-            return Fail(line_, "this piece overlaps the course at column " + std::to_string(column) + ", row " +
-                                   std::to_string(row));
+            return Fail(line_, "this piece overlaps the course at column " + std::to_string(column) +
+                                   ", row " + std::to_string(row));
         grid_.Set(row, column, id);
         RoleAt(column, row) = role;
         return true;
@@ -457,12 +472,13 @@ private:
             return;
         }
         row_ -= n;
-        if (row_ < 0) Fail(line_, "the course climbs above the top of the level (row " + std::to_string(row_) + ")");
+        if (row_ < 0)
+            Fail(line_, "the course climbs above the top of the level (row " + std::to_string(row_) + ")");
     }
 
-    // The ground is back at (column, row) after a gap: rock along the pit's floor, and rock down
-    // the far wall under the new ground (and under the cell that holds the rider on it), so a
-    // rider who falls short crashes instead of falling through the hill.
+    // The ground is back at (column, row) after a gap: rock along the pit's floor and down both
+    // walls (under the rims and the cells that hold the rider on them), so a rider who falls short
+    // crashes into rock instead of falling through the hill's body, which it cannot touch.
     bool ClosePit(int column, int row) {
         if (pit_.empty()) return true;
         const std::vector<PitColumn> pit = std::move(pit_);
@@ -473,7 +489,15 @@ private:
         floor += kPitDepth;
         for (const PitColumn& p : pit)
             if (!Lay(p.column, floor, kRock, Role::Crash)) return false;
-        for (int r = row + 1; r <= floor; ++r) {
+        const int nearColumn = pit.front().column - 1;
+        if (nearColumn >= 0 &&
+            !Wall(nearColumn, columnInfo_[static_cast<std::size_t>(nearColumn)].row, floor))
+            return false;
+        return Wall(column, row, floor);
+    }
+
+    bool Wall(int column, int rim, int floor) {
+        for (int r = rim + 1; r <= floor; ++r) {
             if (!Inside(column, r)) return false;
             if (RoleAt(column, r) == Role::Air && !Lay(column, r, kRock, Role::Crash)) return false;
         }
@@ -485,12 +509,18 @@ private:
             if (auto n = Count(w, 2, "rail down N")) DownRail(*n);
             return;
         }
-        const std::optional<int> n = Count(w, 1, "rail N");
+        const bool ramp = w.size() == 3 && w[2] == "ramp";
+        const std::optional<int> n = ramp ? Number(w[1], kMaxColumns) : Count(w, 1, "rail N [ramp]");
         if (!n) return;
+        if (*n < 1) {
+            Fail(line_, "write it as 'rail N [ramp]' with N a whole number from 1");
+            return;
+        }
         if (!Available("rail", {kDown26Lower, kUnderDown26, kRail, kFlat})) return;
-        // A short lead-in down onto the rail, which runs on the lead-in's foot, over ground two
-        // rows down; the course goes on along that ground.
-        if (!Ground(kDown26Lower, kUnderDown26)) return;
+        // The rail runs half a row below the ground line, over ground two rows down; the course goes
+        // on along that ground. Without a ramp the rider rolls off the edge and falls onto the rail;
+        // a ramp (a short 26-degree slope) rolls it straight on.
+        if (ramp && !Ground(kDown26Lower, kUnderDown26)) return;
         const int railRow = row_ + 1;
         for (int i = 0; i < *n; ++i) {
             if (!Surface(col_, railRow, kRail, Role::Rail)) return;
@@ -603,8 +633,8 @@ private:
     void Place(const PlacedMarker& m) {
         const std::string what = "the " + std::string(m.info->word);
         if (m.column >= columns_) {
-            Fail(m.line, what + " lies beyond the right edge of the level (column " + std::to_string(m.column) +
-                             " of " + std::to_string(columns_) + ")");
+            Fail(m.line, what + " lies beyond the right edge of the level (column " +
+                             std::to_string(m.column) + " of " + std::to_string(columns_) + ")");
             return;
         }
         const Column& column = columnInfo_[static_cast<std::size_t>(m.column)];
@@ -612,10 +642,11 @@ private:
             const int id = grid_.At(column.row, m.column);
             if (column.surface != Role::Ground || id != kFlat) {
                 const std::string on = column.surface != Role::Ground ? SurfaceName(column.surface)
-                                       : id == kFlat                 ? "flat ground"
-                                       : IsMarkerId(id)              ? "another marker"
-                                                                     : "a slope";
-                Fail(m.line, what + " must stand on flat ground; column " + std::to_string(m.column) + " is " + on);
+                                       : id == kFlat                  ? "flat ground"
+                                       : IsMarkerId(id)               ? "another marker"
+                                                                      : "a slope";
+                Fail(m.line,
+                     what + " must stand on flat ground; column " + std::to_string(m.column) + " is " + on);
                 return;
             }
             grid_.Set(column.row, m.column, m.info->id);
@@ -648,7 +679,8 @@ private:
     void CheckStart() {
         for (int c = 0; c <= kStartColumn; ++c) {
             const Column& column = columnInfo_[static_cast<std::size_t>(c)];
-            if (column.surface != Role::Ground || column.row != *startRow_ || grid_.At(column.row, c) != kFlat) {
+            if (column.surface != Role::Ground || column.row != *startRow_ ||
+                grid_.At(column.row, c) != kFlat) {
                 FailCourse("the rider starts on column " + std::to_string(kStartColumn) + " of row " +
                            std::to_string(*startRow_) + ": columns 0 to " + std::to_string(kStartColumn) +
                            " must be flat ground on that row");

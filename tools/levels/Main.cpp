@@ -69,8 +69,9 @@ std::string FirstDifference(const std::string& have, const std::string& want) {
             const bool hasA = static_cast<bool>(std::getline(ca, xa, ','));
             const bool hasB = static_cast<bool>(std::getline(cb, xb, ','));
             if (hasA != hasB || xa != xb)
-                return "at line " + std::to_string(line) + ", cell " + std::to_string(cell) + ": the file has '" +
-                       (hasA ? xa : "") + "', the course builds '" + (hasB ? xb : "") + "'";
+                return "at line " + std::to_string(line) + ", cell " + std::to_string(cell) +
+                       ": the file has '" + (hasA ? xa : "") + "', the course builds '" + (hasB ? xb : "") +
+                       "'";
         }
     }
 }
@@ -82,13 +83,15 @@ bool Collect(const fs::path& path, std::vector<fs::path>& courses, std::vector<f
         for (fs::recursive_directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec))
             if (it->is_regular_file() && it->path().extension() == ".course") courses.push_back(it->path());
         if (ec) {
-            std::fprintf(stderr, "build_course: cannot read %s: %s\n", path.string().c_str(), ec.message().c_str());
+            std::fprintf(stderr, "build_course: cannot read %s: %s\n", path.string().c_str(),
+                         ec.message().c_str());
             return false;
         }
         return true;
     }
     if (path.extension() != ".course") {
-        std::fprintf(stderr, "build_course: %s is neither a folder nor a .course file\n", path.string().c_str());
+        std::fprintf(stderr, "build_course: %s is neither a folder nor a .course file\n",
+                     path.string().c_str());
         return false;
     }
     courses.push_back(path);
