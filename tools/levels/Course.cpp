@@ -180,7 +180,7 @@ public:
             if (end == source.size()) break;
             start = end + 1;
         }
-        if (errors_.empty()) Finish(lineNumber);
+        if (errors_.empty()) Finish();
         CourseResult result;
         result.errors = errors_;
         result.ok = errors_.empty();
@@ -593,8 +593,8 @@ private:
     }
 
     // ---- The end of the description.
-    void Finish(int lastLine) {
-        line_ = lastLine;
+    // Errors found here name the last statement's line.
+    void Finish() {
         if (!started_) {
             FailCourse("the course has no pieces");
             return;
