@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 
+#include "app/AssetFolders.h"
 #include "engine/audio/OpenAlBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -65,20 +67,12 @@ bool Game::Boot(std::string& error) {
             engine::Log(options_.levelFile + ": " + w);
     }
 
-    // Resources: the folder given first, then this build's generated art and the committed content.
-    std::vector<fs::path> roots;
-    if (!options_.assetsDir.empty()) roots.emplace_back(options_.assetsDir);
-#ifdef RIDGELINE_GENERATED_ASSETS
-    roots.emplace_back(RIDGELINE_GENERATED_ASSETS);
-#endif
-#ifdef RIDGELINE_SOURCE_ASSETS
-    roots.emplace_back(RIDGELINE_SOURCE_ASSETS);
-#endif
-    ctx.resources.SetRoots(roots);
+    // Resources: the folder given first, then the installed data folder or this build's own.
+    ctx.resources.SetRoots(ResourceRoots(options_.assetsDir, ProgramFolder()));
 
     ctx.dataFolder = options_.dataDir.empty() ? DefaultDataFolder() : fs::path(options_.dataDir);
     ctx.SetPreferences(engine::OpenSqlitePreferences(ctx.dataFolder / "preferences.db"));
-    ctx.SetAudio(engine::OpenAudioBackend());
+    ctx.SetAudio(audio_ ? std::move(audio_) : engine::OpenAudioBackend());
 
     RegisterScenes(ctx.scenes);
 
@@ -188,6 +182,23 @@ std::string Number(double v) {
     return s;
 }
 
+std::string JsonEscape(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(c));
+            out += buf;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string Game::StateJson() const {
@@ -213,7 +224,18 @@ std::string Game::StateJson() const {
       << ",\"menu\":" << (sc ? std::to_string(sc->currentMenuMode) : std::string("null"))
       << ",\"location\":" << GlobalSettings::levelSelectCurrentLocationNumber
       << ",\"level\":" << GlobalSettings::levelSelectCurrentLevelNumber
-      << ",\"ride\":" << static_cast<int>(GlobalSettings::currentVehicleType) << "}";
+      << ",\"ride\":" << static_cast<int>(GlobalSettings::currentVehicleType);
+    // The sources playing now: name -> [gain, pitch]. A name that comes again is numbered.
+    o << ",\"sounds\":{";
+    std::map<std::string, int> seen;
+    bool first = true;
+    for (const engine::PlayingSound& s : context_->audio().PlayingSounds()) {
+        o << (first ? "" : ",") << '"' << JsonEscape(s.name);
+        if (const int n = ++seen[s.name]; n > 1) o << '#' << n;
+        o << "\":[" << Number(s.gain) << ',' << Number(s.pitch) << ']';
+        first = false;
+    }
+    o << "}}";
     return o.str();
 }
 

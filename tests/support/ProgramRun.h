@@ -14,9 +14,10 @@ struct ProgramRun {
     int status = -1;  // the exit code, or -1 when the program did not exit normally
     std::string out;
 
-    // The last state line printed.
+    // The last state line printed (the line holds objects of its own: its start is found by its
+    // first field).
     std::string LastLine() const {
-        const auto at = out.rfind('{');
+        const auto at = out.rfind("{\"frame\":");
         return at == std::string::npos ? std::string() : out.substr(at);
     }
     // Every line printed, without its line break.

@@ -94,6 +94,8 @@ DrawList BuildDrawList(const Scene& scene, int width, int height) {
                 item.anchor = tl->anchor;
                 item.alignment = tl->alignment;
                 item.bold = tl->bold;
+                item.lineSpacing = tl->lineSpacing;
+                item.effect = tl->effect;
                 if (tl->wrapWidth > 0 && tl->characterSize > 0)
                     item.wrapLines = tl->wrapWidth / tl->characterSize;
                 // One line unit along the object's local x and -y axes, scaled by characterSize.
