@@ -34,7 +34,7 @@ void Aurora(cairo_t* cr, double w, double baseY, double amplitude, double thickn
 Canvas CreditsBackground() {
     Canvas c = NewPicture("credits_background");
     cairo_t* cr = c.cr();
-    constexpr double w = 1706.7, h = 720;
+    constexpr double w = 2560 / 1.5, h = 720;
     DrawCover(cr, DrawGameTexture("location4_background"), 0, 0, w, h, 0.5, 1.0);
     Aurora(cr, w, 170, 40, 150, Hex(0x5cf2b0), 0.4);
     Aurora(cr, w, 250, 30, 90, Hex(0x7ad0ff), 2.1);
@@ -55,25 +55,26 @@ Canvas CreditsBackground() {
 Canvas PromoBackground() {
     Canvas c = NewPicture("promo_background");
     cairo_t* cr = c.cr();
-    constexpr double w = 1066.7, h = 720;
+    constexpr double w = 1600 / 1.5, h = 720;
     DrawCover(cr, DrawGameTexture("location3_background"), 0, 0, w, h, 0.5, 1.0);
     cairo_rectangle(cr, 0, 0, w, h);
     SetColor(cr, Hex(0x0b1524, 0.35));
     cairo_fill(cr);
-    Plate(cr, 56, 92, w - 112, 540, 36);
-    LocationScene(cr, 3, 90, 132, 440, 336, 22);
-    RoundedRect(cr, 90, 132, 440, 336, 22);
+    // The plate keeps clear of the sides of a 4:3 screen, which shows the middle 960 of the 1067.
+    Plate(cr, 84, 92, w - 168, 540, 36);
+    LocationScene(cr, 3, 114, 132, 420, 336, 22);
+    RoundedRect(cr, 114, 132, 420, 336, 22);
     Outline(cr, kInk, 4);
-    const double tx = 560 + (w - 112 + 56 - 560) / 2;
+    const double tx = w / 2 + layout::kGetItButton.x;
     Text(cr, "NEW FROM THE TEAM", tx, 160, 20, kLabel);
-    TitleText(cr, "MORE TO RIDE", tx, 206, 44, 400);
+    TitleText(cr, "MORE TO RIDE", tx, 206, 44, 380);
     const std::vector<std::string> lines = {"Fresh courses, new rails", "and bigger jumps in the",
                                             "latest version of Ridgeline."};
     for (std::size_t i = 0; i < lines.size(); ++i)
         Text(cr, lines[i], tx, 268 + i * 32.0, 22, kBody);
     for (int i = 0; i < 5; ++i)
         DrawGlyph(cr, Glyph::Star, tx - 88 + i * 44, 392, 18);
-    Text(cr, "SIX RIDES  -  FOUR LOCATIONS  -  120 LEVELS", 310, 500, 16, kLabel);
+    Text(cr, "SIX RIDES  -  FOUR LOCATIONS  -  120 LEVELS", 324, 500, 15, kLabel);
     return c;
 }
 

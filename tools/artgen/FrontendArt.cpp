@@ -61,7 +61,7 @@ void Snowflakes(cairo_t* cr, Rng& rng, double w, double h, int count, double max
 Canvas TitleBackground() {
     Canvas c = NewPicture("frontend_title_background");
     cairo_t* cr = c.cr();
-    constexpr double w = 1706.7, h = 720, cx = w / 2;
+    constexpr double w = 2560 / 1.5, h = 720, cx = w / 2;
     const LocationPalette& pal = PaletteFor(1);
     Rng rng(1401);
     Sky(cr, w, h, Hex(0x1c58b0), Hex(0xd6ecff), 470);
@@ -192,7 +192,7 @@ Canvas Logo() {
     // The word: the largest size that fits the picture, an extrusion of stacked dark copies, the
     // outline, then the gradient face with a shine.
     const std::string word = "RIDGELINE";
-    constexpr double base = 200, arch = 1700, gap = 3;
+    constexpr double base = 192, arch = 2400, gap = 3;
     double size = 140;
     while (size > 40 && TextWidth(cr, word, size) + gap * 8 > w - 44)
         size -= 1;
@@ -250,7 +250,7 @@ Canvas BackButton() {
 Canvas MenuBackground() {
     Canvas c = NewPicture("frontend_menu_background");
     cairo_t* cr = c.cr();
-    constexpr double w = 1706.7, h = 720;
+    constexpr double w = 2560 / 1.5, h = 720;
     Rng rng(1402);
     Sky(cr, w, h, Hex(0x2a5592), Hex(0x10203a), 700);
     Glow(cr, w / 2, -120, 720, Hex(0x9cc8ff, 0.35));

@@ -22,7 +22,7 @@ struct FrontendPicture {
 // clang-format off
 inline constexpr FrontendPicture kFrontendPictures[] = {
     // The title screen.
-    {"frontend_title_background", 2560, 1080, 1706.7, 720},
+    {"frontend_title_background", 2560, 1080, 2560 / 1.5, 720},
     {"frontend_logo", 1520, 480, 760, 240},
     {"frontend_button_play", 640, 240, 320, 120},
     {"frontend_button_settings", 400, 148, 200, 74},
@@ -33,7 +33,7 @@ inline constexpr FrontendPicture kFrontendPictures[] = {
     {"frontend_button_watch_video", 400, 148, 200, 74},
     // Every screen but the title: the back button, and the backdrop of the strip, settings and rides.
     {"frontend_button_back", 224, 136, 112, 68},
-    {"frontend_menu_background", 2560, 1080, 1706.7, 720},
+    {"frontend_menu_background", 2560, 1080, 2560 / 1.5, 720},
     // The location strip: seven panels, the locked covers of locations 2-4, the page dots.
     {"frontend_panel_location1", 1040, 800, 520, 400},
     {"frontend_panel_location2", 1040, 800, 520, 400},
@@ -91,8 +91,8 @@ inline constexpr FrontendPicture kFrontendPictures[] = {
     {"levelselect_icon_tokens", 60, 60, 30, 30},
     {"levelselect_icon_score", 60, 60, 30, 30},
     // The credits and the promotion panel.
-    {"credits_background", 2560, 1080, 1706.7, 720},
-    {"promo_background", 1600, 1080, 1066.7, 720},
+    {"credits_background", 2560, 1080, 2560 / 1.5, 720},
+    {"promo_background", 1600, 1080, 1600 / 1.5, 720},
     {"promo_button_get_it", 480, 176, 240, 88},
 };
 // clang-format on
@@ -113,8 +113,8 @@ struct Point {
 };
 
 // Title screen.
-constexpr Point kLogo{0, 190};
-constexpr Point kPlayButton{0, 18};
+constexpr Point kLogo{0, 196};
+constexpr Point kPlayButton{0, 12};
 constexpr double kTitleRowY = -142;                       // settings, rides, leaderboard, achievements
 constexpr double kTitleRowX[4] = {-321, -107, 107, 321};  // in that order
 constexpr Point kCornerButtonInset{122, 52};              // more games bottom-left, watch video bottom-right
@@ -164,7 +164,7 @@ constexpr double kLevelSelectDotY = -214;
 constexpr double kLevelSelectDotGap = 40;
 // On a level button (from its centre): the number (size 46, white over its shadow) and the three
 // badge icons, in the in-game panel's order: no slams, all tokens, high score.
-constexpr Point kLevelNumber{0, 16};
+constexpr Point kLevelNumber{0, 12};
 constexpr double kLevelNumberSize = 46;
 constexpr Point kBadgeIcons[3] = {{-34, -26}, {0, -26}, {34, -26}};
 // The page buttons from their corners (bottom-left prev, bottom-right next); the level select's
@@ -173,7 +173,7 @@ constexpr Point kPageButtonInset{75, 48};
 constexpr Point kLevelSelectBackInset{63, 52.5};
 
 // Promotion panel: the get-it button from the panel's centre; the back button top-left.
-constexpr Point kGetItButton{252, -190};
+constexpr Point kGetItButton{224, -190};
 
 }  // namespace layout
 

@@ -37,7 +37,7 @@ Canvas NewPicture(std::string_view name) {
 
 void Plate(cairo_t* cr, double x, double y, double w, double h, double radius, const Rgba& rim,
            double rimWidth) {
-    RoundedRect(cr, x, y + h * 0.025 + 2, w, h, radius);
+    RoundedRect(cr, x, y + std::min(6.0, h * 0.02 + 1), w, h, radius);
     SetColor(cr, Hex(0x000000, 0.35));
     cairo_fill(cr);
     RoundedRect(cr, x, y, w, h, radius);
@@ -61,7 +61,7 @@ void RaisedFace(cairo_t* cr, double x, double y, double w, double h, double radi
     cairo_fill_preserve(cr);
     Outline(cr, Lighter(face, 0.55), std::max(1.2, h * 0.025));
     // A soft shine along the top of the face.
-    RoundedRect(cr, x + radius * 0.5, y + (h - lip) * 0.07, w - radius, (h - lip) * 0.22, radius * 0.5);
+    RoundedRect(cr, x + radius * 0.5, y + (h - lip) * 0.07, w - radius, (h - lip) * 0.16, radius * 0.4);
     SetColor(cr, Hex(0xffffff, 0.16));
     cairo_fill(cr);
 }

@@ -18,7 +18,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 // Each location's button colour: day-sky blue, timber, glacier teal and night indigo.
-constexpr Rgba kButtonFaces[kLocationCount] = {Hex(0x2f7fd8), Hex(0xbf6a28), Hex(0x17968f), Hex(0x4a3fae)};
+constexpr Rgba kButtonFaces[kLocationCount] = {Hex(0x2468c0), Hex(0xa4561c), Hex(0x0f7b75), Hex(0x4a3fae)};
 
 // The location's emblem: a snowflake, a log end, an iceberg or a crescent moon.
 void Emblem(cairo_t* cr, int location, double cx, double cy, double r, const Rgba& colour, double line) {
@@ -95,7 +95,7 @@ Canvas GridPanel() {
 constexpr double kButtonW = 120, kButtonH = 108, kButtonLip = 8;
 constexpr double kFaceX = 4, kFaceY = 4, kFaceW = kButtonW - 8, kFaceH = kButtonH - 8;
 
-// A level button: the location's colour with its emblem faint in one corner, room for the number
+// A level button: the location's colour with its emblem small in one corner, room for the number
 // at the top and a tray of three empty sockets that the earned badges cover.
 Canvas LevelButton(int location) {
     Canvas c = NewPicture("levelselect_button_" + std::to_string(location));
@@ -106,7 +106,8 @@ Canvas LevelButton(int location) {
         Saved s(cr);
         RoundedRect(cr, kFaceX, kFaceY, kFaceW, kFaceH - kButtonLip, 18);
         cairo_clip(cr);
-        Emblem(cr, location, kFaceX + kFaceW - 16, kFaceY + 18, 22, Hex(0xffffff, 0.16), 4);
+        // Small in the top-left corner, clear of the number.
+        Emblem(cr, location, kFaceX + 15, kFaceY + 16, 11, Hex(0xffffff, 0.28), 2.5);
     }
     const double centreY = kButtonH / 2;
     RoundedRect(cr, 14, centreY + 12, kButtonW - 28, 28, 14);
@@ -164,12 +165,12 @@ Canvas PageButton(bool next) {
 // enough to read at 30 pixels.
 
 void SmallMedal(cairo_t* cr, const Rgba& face) {
-    Circle(cr, 15, 15.8, 14);
+    Circle(cr, 15, 15.6, 13.4);
     SetColor(cr, Hex(0x000000, 0.3));
     cairo_fill(cr);
-    Circle(cr, 15, 15, 13.6);
+    Circle(cr, 15, 15, 13);
     FillAndOutline(cr, Lighter(face, 0.35), kInk, 1.6);
-    Circle(cr, 15, 15, 10.6);
+    Circle(cr, 15, 15, 10.2);
     FillAndOutline(cr, face, Darker(face, 0.35), 1);
 }
 
