@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "app/AssetFolders.h"
 #include "engine/audio/OpenAlBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -65,16 +66,8 @@ bool Game::Boot(std::string& error) {
             engine::Log(options_.levelFile + ": " + w);
     }
 
-    // Resources: the folder given first, then this build's generated art and the committed content.
-    std::vector<fs::path> roots;
-    if (!options_.assetsDir.empty()) roots.emplace_back(options_.assetsDir);
-#ifdef RIDGELINE_GENERATED_ASSETS
-    roots.emplace_back(RIDGELINE_GENERATED_ASSETS);
-#endif
-#ifdef RIDGELINE_SOURCE_ASSETS
-    roots.emplace_back(RIDGELINE_SOURCE_ASSETS);
-#endif
-    ctx.resources.SetRoots(roots);
+    // Resources: the folder given first, then the installed data folder or this build's own.
+    ctx.resources.SetRoots(ResourceRoots(options_.assetsDir, ProgramFolder()));
 
     ctx.dataFolder = options_.dataDir.empty() ? DefaultDataFolder() : fs::path(options_.dataDir);
     ctx.SetPreferences(engine::OpenSqlitePreferences(ctx.dataFolder / "preferences.db"));

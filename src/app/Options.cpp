@@ -58,8 +58,9 @@ bool ParseRide(const std::string& s, VehicleType& ride) {
 }  // namespace
 
 const char* UsageText() {
-    return "usage: ridgeline [options]\n"
-           "  (without --level, --ride or --level-file the game starts at its splash screen)\n"
+    return "Usage: ridgeline [options]\n"
+           "Without --level, --ride or --level-file the game starts at its splash screen.\n"
+           "\n"
            "  --level L-N            play level N (1-30) of location L (1-4); default 1-1\n"
            "  --ride RIDE            snowboard, sled, ski, snowskate, dazezedi or bmx; default snowboard\n"
            "  --level-file PATH      play a level file from disk\n"

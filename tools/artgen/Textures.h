@@ -26,6 +26,10 @@ std::vector<TextureJob> PanelJobs();
 // promotion panel (FrontendArt.h lists them with their sizes).
 std::vector<TextureJob> FrontendJobs();
 
+// The application icon at every size the desktop uses, named hicolor/<N>x<N>/apps/ridgeline (written
+// by --icons, laid out as an icon theme folder).
+std::vector<TextureJob> IconJobs();
+
 // Review pictures (written by --contact-sheets): every frame of a rider sheet with its number
 // under it.
 std::vector<TextureJob> RiderContactSheetJobs();

@@ -505,11 +505,14 @@ public:
     float trickRowOffsetAmount = 3.07f;                  // scroll per line beyond the visible ones
     float textRowsVisible = 2;
     bool boostingCombo = false;  // the combo began with a boost pickup: its jump shows as "BOOST"
-    // Trick label colours while a combo runs, once it is landed and once it has failed; the lives,
-    // score and token labels use the landed colour. Chosen by location at scene start.
-    engine::Color guiTextColor{0.3f, 0.3f, 0.3f, 1};
+    // Trick label colours while a combo runs, once it is landed and once it has failed: bright
+    // letters in a dark outline, readable on every location's sky. The lives, score and token
+    // labels use guiComboLandedColor, chosen by location at scene start.
+    engine::Color guiTextColor{1, 1, 1, 1};
+    engine::Color trickLandedColor{1, 0.82f, 0.2f, 1};
     engine::Color guiComboLandedColor{0.2f, 0.2f, 0.2f, 1};
     engine::Color guiComboFailedColor{1, 0.3f, 0.3f, 1};
+    engine::Color trickOutlineColor{0.06f, 0.08f, 0.14f, 1};
     // The star gauge (GUI_stars, built with the screen sprites) shows the run score against the
     // level's target in nine steps.
     static constexpr int numberOfStarSteps = 9;
@@ -791,7 +794,10 @@ public:
     // The window can change size and shape during play: the screen class (camera size, parallax
     // range) is chosen again and the elements are pinned to the corners of the new screen.
     int layoutScreenWidth = 0, layoutScreenHeight = 0;  // the screen the layout was made for
-    void ApplyScreenClass();     // camera size and parallax range of the current screen class
+    void ApplyScreenClass();  // camera size and parallax range of the current screen class
+    // The trick label's letter size for the screen class, its outline, and a line spacing of
+    // trickRowOffsetAmount, so each trick beyond the visible rows scrolls up exactly one line.
+    void StyleTrickLabel();
     void PinGeneratedSprites();  // the corner anchoring of CreateGeneratedSprites
     void UpdateScreenLayout();   // each frame: redo both when the screen size has changed
 

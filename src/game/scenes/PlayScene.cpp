@@ -22,14 +22,22 @@ using scenes::MakeQuad;
 using scenes::MakeText;
 using scenes::TextureMaterial;
 
-// Keeps a quad that is a child of the camera covering the whole view, whatever the window's shape.
-class FillCameraView : public engine::Component {
+// Keeps a quad that is a child of the camera covering the whole view, whatever the window's shape,
+// with its picture in its own proportions: what does not fit the view is cut off evenly at two sides.
+class CoverCameraView : public engine::Component {
 public:
-    explicit FillCameraView(const engine::Camera* camera) : camera_(camera) {}
+    explicit CoverCameraView(const engine::Camera* camera) : camera_(camera) {}
     void Update() override {
         const double h = 2.0 * camera_->orthographicSize;
         const double w = h * camera_->aspect();
-        gameObject()->SetLocalScale({w * 1.02, h * 1.02, 1});
+        const engine::MeshRenderer* r = gameObject()->meshRenderer();
+        const engine::Texture* picture = r && r->sharedMaterial && r->sharedMaterial->mainTexture
+                                             ? r->sharedMaterial->mainTexture.get()
+                                             : nullptr;
+        const auto [coverW, coverH] =
+            scenes::CoverSize(w, h, picture ? picture->width : 0, picture ? picture->height : 0);
+        // A little larger, so no edge of the picture ever shows.
+        gameObject()->SetLocalScale({coverW * 1.02, coverH * 1.02, 1});
     }
 
 private:
@@ -77,7 +85,7 @@ void BuildPlayScene(engine::Scene& scene) {
     auto backgroundMaterial = TextureMaterial("");
     engine::SceneObject* background = MakeQuad(scene, "Background", 1, 1, backgroundMaterial, cameraObject);
     background->SetLocalPosition({0, 0, 900});
-    background->AddComponent<FillCameraView>(&camera);
+    background->AddComponent<CoverCameraView>(&camera);
 
     // The parallax layer between the background and the terrain.
     engine::SceneObject* midground =
