@@ -5,6 +5,7 @@
 // picture on a checkerboard, to check their edges.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <utility>
@@ -32,7 +33,13 @@ public:
         for (auto family : {FrontendJobs, BackgroundJobs})
             for (const TextureJob& job : family())
                 if (job.name == name) return drawn_.emplace(name, job.draw()).first->second;
-        return drawn_.emplace(name, Canvas(1, 1)).first->second;
+        // A name no family draws: said on stderr, and shown as a loud magenta square.
+        std::fprintf(stderr, "artgen: a mock-up uses \"%s\", which no picture family draws\n", name.c_str());
+        Canvas missing(8, 8);
+        cairo_rectangle(missing.cr(), 0, 0, 8, 8);
+        SetColor(missing.cr(), Hex(0xff00ff));
+        cairo_fill(missing.cr());
+        return drawn_.emplace(name, std::move(missing)).first->second;
     }
 
 private:

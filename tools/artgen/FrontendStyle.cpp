@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <iterator>
 #include <numbers>
 #include <utility>
@@ -400,6 +401,7 @@ Canvas LabelButton(std::string_view name, const Rgba& face, Glyph glyph,
 Canvas DrawGameTexture(std::string_view name) {
     for (const TextureJob& job : BackgroundJobs())
         if (job.name == name) return job.draw();
+    std::fprintf(stderr, "artgen: no background family draws \"%s\"\n", std::string(name).c_str());
     return Canvas(1, 1);
 }
 
