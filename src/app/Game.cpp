@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 
 #include "app/AssetFolders.h"
@@ -71,7 +72,7 @@ bool Game::Boot(std::string& error) {
 
     ctx.dataFolder = options_.dataDir.empty() ? DefaultDataFolder() : fs::path(options_.dataDir);
     ctx.SetPreferences(engine::OpenSqlitePreferences(ctx.dataFolder / "preferences.db"));
-    ctx.SetAudio(engine::OpenAudioBackend());
+    ctx.SetAudio(audio_ ? std::move(audio_) : engine::OpenAudioBackend());
 
     RegisterScenes(ctx.scenes);
 
@@ -180,6 +181,23 @@ std::string Number(double v) {
     return s;
 }
 
+std::string JsonEscape(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(c));
+            out += buf;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string Game::StateJson() const {
@@ -205,7 +223,18 @@ std::string Game::StateJson() const {
       << ",\"menu\":" << (sc ? std::to_string(sc->currentMenuMode) : std::string("null"))
       << ",\"location\":" << GlobalSettings::levelSelectCurrentLocationNumber
       << ",\"level\":" << GlobalSettings::levelSelectCurrentLevelNumber
-      << ",\"ride\":" << static_cast<int>(GlobalSettings::currentVehicleType) << "}";
+      << ",\"ride\":" << static_cast<int>(GlobalSettings::currentVehicleType);
+    // The sources playing now: name -> [gain, pitch]. A name that comes again is numbered.
+    o << ",\"sounds\":{";
+    std::map<std::string, int> seen;
+    bool first = true;
+    for (const engine::PlayingSound& s : context_->audio().PlayingSounds()) {
+        o << (first ? "" : ",") << '"' << JsonEscape(s.name);
+        if (const int n = ++seen[s.name]; n > 1) o << '#' << n;
+        o << "\":[" << Number(s.gain) << ',' << Number(s.pitch) << ']';
+        first = false;
+    }
+    o << "}}";
     return o.str();
 }
 

@@ -90,6 +90,8 @@ const char* UsageText() {
            "                           <seconds> key <name> down|up\n"
            "                           <seconds> pause|resume\n"
            "  --screenshot FILE.png  save the last frame\n"
+           "  --audio-out FILE.wav   record the run's sound (stereo, 16-bit, 44.1 kHz), mixed in\n"
+           "                         step with the frames: dt x 44100 sound frames a frame\n"
            "  --state                print the game state as one JSON line at exit (also in a window)\n"
            "  --trace                print the game state as one JSON line per frame (also in a window)\n";
 }
@@ -128,7 +130,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.trace = true;
         } else if (a == "--level" || a == "--ride" || a == "--level-file" || a == "--window" ||
                    a == "--data-dir" || a == "--assets" || a == "--screen" || a == "--frames" ||
-                   a == "--dt" || a == "--input" || a == "--screenshot" || a == "--bind") {
+                   a == "--dt" || a == "--input" || a == "--screenshot" || a == "--bind" ||
+                   a == "--audio-out") {
             if (!value(v)) return fail(a + " needs a value");
             if (a == "--level" || a == "--ride" || a == "--level-file") playChosen = true;
             if (a == "--level") {
@@ -181,6 +184,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 if (!o.bindings.Add(v, why)) return fail("--bind: " + why);
             } else if (a == "--screenshot") {
                 o.screenshot = v;
+                headlessOnly = true;
+                headlessOption = a;
+            } else if (a == "--audio-out") {
+                if (v.empty()) return fail("--audio-out needs a file name");
+                o.audioOut = v;
                 headlessOnly = true;
                 headlessOption = a;
             }

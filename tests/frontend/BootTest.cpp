@@ -90,7 +90,7 @@ TEST(Boot, TheProgramGoesFromTheSplashToPlayWithATapOnTheMainMenu) {
                                         GlobalSettings::SCENE_REDIRECT, GlobalSettings::SCENE_INGAME}));
     EXPECT_EQ(last, GlobalSettings::SCENE_INGAME);
     // Play of the first-run selection, level 1 of location 1, is under way.
-    const std::string lastLine = r.out.substr(r.out.rfind('{'));
+    const std::string lastLine = r.out.substr(r.out.rfind("{\"frame\":"));
     EXPECT_NE(lastLine.find("\"location\":1,\"level\":1"), std::string::npos) << lastLine;
     EXPECT_EQ(lastLine.find("\"state\":null"), std::string::npos) << lastLine;
 }

@@ -10,6 +10,7 @@
 #include "game/frontend/MenuMusic.h"
 #include "game/frontend/SceneFlow.h"
 #include "game/persistence/GlobalSettings.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -103,6 +104,9 @@ TEST(MenuMusic, FollowsTheSoundSetting) {
 
 TEST(MenuMusic, WithoutAClipTheMusicIsSilentAndEverythingElseHolds) {
     FrontendHarness h;
+    // The menus find their resources in a folder without the music.
+    TempDir empty;
+    h.context().resources.SetRoots({empty.path()});
     h.context().scenes.LoadNow(GlobalSettings::SCENE_MENU_A);
     h.Frames(3);
     ASSERT_NE(Shared(), nullptr);
