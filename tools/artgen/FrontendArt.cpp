@@ -2,6 +2,7 @@
 // seven location panels with the locked covers and page dots, the settings screen with its switches
 // and the two control-scheme panels, the ride screen's cards, the hourglass and the loading panel.
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <numbers>
 #include <string>
@@ -111,32 +112,25 @@ Canvas TitleBackground() {
     return c;
 }
 
-// The word's letters set on a gentle arch (its middle highest), each turned to follow it, as one
-// path.
-void ArchedWord(cairo_t* cr, const std::string& word, double cx, double baseY, double size, double radius,
-                double letterGap) {
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, size);
+// Each letter of the word set on a gentle arch (its middle highest) and turned to follow it:
+// draw(letter) is called with the drawing space moved to the letter's place on the baseline and
+// turned with it. Letters are measured and drawn through the shared text helpers, which keep the
+// font caches to one thread at a time.
+void ArchedLetters(cairo_t* cr, const std::string& word, double cx, double baseY, double size, double radius,
+                   double letterGap, const std::function<void(const std::string&)>& draw) {
     std::vector<double> widths;
-    double total = 0;
+    double total = -letterGap;
     for (char ch : word) {
-        cairo_text_extents_t e;
-        const char s[2] = {ch, 0};
-        cairo_text_extents(cr, s, &e);
-        widths.push_back(e.x_advance);
-        total += e.x_advance + letterGap;
+        widths.push_back(TextWidth(cr, std::string(1, ch), size));
+        total += widths.back() + letterGap;
     }
-    total -= letterGap;
     double x = -total / 2;
-    cairo_new_path(cr);
     for (std::size_t i = 0; i < word.size(); ++i) {
         const double a = (x + widths[i] / 2) / radius;
         Saved s(cr);
         cairo_translate(cr, cx + radius * std::sin(a), baseY + radius * (1 - std::cos(a)));
         cairo_rotate(cr, a);
-        cairo_move_to(cr, -widths[i] / 2, 0);
-        const char str[2] = {word[i], 0};
-        cairo_text_path(cr, str);
+        draw(std::string(1, word[i]));
         x += widths[i] + letterGap;
     }
 }
@@ -196,39 +190,38 @@ Canvas Logo() {
     double size = 140;
     while (size > 40 && TextWidth(cr, word, size) + gap * 8 > w - 44)
         size -= 1;
+    // Text centres capital letters on its y; they sit on the baseline when that is half their
+    // height (0.729 of the size in this font) above it.
+    const double capY = -size * 0.729 / 2;
+    auto letters = [&](const Rgba& fill, const Rgba& outline, double outlineWidth) {
+        ArchedLetters(cr, word, cx, base, size, arch, gap,
+                      [&](const std::string& l) { Text(cr, l, 0, capY, size, fill, outline, outlineWidth); });
+    };
     for (int k = 9; k >= 1; --k) {
         Saved s(cr);
         cairo_translate(cr, k * 0.6, k * 1.0);
-        ArchedWord(cr, word, cx, base, size, arch, gap);
-        SetColor(cr, k > 6 ? kInk : Hex(0xb4541a));
-        if (k > 6) {
-            cairo_set_line_width(cr, 12);
-            cairo_stroke_preserve(cr);
-        }
-        cairo_fill(cr);
+        letters(k > 6 ? kInk : Hex(0xb4541a), kInk, k > 6 ? 6 : 0);
     }
-    ArchedWord(cr, word, cx, base, size, arch, gap);
-    cairo_path_t* letters = cairo_copy_path(cr);
-    SetColor(cr, kInk);
-    cairo_set_line_width(cr, 12);
-    cairo_stroke(cr);
-    cairo_append_path(cr, letters);
+    letters(kInk, kInk, 6);
+    // The face: the letters as a mask over a gradient, then a shine across their upper half.
+    cairo_push_group(cr);
+    letters(kWhite, {}, 0);
+    cairo_pattern_t* face = cairo_pop_group(cr);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, base - size * 0.78, 0, base);
     cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 0.93, 0.55, 1);
     cairo_pattern_add_color_stop_rgba(g, 0.55, 1.0, 0.80, 0.24, 1);
     cairo_pattern_add_color_stop_rgba(g, 1, 0.96, 0.58, 0.12, 1);
     cairo_set_source(cr, g);
-    cairo_fill(cr);
+    cairo_mask(cr, face);
     cairo_pattern_destroy(g);
     {
         Saved s(cr);
-        cairo_append_path(cr, letters);
-        cairo_clip(cr);
         cairo_rectangle(cr, 0, base - size * 0.8, w, size * 0.22);
+        cairo_clip(cr);
         SetColor(cr, Hex(0xffffff, 0.35));
-        cairo_fill(cr);
+        cairo_mask(cr, face);
     }
-    cairo_path_destroy(letters);
+    cairo_pattern_destroy(face);
     return c;
 }
 
