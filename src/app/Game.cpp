@@ -100,28 +100,29 @@ bool Game::Boot(std::string& error) {
     }
     desktopInput_.SetBindings(options_.bindings.ApplyTo(bindings));
 
+    // What a launch reads back from the store, as the main menu does at its start (the main menu
+    // does it again when it starts; a launch straight into play has no menu before it): the run and
+    // settings, the achievements and best scores (a finish writes whole rows of them, so they must be
+    // in memory first), and on the very first launch the first-run values.
     GlobalSettings::ResetToDefaults();
     GlobalSettings::LoadLevelSelectUserData();
-    // The first launch turns the empty store's zeros into the first-run values (the main menu's
-    // start-up step, done here at boot while the main menu is a stand-in screen, so every launch
-    // counts itself whichever scene it starts in).
-    if (GlobalSettings::firstLoadApp) {
-        if (GlobalSettings::timesPlayed == 0) GlobalSettings::InitLevelSelectUserValues();
-        GlobalSettings::firstLoadApp = false;
-        GlobalSettings::timesPlayed += 1;
-    }
-    // Without a level or ride on the command line the game starts at its splash screen.
+    GlobalSettings::LoadAchievements();
+    GlobalSettings::RunFirstLaunchStep();
+    GlobalSettings::LoadLevelScores();
+    // Without a level or ride on the command line the game starts at its splash screen, and the
+    // menus choose the location and level.
     if (options_.startAtSplash) {
-        GlobalSettings::SaveLevelSelectUserData();
         ctx.scenes.LoadNow(GlobalSettings::SCENE_START);
     } else {
-        // Otherwise it goes straight into the play scene of the chosen level and ride.
+        // Otherwise it goes straight into play of the chosen level and ride: a level chosen here is a
+        // fresh run, as one chosen in the level select is, so a checkpoint left from another level
+        // (or an earlier run of this one) is not resumed.
         GlobalSettings::levelSelectCurrentLocationNumber = options_.location;
         GlobalSettings::levelSelectCurrentLevelNumber = options_.level;
         GlobalSettings::currentVehicleType = options_.ride;
         GlobalSettings::useCustomLevel = !customLevel.empty();
         GlobalSettings::currentCustomLevel = customLevel;
-        GlobalSettings::SaveLevelSelectUserData();
+        GlobalSettings::ResetLevelSelectGame();
         ctx.scenes.LoadNow(GlobalSettings::SCENE_INGAME);
     }
     // The advert manager starts with the application, so the first cooldown runs from here.

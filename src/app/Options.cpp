@@ -71,7 +71,7 @@ const char* UsageText() {
            "  --assets DIR           look for game resources in DIR first\n"
            "  --bind ACTION=KEY      play ACTION with KEY (repeatable; KEY may be a list: x,pad x);\n"
            "                         the first --bind of an action replaces its keys, more add keys.\n"
-           "                         ACTION: push, jump, up, down, left, right, pause, back.\n"
+           "                         ACTION: push, jump, up, down, left, right, pause, back, select.\n"
            "                         KEY: the key's name in lower case (space, left shift, a, comma,\n"
            "                         pad a, pad start, ...). Defaults: push = left shift, x, pad x;\n"
            "                         jump = space, pad a; up/down/left/right = the arrows, w/s/a/d and\n"

@@ -2,9 +2,6 @@
 // text form, and a rebound key playing the game.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,6 +12,7 @@
 #include "game/play/SkaterControl.h"
 #include "game/tricks/KeyBindings.h"
 #include "support/LevelBuilder.h"
+#include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -91,7 +89,8 @@ TEST(KeyBindings, TheSettingsFileFormRoundTrips) {
               "bind.left = left, a, pad left\n"
               "bind.right = right, d, pad right\n"
               "bind.pause = p, pad start\n"
-              "bind.back = escape, pad b\n");
+              "bind.back = escape, pad b\n"
+              "bind.select = return, keypad enter, space, pad a\n");
 
     KeyBindings changed = KeyBindings::Defaults();
     changed.SetKeys(DesktopAction::Jump, {"j", ","});
@@ -125,23 +124,6 @@ TEST(KeyBindings, ABadSettingLeavesTheBindingAsItWas) {
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
         EXPECT_EQ(b.Format(), KeyBindings::Defaults().Format());
     }
-}
-
-struct RunResult {
-    int status = -1;
-    std::string out;
-};
-
-RunResult RunGame(const std::string& args) {
-    RunResult r;
-    FILE* p = popen((std::string(RIDGELINE_BINARY) + " " + args + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    while (std::fgets(buf.data(), buf.size(), p))
-        r.out += buf.data();
-    const int status = pclose(p);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
 }
 
 // The game of a command line, in play on flat ground, after `key` is tapped.
@@ -180,7 +162,7 @@ TEST(KeyBindings, TheCommandLinesKeysPlayTheGame) {
 }
 
 TEST(KeyBindings, ABadBindStopsTheProgramWithStatusTwo) {
-    const RunResult r = RunGame("--headless --bind fly=j");
+    const ProgramRun r = RunGame("--headless --bind fly=j", /*withLog=*/true);
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.out.find("--bind: unknown action 'fly'"), std::string::npos) << r.out;
 }

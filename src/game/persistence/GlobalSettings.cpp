@@ -364,6 +364,14 @@ void GlobalSettings::InitLevelSelectUserValues() {
     numberOfRacesCompleted = 0;
 }
 
+void GlobalSettings::RunFirstLaunchStep() {
+    if (!firstLoadApp) return;
+    if (timesPlayed == 0) InitLevelSelectUserValues();
+    firstLoadApp = false;
+    ++timesPlayed;
+    SaveLevelSelectUserData();
+}
+
 void GlobalSettings::ResetLevelSelectGame() {
     levelSelectLastTokenCount = 0;
     levelSelectCurrentScore = 0;

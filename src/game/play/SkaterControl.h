@@ -25,6 +25,7 @@ class Camera;
 struct TextLabel;
 }  // namespace engine
 
+class KeyBindings;
 class LevelSetup;
 class Tile;
 
@@ -640,6 +641,14 @@ public:
     // The three places along the bottom of the panel (local positions): slot 1 is where the scene
     // puts the main-menu button, the others 14 and 28 units to its right.
     engine::Vector3 popupButton1Pos{0, 0, 0}, popupButton2Pos{0, 0, 0}, popupButton3Pos{0, 0, 0};
+    // Keyboard and gamepad on the panel: one shown button has the focus, drawn as a glowing ring
+    // around it. The direction keys move it to the nearest button that way, Tab (Shift+Tab) steps
+    // through the buttons, the select keys press it as a tap would, and the pause key closes the
+    // pause menu. A menu opens with the focus on its main action; a tap moves the focus too.
+    const KeyBindings* keyBindings = nullptr;  // the player's keys, handed over by the desktop input
+    engine::SceneObject* menuFocusButton = nullptr;
+    engine::SceneObject* popupFocusRing = nullptr;     // sized for the bottom row's buttons
+    engine::SceneObject* popupFocusRingBig = nullptr;  // sized for resume, continue and the video
     // New achievement badges on the level-complete menu appear one by one, revealDelay apart.
     float revealTimer = 0.2f, revealDelay = 1;
     bool shownLives = false, shownTokens = false, shownScore = false;
@@ -736,6 +745,29 @@ public:
     // The menu's steps: the new badges one at a time, the taps, and the action of a pressed item.
     void UpdateAchievementReveals(float deltaTime);
     void CheckEndgameMenuTaps();
+    // The panel's buttons with the item each asks for, in the order a tap tests them.
+    struct EndgameButton {
+        engine::SceneObject* button;
+        int item;
+    };
+    std::array<EndgameButton, 9> EndgameMenuButtons() const;
+    // Whether the menu in force takes taps and key presses at all.
+    bool EndgameMenuTakesPresses() const;
+    // A press of a button, by a tap or a key: it shows pressed, clicks, and its item waits its delay.
+    void PressEndgameMenuButton(engine::SceneObject* button, int item);
+    // The keys of the menu: moving the focus and pressing the focused button.
+    void CheckEndgameMenuKeys();
+    void FocusMenuButton(engine::SceneObject* button);
+    void FocusMainAction(int displayMenuMode);
+    // Moves the focus to the nearest shown button in `direction` (x right, y up); stays without one.
+    void MoveMenuFocus(engine::Vector2 direction);
+    // Tab order: the shown buttons top to bottom, left to right, wrapping round.
+    void StepMenuFocus(int step);
+    // Puts the ring around the focused button (or out of sight without a menu); a focused button
+    // that went out of sight (the sound switch swaps its two) hands the focus to the nearest shown.
+    void UpdateMenuFocusRing();
+    // The player's keys, or the default ones when no desktop input has handed any over.
+    const KeyBindings& Keys() const;
     // Returns whether the item started a scene load (its press then stays until the scene goes).
     bool PerformMenuItem(int item);
     void GoToLevelSelect();
@@ -825,6 +857,9 @@ public:
 
     // ===================================================================== Trick tips
     bool showingMultiTrickTip = false;
+    // The keyboard line written over the tip's picture, from the player's keys (a child of
+    // trickTipBackground).
+    engine::TextLabel* trickTipKeysText = nullptr;
     void ShowTrickTip();
     void CheckForFallingTrickTips();
     void UpdateTrickTip();

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/TextLabel.h"
 #include "game/level/LevelSetup.h"
 #include "game/level/MovingObjects.h"
 #include "game/level/PickupEffects.h"
@@ -14,6 +15,7 @@
 #include "game/play/SkaterControl.h"
 #include "game/scenes/EndgamePanel.h"
 #include "game/scenes/SceneContent.h"
+#include "game/tricks/TrickTipKeys.h"
 
 namespace {
 
@@ -183,8 +185,19 @@ void BuildPlayScene(engine::Scene& scene) {
     menu->SetPosition({0, 0, 0});
     sc.endgameMenuParent = menu;
     BuildEndgamePanel(scene, sc, menu);
-    sc.trickTipBackground = MakeQuad(scene, "TrickTipBackground", 60, 30, TextureMaterial(""));
+    constexpr double kTipWidth = 60, kTipHeight = 30;
+    sc.trickTipBackground = MakeQuad(scene, "TrickTipBackground", kTipWidth, kTipHeight, TextureMaterial(""));
     sc.trickTipBackground->SetPosition({0, 0, -3.6});
+    // The tip's keyboard line, in the bar its picture leaves for it (picture pixels to the quad's
+    // world units), just in front of the picture.
+    const double unit = kTipWidth / tipkeys::kPictureWidth;
+    engine::SceneObject* keys =
+        MakeText(scene, "TrickTipKeys", tipkeys::kTextLineHeight * unit, engine::TextAnchor::MiddleLeft,
+                 {0.95f, 0.96f, 0.98f, 1}, sc.trickTipBackground);
+    keys->SetLocalPosition({(tipkeys::kTextLeft - tipkeys::kPictureWidth / 2) * unit,
+                            (tipkeys::kPictureHeight / 2 - tipkeys::kTextMiddle) * unit, -0.05});
+    keys->textLabel()->wrapWidth = tipkeys::kTextWidth * unit;
+    sc.trickTipKeysText = keys->textLabel();
 
     scene.SetController(control);
 }
