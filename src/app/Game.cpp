@@ -221,7 +221,7 @@ std::string Game::StateJson() const {
     o << ",\"score\":" << Number(GlobalSettings::levelSelectCurrentScore)
       << ",\"lives\":" << GlobalSettings::levelSelectNumberOfLives
       << ",\"tokens\":" << GlobalSettings::levelSelectTokensCollectedLevel
-      << ",\"menu\":" << (sc ? std::to_string(sc->currentMenuMode) : std::string("null"))
+      << ",\"menu\":" << (sc ? std::to_string(sc->menu.currentMenuMode) : std::string("null"))
       << ",\"location\":" << GlobalSettings::levelSelectCurrentLocationNumber
       << ",\"level\":" << GlobalSettings::levelSelectCurrentLevelNumber
       << ",\"ride\":" << static_cast<int>(GlobalSettings::currentVehicleType);

@@ -62,77 +62,78 @@ void SkaterControl::ShowGUIPart(engine::SceneObject* t) {
 // ------------------------------------------------------------------ the centre message
 
 void SkaterControl::SetGuiLevelInfoText(const std::string& theText, const std::string& subText) {
-    if (levelInfoText) levelInfoText->text = theText;
-    if (levelInfoShadowText) levelInfoShadowText->text = theText;
-    if (levelInfoSmallerText) levelInfoSmallerText->text = subText;
-    if (levelInfoSmallerShadowText) levelInfoSmallerShadowText->text = subText;
+    if (hud.levelInfoText) hud.levelInfoText->text = theText;
+    if (hud.levelInfoShadowText) hud.levelInfoShadowText->text = theText;
+    if (hud.levelInfoSmallerText) hud.levelInfoSmallerText->text = subText;
+    if (hud.levelInfoSmallerShadowText) hud.levelInfoSmallerShadowText->text = subText;
 }
 
 void SkaterControl::SetGuiLevelInfoText(const std::string& theText, bool append) {
-    for (engine::TextLabel* label : {levelInfoText, levelInfoShadowText})
+    for (engine::TextLabel* label : {hud.levelInfoText, hud.levelInfoShadowText})
         if (label) label->text = append ? label->text + theText : theText;
 }
 
 void SkaterControl::SetGuiLevelInfoSubText(const std::string& subText, bool append) {
-    for (engine::TextLabel* label : {levelInfoSmallerText, levelInfoSmallerShadowText})
+    for (engine::TextLabel* label : {hud.levelInfoSmallerText, hud.levelInfoSmallerShadowText})
         if (label) label->text = append ? label->text + subText : subText;
 }
 
 void SkaterControl::ShowLevelInfo() {
-    ShowGUIPart(GUI_levelInfo);
-    ShowGUIPart(GUI_levelInfoShadow);
-    ShowGUIPart(GUI_levelInfoSmaller);
-    ShowGUIPart(GUI_levelInfoSmallerShadow);
+    ShowGUIPart(hud.GUI_levelInfo);
+    ShowGUIPart(hud.GUI_levelInfoShadow);
+    ShowGUIPart(hud.GUI_levelInfoSmaller);
+    ShowGUIPart(hud.GUI_levelInfoSmallerShadow);
 }
 
 void SkaterControl::HideLevelInfo() {
-    HideGUIPart(GUI_levelInfo);
-    HideGUIPart(GUI_levelInfoShadow);
-    HideGUIPart(GUI_levelInfoSmaller);
-    HideGUIPart(GUI_levelInfoSmallerShadow);
+    HideGUIPart(hud.GUI_levelInfo);
+    HideGUIPart(hud.GUI_levelInfoShadow);
+    HideGUIPart(hud.GUI_levelInfoSmaller);
+    HideGUIPart(hud.GUI_levelInfoSmallerShadow);
 }
 
 void SkaterControl::RefreshTokenDisplay() {
-    if (tokensTextMesh)
-        tokensTextMesh->text = std::to_string(GlobalSettings::levelSelectTokensCollectedLevel) + "/5";
+    if (hud.tokensTextMesh)
+        hud.tokensTextMesh->text = std::to_string(GlobalSettings::levelSelectTokensCollectedLevel) + "/5";
 }
 
 void SkaterControl::ColourTextLabels() {
     SetComboColoursForLocation(GlobalSettings::levelSelectCurrentLocationNumber);
-    if (livesTextMesh) livesTextMesh->color = guiComboLandedColor;
-    if (scoreTextMesh) scoreTextMesh->color = guiComboLandedColor;
-    if (tokensTextMesh) tokensTextMesh->color = guiComboLandedColor;
-    if (tricksTextMesh) tricksTextMesh->color = guiTextColor;
+    if (hud.livesTextMesh) hud.livesTextMesh->color = combo.guiComboLandedColor;
+    if (hud.scoreTextMesh) hud.scoreTextMesh->color = combo.guiComboLandedColor;
+    if (hud.tokensTextMesh) hud.tokensTextMesh->color = combo.guiComboLandedColor;
+    if (hud.tricksTextMesh) hud.tricksTextMesh->color = combo.guiTextColor;
     const engine::Color text{1, 0.5f, 0, 1}, shadow{0.4f, 0.2f, 0, 1};
-    if (levelInfoText) levelInfoText->color = text;
-    if (levelInfoSmallerText) levelInfoSmallerText->color = text;
-    if (levelInfoShadowText) levelInfoShadowText->color = shadow;
-    if (levelInfoSmallerShadowText) levelInfoSmallerShadowText->color = shadow;
+    if (hud.levelInfoText) hud.levelInfoText->color = text;
+    if (hud.levelInfoSmallerText) hud.levelInfoSmallerText->color = text;
+    if (hud.levelInfoShadowText) hud.levelInfoShadowText->color = shadow;
+    if (hud.levelInfoSmallerShadowText) hud.levelInfoSmallerShadowText->color = shadow;
 }
 
 // ------------------------------------------------------------------ the menu panel
 
 void SkaterControl::SetUpEndgameMenu() {
-    if (popupButtonMainMenu) popupButton1Pos = popupButtonMainMenu->localPosition();
-    popupButton2Pos = popupButton1Pos + engine::Vector3(kSlotSpacing, 0, 0);
-    popupButton3Pos = popupButton1Pos + engine::Vector3(2 * kSlotSpacing, 0, 0);
-    HideGUIPart(popupButtonInstantReplay);
+    if (menuPanel.popupButtonMainMenu) menu.popupButton1Pos = menuPanel.popupButtonMainMenu->localPosition();
+    menu.popupButton2Pos = menu.popupButton1Pos + engine::Vector3(kSlotSpacing, 0, 0);
+    menu.popupButton3Pos = menu.popupButton1Pos + engine::Vector3(2 * kSlotSpacing, 0, 0);
+    HideGUIPart(menuPanel.popupButtonInstantReplay);
     UpdateMenuFocusRing();
     for (engine::SceneObject* o :
-         {popupRaceFlag1, popupRaceFlag2, popupRaceFlag3, popupRaceBackPanelLHS, popupRaceBackPanelRHS})
+         {menuPanel.popupRaceFlag1, menuPanel.popupRaceFlag2, menuPanel.popupRaceFlag3,
+          menuPanel.popupRaceBackPanelLHS, menuPanel.popupRaceBackPanelRHS})
         HideGUIPart(o);
 }
 
 void SkaterControl::SetPopupTitleText(const std::string& theText) {
-    if (popupTitleMesh) popupTitleMesh->text = theText;
-    if (popupTitleShadowMesh) popupTitleShadowMesh->text = theText;
+    if (menuPanel.popupTitleMesh) menuPanel.popupTitleMesh->text = theText;
+    if (menuPanel.popupTitleShadowMesh) menuPanel.popupTitleShadowMesh->text = theText;
 }
 
 void SkaterControl::SetPopupScoreTexts(const std::string& scoreText, const std::string& highScoreText) {
-    if (popupTextScoreMesh) popupTextScoreMesh->text = scoreText;
-    if (popupTextScoreShadowMesh) popupTextScoreShadowMesh->text = scoreText;
-    if (popupTextHighScoreMesh) popupTextHighScoreMesh->text = highScoreText;
-    if (popupTextHighScoreShadowMesh) popupTextHighScoreShadowMesh->text = highScoreText;
+    if (menuPanel.popupTextScoreMesh) menuPanel.popupTextScoreMesh->text = scoreText;
+    if (menuPanel.popupTextScoreShadowMesh) menuPanel.popupTextScoreShadowMesh->text = scoreText;
+    if (menuPanel.popupTextHighScoreMesh) menuPanel.popupTextHighScoreMesh->text = highScoreText;
+    if (menuPanel.popupTextHighScoreShadowMesh) menuPanel.popupTextHighScoreShadowMesh->text = highScoreText;
 }
 
 void SkaterControl::SetButtonColor(engine::SceneObject* button, const engine::Color& color) {
@@ -142,10 +143,11 @@ void SkaterControl::SetButtonColor(engine::SceneObject* button, const engine::Co
 
 void SkaterControl::ResetEndgameButtonColors() {
     for (engine::SceneObject* b :
-         {popupButtonResume, popupButtonReplay, popupButtonInstantReplay, popupButtonNext,
-          popupButtonContinue, popupButtonVideoContinue, popupButtonTryAgain, popupButtonMainMenu,
-          popupButtonSoundOn, popupButtonSoundOff})
-        SetButtonColor(b, resetButtonColor);
+         {menuPanel.popupButtonResume, menuPanel.popupButtonReplay, menuPanel.popupButtonInstantReplay,
+          menuPanel.popupButtonNext, menuPanel.popupButtonContinue, menuPanel.popupButtonVideoContinue,
+          menuPanel.popupButtonTryAgain, menuPanel.popupButtonMainMenu, menuPanel.popupButtonSoundOn,
+          menuPanel.popupButtonSoundOff})
+        SetButtonColor(b, menu.resetButtonColor);
 }
 
 void SkaterControl::ShowEndgameMenu(int displayMenuMode) {
@@ -154,31 +156,31 @@ void SkaterControl::ShowEndgameMenu(int displayMenuMode) {
     StopAllMovingObjectSounds();
 
     // Everything off first; each menu then shows its own elements.
-    for (engine::SceneObject* o : {popupRaceFlag1,
-                                   popupRaceFlag2,
-                                   popupRaceFlag3,
-                                   popupRaceBackPanelLHS,
-                                   popupRaceBackPanelRHS,
-                                   popupLevelCompleteBackPanelLHS,
-                                   popupLevelCompleteBackPanelRHS,
-                                   popupLevelCompleteNoSlamsAchievement,
-                                   popupLevelCompleteHighScoreAchievement,
-                                   popupLevelCompleteAllTokensAchievement,
-                                   popupButtonContinue,
-                                   popupButtonVideoContinue,
-                                   popupButtonTryAgain,
-                                   popupButtonResume,
-                                   popupButtonNext,
-                                   popupButtonMainMenu,
-                                   popupButtonSoundOn,
-                                   popupButtonSoundOff,
-                                   popupButtonReplay,
-                                   popupTitle,
-                                   popupTitleShadow,
-                                   popupTextScore,
-                                   popupTextScoreShadow,
-                                   popupTextHighScore,
-                                   popupTextHighScoreShadow})
+    for (engine::SceneObject* o : {menuPanel.popupRaceFlag1,
+                                   menuPanel.popupRaceFlag2,
+                                   menuPanel.popupRaceFlag3,
+                                   menuPanel.popupRaceBackPanelLHS,
+                                   menuPanel.popupRaceBackPanelRHS,
+                                   menuPanel.popupLevelCompleteBackPanelLHS,
+                                   menuPanel.popupLevelCompleteBackPanelRHS,
+                                   menuPanel.popupLevelCompleteNoSlamsAchievement,
+                                   menuPanel.popupLevelCompleteHighScoreAchievement,
+                                   menuPanel.popupLevelCompleteAllTokensAchievement,
+                                   menuPanel.popupButtonContinue,
+                                   menuPanel.popupButtonVideoContinue,
+                                   menuPanel.popupButtonTryAgain,
+                                   menuPanel.popupButtonResume,
+                                   menuPanel.popupButtonNext,
+                                   menuPanel.popupButtonMainMenu,
+                                   menuPanel.popupButtonSoundOn,
+                                   menuPanel.popupButtonSoundOff,
+                                   menuPanel.popupButtonReplay,
+                                   menuPanel.popupTitle,
+                                   menuPanel.popupTitleShadow,
+                                   menuPanel.popupTextScore,
+                                   menuPanel.popupTextScoreShadow,
+                                   menuPanel.popupTextHighScore,
+                                   menuPanel.popupTextHighScoreShadow})
         HideGUIPart(o);
 
     auto atSlot = [](engine::SceneObject* button, const engine::Vector3& slot) {
@@ -186,74 +188,75 @@ void SkaterControl::ShowEndgameMenu(int displayMenuMode) {
     };
     // The badges the level already had before this play, on the badge panel.
     auto showHeldBadges = [&] {
-        ShowGUIPart(popupLevelCompleteBackPanelRHS);
-        if (alreadyHadLives) ShowGUIPart(popupLevelCompleteNoSlamsAchievement);
-        if (alreadyHadTokens) ShowGUIPart(popupLevelCompleteAllTokensAchievement);
-        if (alreadyHadScore) ShowGUIPart(popupLevelCompleteHighScoreAchievement);
+        ShowGUIPart(menuPanel.popupLevelCompleteBackPanelRHS);
+        if (menu.alreadyHadLives) ShowGUIPart(menuPanel.popupLevelCompleteNoSlamsAchievement);
+        if (menu.alreadyHadTokens) ShowGUIPart(menuPanel.popupLevelCompleteAllTokensAchievement);
+        if (menu.alreadyHadScore) ShowGUIPart(menuPanel.popupLevelCompleteHighScoreAchievement);
     };
     // The sound switch sits in the middle slot and shows the state sound is in.
     auto showSoundButton = [&] {
-        atSlot(popupButtonSoundOn, popupButton2Pos);
-        atSlot(popupButtonSoundOff, popupButton2Pos);
-        HideGUIPart(GlobalSettings::soundEnabled ? popupButtonSoundOff : popupButtonSoundOn);
+        atSlot(menuPanel.popupButtonSoundOn, menu.popupButton2Pos);
+        atSlot(menuPanel.popupButtonSoundOff, menu.popupButton2Pos);
+        HideGUIPart(GlobalSettings::soundEnabled ? menuPanel.popupButtonSoundOff
+                                                 : menuPanel.popupButtonSoundOn);
     };
 
     if (displayMenuMode == MENU_LEVEL_COMPLETE) {
-        SetPopupTitleText("LEVEL " + std::to_string(locationNumberAtStart) + "-" +
-                          std::to_string(levelNumberAtStart) + " COMPLETE!");
-        ShowGUIPart(popupLevelCompleteBackPanelLHS);
-        ShowGUIPart(popupLevelCompleteBackPanelRHS);
-        atSlot(popupButtonMainMenu, popupButton1Pos);
-        atSlot(popupButtonReplay, popupButton2Pos);
-        atSlot(popupButtonNext, popupButton3Pos);
-        for (engine::SceneObject* o :
-             {popupTextScore, popupTextScoreShadow, popupTextHighScore, popupTextHighScoreShadow})
+        SetPopupTitleText("LEVEL " + std::to_string(levelValues.locationNumberAtStart) + "-" +
+                          std::to_string(levelValues.levelNumberAtStart) + " COMPLETE!");
+        ShowGUIPart(menuPanel.popupLevelCompleteBackPanelLHS);
+        ShowGUIPart(menuPanel.popupLevelCompleteBackPanelRHS);
+        atSlot(menuPanel.popupButtonMainMenu, menu.popupButton1Pos);
+        atSlot(menuPanel.popupButtonReplay, menu.popupButton2Pos);
+        atSlot(menuPanel.popupButtonNext, menu.popupButton3Pos);
+        for (engine::SceneObject* o : {menuPanel.popupTextScore, menuPanel.popupTextScoreShadow,
+                                       menuPanel.popupTextHighScore, menuPanel.popupTextHighScoreShadow})
             ShowGUIPart(o);
     } else if (displayMenuMode == MENU_GAME_OVER) {
         SetPopupTitleText("GAME OVER");
-        atSlot(popupButtonMainMenu, popupButton1Pos);
-        atSlot(popupButtonReplay, popupButton3Pos);
-        ShowGUIPart(popupButtonVideoContinue);
+        atSlot(menuPanel.popupButtonMainMenu, menu.popupButton1Pos);
+        atSlot(menuPanel.popupButtonReplay, menu.popupButton3Pos);
+        ShowGUIPart(menuPanel.popupButtonVideoContinue);
         // Without a video to watch the button is drawn greyed (a tap still asks for one).
         AdsManager* ads = Adverts();
         if (!ads || !ads->RewardedVideoAvailable())
-            SetButtonColor(popupButtonVideoContinue, buttonPressedColor);
+            SetButtonColor(menuPanel.popupButtonVideoContinue, menu.buttonPressedColor);
         showSoundButton();
         showHeldBadges();
     } else if (displayMenuMode == MENU_PAUSE) {
         SetPopupTitleText("GAME PAUSED");
-        ShowGUIPart(popupButtonResume);
+        ShowGUIPart(menuPanel.popupButtonResume);
         showHeldBadges();
-        atSlot(popupButtonMainMenu, popupButton1Pos);
-        atSlot(popupButtonReplay, popupButton3Pos);
+        atSlot(menuPanel.popupButtonMainMenu, menu.popupButton1Pos);
+        atSlot(menuPanel.popupButtonReplay, menu.popupButton3Pos);
         showSoundButton();
-        currentMenuMode = MENU_PAUSE;
+        menu.currentMenuMode = MENU_PAUSE;
     }
     if (displayMenuMode == MENU_LEVEL_COMPLETE || displayMenuMode == MENU_GAME_OVER ||
         displayMenuMode == MENU_PAUSE) {
-        ShowGUIPart(popupTitle);
-        ShowGUIPart(popupTitleShadow);
+        ShowGUIPart(menuPanel.popupTitle);
+        ShowGUIPart(menuPanel.popupTitleShadow);
     }
 
     PlayMenuClick();
 
     if (displayMenuMode == MENU_LEVEL_COMPLETE) {
-        currentMenuMode = MENU_ENDGAME_WIN;
+        menu.currentMenuMode = MENU_ENDGAME_WIN;
         if (AdsManager* ads = Adverts(); ads && ads->InterstitialAvailable()) ads->ShowInterstitial();
     } else if (displayMenuMode == MENU_RACE_WON || displayMenuMode == MENU_RACE_LOST ||
                displayMenuMode == MENU_PAUSE) {
-        currentMenuMode = displayMenuMode;
+        menu.currentMenuMode = displayMenuMode;
     } else {
-        currentMenuMode = MENU_ENDGAME_LOSE;
+        menu.currentMenuMode = MENU_ENDGAME_LOSE;
     }
-    showEndgameMenu = true;
+    menu.showEndgameMenu = true;
     FocusMainAction(displayMenuMode);
     UpdateMenuFocusRing();
 }
 
 void SkaterControl::HideEndgameMenu() {
-    showEndgameMenu = false;
-    currentMenuMode = MENU_NONE;
+    menu.showEndgameMenu = false;
+    menu.currentMenuMode = MENU_NONE;
     ResumeSounds();
     if (endgameMenuParent) {
         engine::Vector3 p = endgameMenuParent->localPosition();
@@ -263,9 +266,9 @@ void SkaterControl::HideEndgameMenu() {
     ResetEndgameButtonColors();
     // A press still waiting when the panel closes (a tap and then the back key) is dropped with
     // it; otherwise it would act the next time a menu opens, untouched.
-    menuItemPressed = INGAME_MENU_ITEM_NONE;
-    menuPressedTimer = 0;
-    menuFocusButton = nullptr;
+    menu.menuItemPressed = INGAME_MENU_ITEM_NONE;
+    menu.menuPressedTimer = 0;
+    menu.menuFocusButton = nullptr;
     UpdateMenuFocusRing();
 }
 
@@ -275,14 +278,14 @@ void SkaterControl::UpdateEndgameMenu() {
     // is over. The drawing frame takes no taps either, so the touch that brings the game back
     // cannot press a button.
     bool takeTaps = true;
-    if (wakingGameFromExit) {
-        if (!allowedOneFrameToDrawEndgameMenu) {
-            allowedOneFrameToDrawEndgameMenu = true;
+    if (menu.wakingGameFromExit) {
+        if (!menu.allowedOneFrameToDrawEndgameMenu) {
+            menu.allowedOneFrameToDrawEndgameMenu = true;
             takeTaps = false;
         } else {
-            wakingGameTimer += dt;
-            if (wakingGameTimer < wakingGameDelay) return;
-            wakingGameFromExit = false;
+            menu.wakingGameTimer += dt;
+            if (menu.wakingGameTimer < menu.wakingGameDelay) return;
+            menu.wakingGameFromExit = false;
         }
     }
     // 2. The panel rides in front of the camera.
@@ -291,13 +294,13 @@ void SkaterControl::UpdateEndgameMenu() {
         endgameMenuParent->SetPosition({c.x + kPanelOffsetX, c.y + kPanelOffsetY, c.z});
     }
     // 3
-    if (currentMenuMode == MENU_ENDGAME_WIN) UpdateAchievementReveals(dt);
+    if (menu.currentMenuMode == MENU_ENDGAME_WIN) UpdateAchievementReveals(dt);
     // 4. A pressed item acts once its delay is over.
-    if (menuItemPressed != INGAME_MENU_ITEM_NONE) {
-        menuPressedTimer += dt;
-        if (menuPressedTimer >= menuPressedDelay) {
-            menuPressedTimer = 0;
-            if (!PerformMenuItem(menuItemPressed)) menuItemPressed = INGAME_MENU_ITEM_NONE;
+    if (menu.menuItemPressed != INGAME_MENU_ITEM_NONE) {
+        menu.menuPressedTimer += dt;
+        if (menu.menuPressedTimer >= menu.menuPressedDelay) {
+            menu.menuPressedTimer = 0;
+            if (!PerformMenuItem(menu.menuItemPressed)) menu.menuItemPressed = INGAME_MENU_ITEM_NONE;
         }
     }
     // 5. Taps, and the keyboard and gamepad.
@@ -309,9 +312,9 @@ void SkaterControl::UpdateEndgameMenu() {
 }
 
 void SkaterControl::UpdateAchievementReveals(float deltaTime) {
-    if (alreadyHadLives) ShowGUIPart(popupLevelCompleteNoSlamsAchievement);
-    if (alreadyHadTokens) ShowGUIPart(popupLevelCompleteAllTokensAchievement);
-    if (alreadyHadScore) ShowGUIPart(popupLevelCompleteHighScoreAchievement);
+    if (menu.alreadyHadLives) ShowGUIPart(menuPanel.popupLevelCompleteNoSlamsAchievement);
+    if (menu.alreadyHadTokens) ShowGUIPart(menuPanel.popupLevelCompleteAllTokensAchievement);
+    if (menu.alreadyHadScore) ShowGUIPart(menuPanel.popupLevelCompleteHighScoreAchievement);
 
     // The new ones, in this order, one per revealDelay.
     struct Badge {
@@ -320,16 +323,19 @@ void SkaterControl::UpdateAchievementReveals(float deltaTime) {
         engine::SceneObject* picture;
     };
     const Badge badges[] = {
-        {achievedLives, alreadyHadLives, &shownLives, popupLevelCompleteNoSlamsAchievement},
-        {achievedTokens, alreadyHadTokens, &shownTokens, popupLevelCompleteAllTokensAchievement},
-        {achievedScore, alreadyHadScore, &shownScore, popupLevelCompleteHighScoreAchievement},
+        {finish.achievedLives, menu.alreadyHadLives, &menu.shownLives,
+         menuPanel.popupLevelCompleteNoSlamsAchievement},
+        {finish.achievedTokens, menu.alreadyHadTokens, &menu.shownTokens,
+         menuPanel.popupLevelCompleteAllTokensAchievement},
+        {finish.achievedScore, menu.alreadyHadScore, &menu.shownScore,
+         menuPanel.popupLevelCompleteHighScoreAchievement},
     };
-    revealTimer += deltaTime;
+    menu.revealTimer += deltaTime;
     for (const Badge& b : badges) {
         if (!b.earned || b.held || *b.shown) continue;
-        if (revealTimer > revealDelay) {
+        if (menu.revealTimer > menu.revealDelay) {
             ShowGUIPart(b.picture);
-            revealTimer = 0;
+            menu.revealTimer = 0;
             PlayAchievementSound();
             *b.shown = true;
         }
@@ -340,20 +346,20 @@ void SkaterControl::UpdateAchievementReveals(float deltaTime) {
 std::array<SkaterControl::EndgameButton, 9> SkaterControl::EndgameMenuButtons() const {
     // The continue button is never shown and asks for nothing.
     return {{
-        {popupButtonResume, INGAME_MENU_ITEM_RESUME},
-        {popupButtonReplay, INGAME_MENU_ITEM_REPLAY},
-        {popupButtonInstantReplay, INGAME_MENU_ITEM_INSTANT_REPLAY},
-        {popupButtonNext, INGAME_MENU_ITEM_NEXT},
-        {popupButtonVideoContinue, INGAME_MENU_ITEM_VIDEO_CONTINUE},
-        {popupButtonTryAgain, INGAME_MENU_ITEM_TRY_AGAIN},
-        {popupButtonMainMenu, INGAME_MENU_ITEM_MAIN_MENU},
-        {popupButtonSoundOn, INGAME_MENU_ITEM_SOUND_ON},
-        {popupButtonSoundOff, INGAME_MENU_ITEM_SOUND_OFF},
+        {menuPanel.popupButtonResume, INGAME_MENU_ITEM_RESUME},
+        {menuPanel.popupButtonReplay, INGAME_MENU_ITEM_REPLAY},
+        {menuPanel.popupButtonInstantReplay, INGAME_MENU_ITEM_INSTANT_REPLAY},
+        {menuPanel.popupButtonNext, INGAME_MENU_ITEM_NEXT},
+        {menuPanel.popupButtonVideoContinue, INGAME_MENU_ITEM_VIDEO_CONTINUE},
+        {menuPanel.popupButtonTryAgain, INGAME_MENU_ITEM_TRY_AGAIN},
+        {menuPanel.popupButtonMainMenu, INGAME_MENU_ITEM_MAIN_MENU},
+        {menuPanel.popupButtonSoundOn, INGAME_MENU_ITEM_SOUND_ON},
+        {menuPanel.popupButtonSoundOff, INGAME_MENU_ITEM_SOUND_OFF},
     }};
 }
 
 bool SkaterControl::EndgameMenuTakesPresses() const {
-    const int m = currentMenuMode;
+    const int m = menu.currentMenuMode;
     return m == MENU_ENDGAME_WIN || m == MENU_ENDGAME_LOSE || m == MENU_PAUSE || m == MENU_RACE_WON ||
            m == MENU_RACE_LOST;
 }
@@ -371,12 +377,12 @@ void SkaterControl::CheckEndgameMenuTaps() {
 }
 
 void SkaterControl::PressEndgameMenuButton(engine::SceneObject* button, int item) {
-    menuItemPressed = item;
+    menu.menuItemPressed = item;
     FocusMenuButton(button);
     // Turning sound on is heard at once: the switch goes on before the click.
     if (item == INGAME_MENU_ITEM_SOUND_OFF) GlobalSettings::soundEnabled = true;
     if (item != INGAME_MENU_ITEM_SOUND_ON) PlayMenuClick();
-    SetButtonColor(button, buttonPressedColor);
+    SetButtonColor(button, menu.buttonPressedColor);
     // Leaving for another play may show an advert, right at the press.
     if (item == INGAME_MENU_ITEM_REPLAY || item == INGAME_MENU_ITEM_INSTANT_REPLAY ||
         item == INGAME_MENU_ITEM_NEXT || item == INGAME_MENU_ITEM_TRY_AGAIN) {
@@ -393,12 +399,14 @@ bool SkaterControl::PerformMenuItem(int item) {
     // The level being played. A menu opened by the back key on the scene's very first frame comes
     // before the level is loaded, while these are still -1 ("not known yet"); then it is the level
     // the first frame would have loaded, so no -1 is ever stored as a level or a location.
-    const int locationAtStart =
-        locationNumberAtStart > 0 ? locationNumberAtStart : GlobalSettings::levelSelectCurrentLocationNumber;
-    const int levelAtStart =
-        levelNumberAtStart > 0 ? levelNumberAtStart : GlobalSettings::levelSelectCurrentLevelNumber;
+    const int locationAtStart = levelValues.locationNumberAtStart > 0
+                                    ? levelValues.locationNumberAtStart
+                                    : GlobalSettings::levelSelectCurrentLocationNumber;
+    const int levelAtStart = levelValues.levelNumberAtStart > 0
+                                 ? levelValues.levelNumberAtStart
+                                 : GlobalSettings::levelSelectCurrentLevelNumber;
     if (item == INGAME_MENU_ITEM_REPLAY) {
-        ShowGUIPart(loadingIcon);
+        ShowGUIPart(hud.loadingIcon);
         GlobalSettings::levelSelectCurrentLevelNumber = levelAtStart;
         GlobalSettings::levelSelectCurrentLocationNumber = locationAtStart;
         GlobalSettings::ResetLevelSelectGame();
@@ -410,8 +418,8 @@ bool SkaterControl::PerformMenuItem(int item) {
         return false;
     }
     if (item == INGAME_MENU_ITEM_MAIN_MENU) {
-        ShowGUIPart(loadingIcon);
-        if (showCredits && GlobalSettings::DisplayCreditsOnFinish()) {
+        ShowGUIPart(hud.loadingIcon);
+        if (finish.showCredits && GlobalSettings::DisplayCreditsOnFinish()) {
             SceneFlow::PlayToCredits();
         } else {
             GlobalSettings::levelSelectCurrentLocationNumber = locationAtStart;
@@ -422,18 +430,18 @@ bool SkaterControl::PerformMenuItem(int item) {
         return true;
     }
     if (item == INGAME_MENU_ITEM_NEXT) {
-        ShowGUIPart(loadingIcon);
-        if (showCredits && GlobalSettings::DisplayCreditsOnFinish()) {
+        ShowGUIPart(hud.loadingIcon);
+        if (finish.showCredits && GlobalSettings::DisplayCreditsOnFinish()) {
             SceneFlow::PlayToCredits();
-        } else if (!nextBackToMenu) {
+        } else if (!finish.nextBackToMenu) {
             // The finish has already moved the level number on.
             GlobalSettings::ResetLevelSelectGame();
             SceneFlow::PlayToPlay();
         } else {
-            GlobalSettings::menuCurrentPanelNumber = backToMenuPanel;
-            GlobalSettings::SaveMenuCurrentPanel(backToMenuPanel);
+            GlobalSettings::menuCurrentPanelNumber = menu.backToMenuPanel;
+            GlobalSettings::SaveMenuCurrentPanel(menu.backToMenuPanel);
             GlobalSettings::ResetLevelSelectGame();
-            nextBackToMenu = true;
+            finish.nextBackToMenu = true;
             GoToLevelSelect();
         }
         return true;
@@ -443,7 +451,7 @@ bool SkaterControl::PerformMenuItem(int item) {
         return false;
     }
     if (item == INGAME_MENU_ITEM_TRY_AGAIN) {
-        ShowGUIPart(loadingIcon);
+        ShowGUIPart(hud.loadingIcon);
         GlobalSettings::levelSelectCurrentLevelNumber = levelAtStart;
         GlobalSettings::ResetLevelSelectGame();
         SceneFlow::PlayToPlay();
@@ -460,16 +468,16 @@ bool SkaterControl::PerformMenuItem(int item) {
         StopAllSounds();
         StopAllMovingObjectSounds();
         ResetEndgameButtonColors();
-        HideGUIPart(popupButtonSoundOn);
-        ShowGUIPart(popupButtonSoundOff);
+        HideGUIPart(menuPanel.popupButtonSoundOn);
+        ShowGUIPart(menuPanel.popupButtonSoundOff);
         return false;
     }
     if (item == INGAME_MENU_ITEM_SOUND_OFF) {
         GlobalSettings::soundEnabled = true;
         GlobalSettings::SaveSoundSettings();
         ResetEndgameButtonColors();
-        HideGUIPart(popupButtonSoundOff);
-        ShowGUIPart(popupButtonSoundOn);
+        HideGUIPart(menuPanel.popupButtonSoundOff);
+        ShowGUIPart(menuPanel.popupButtonSoundOn);
         return false;
     }
     return false;
@@ -494,21 +502,21 @@ void SkaterControl::CheckAndroidBackButton() {
     const engine::Input& input = context().input;
     // The pause key closes the pause menu as the back key does (it opens it by tapping the pause
     // button, which only play takes).
-    if (currentMenuMode == MENU_PAUSE && Keys().Pressed(input, DesktopAction::Pause)) {
+    if (menu.currentMenuMode == MENU_PAUSE && Keys().Pressed(input, DesktopAction::Pause)) {
         HideEndgameMenu();
         return;
     }
     if (!input.GetKeyDown("escape")) return;
-    if (currentMenuMode == MENU_NONE) {
+    if (menu.currentMenuMode == MENU_NONE) {
         ShowEndgameMenu(MENU_PAUSE);
-        engine::Log("Current Menu MODE:" + std::to_string(currentMenuMode));
-    } else if (currentMenuMode == MENU_PAUSE) {
+        engine::Log("Current Menu MODE:" + std::to_string(menu.currentMenuMode));
+    } else if (menu.currentMenuMode == MENU_PAUSE) {
         HideEndgameMenu();
     }
 }
 
 void SkaterControl::HideIngameMenu() {
-    showIngameMenu = false;
+    menu.showIngameMenu = false;
 }
 void SkaterControl::UpdateIngameMenu() {}
 void SkaterControl::ShowInGameMenuAd() {}

@@ -37,12 +37,12 @@ void SkaterControl::Start() {
 
     // 3. Camera size and parallax range by screen class.
     ApplyScreenClass();
-    ingameMenuOrthoSize = 28;
+    cameraRig.ingameMenuOrthoSize = 28;
 
     // 4-6
     CreateGeneratedSprites();
-    backToMenuPanel = GlobalSettings::levelSelectCurrentLocationNumber;
-    GlobalSettings::SaveMenuCurrentPanel(backToMenuPanel);
+    menu.backToMenuPanel = GlobalSettings::levelSelectCurrentLocationNumber;
+    GlobalSettings::SaveMenuCurrentPanel(menu.backToMenuPanel);
     CreateTrickScores();
 
     // 7. A fresh attempt: score 0 and five lives, written with their hashes.
@@ -60,27 +60,27 @@ void SkaterControl::Start() {
     }
     // 9-11
     GlobalSettings::inGame = true;
-    CopySkateParameters();
+    tuning = kSkateTuning;
 
     // 12
     if (endgameMenuParent) {
-        endgameMenuParentStartPosition = endgameMenuParent->localPosition();
+        cameraRig.endgameMenuParentStartPosition = endgameMenuParent->localPosition();
         engine::Vector3 p = endgameMenuParent->localPosition();
         p.x = -99999;
         endgameMenuParent->SetLocalPosition(p);
     }
-    if (inGameGuiParent) inGameGuiParentStartPosition = inGameGuiParent->localPosition();
+    if (inGameGuiParent) cameraRig.inGameGuiParentStartPosition = inGameGuiParent->localPosition();
 
     // 13
     ColourTextLabels();
-    if (tricksTextMesh) tricksTextMesh->text.clear();
+    if (hud.tricksTextMesh) hud.tricksTextMesh->text.clear();
     RefreshTokenDisplay();
 
     // 14
     if (theSkater) {
-        rearCollisionPoint = theSkater->Find("LeftPoint");
-        headCollisionPoint = theSkater->Find("HeadPoint");
-        collisionPoint = theSkater->Find("MidPoint");
+        motion.rearCollisionPoint = theSkater->Find("LeftPoint");
+        motion.headCollisionPoint = theSkater->Find("HeadPoint");
+        motion.collisionPoint = theSkater->Find("MidPoint");
     }
 
     // 15
@@ -88,7 +88,7 @@ void SkaterControl::Start() {
     GlobalSettings::lastPlayGotScoreAchievement = false;
     GlobalSettings::lastPlayGotLivesAchievement = false;
     GlobalSettings::lastPlayGotTokensAchievement = false;
-    currentMenuMode = MENU_NONE;
+    menu.currentMenuMode = MENU_NONE;
     ResumeSounds();
 
     // 16
@@ -100,7 +100,7 @@ void SkaterControl::Start() {
     // 17-18
     BuildRideTricks();
     ShowControlOverlays();
-    if (loadingIcon) HideGUIPart(loadingIcon);
+    if (hud.loadingIcon) HideGUIPart(hud.loadingIcon);
     RefreshTokenDisplay();
 
     // 19. The standing start.
@@ -112,7 +112,7 @@ void SkaterControl::Start() {
     // 20. Checkpoint resume.
     if (GlobalSettings::levelSelectCurrentCheckpointXPos != 0) {
         SetSkaterPositionAtLastCheckpoint();
-        resumingGame = true;
+        flow.resumingGame = true;
     } else if (theSkater) {
         GlobalSettings::levelSelectCurrentCheckpointXPos = static_cast<float>(theSkater->position().x);
         GlobalSettings::levelSelectCurrentCheckpointYPos = static_cast<float>(theSkater->position().y);
@@ -121,55 +121,55 @@ void SkaterControl::Start() {
     // 21. The token label shows the real count (a resumed run keeps its tokens).
     RefreshTokenDisplay();
     UpdateCurrentScore();
-    BuildTrickNamesAndFrames();
 
     // 23
     moveVector = {0, 0, 0};
-    if (mainCamera) cameraStartPos = mainCamera->position();
+    if (mainCamera) cameraRig.cameraStartPos = mainCamera->position();
 
     // 24-25
-    tiles.FillBaseMappings(tileMappings);
+    ground.tiles.FillBaseMappings(ground.tileMappings);
     SetUpRide();
 
     // 26-28
     SetStandingPose();
     RefreshLives();
-    if (GUI_tricks3DText) trickTextStartPosition = GUI_tricks3DText->localPosition();
+    if (hud.GUI_tricks3DText) hud.trickTextStartPosition = hud.GUI_tricks3DText->localPosition();
     GlobalSettings::SaveLevelSelectUserData();
     const int loc = GlobalSettings::levelSelectCurrentLocationNumber;
     const int lev = GlobalSettings::levelSelectCurrentLevelNumber;
-    alreadyHadLives = GlobalSettings::HasAchievement(loc, lev, GlobalSettings::ACHIEVE_TYPE_LIVES);
-    alreadyHadScore = GlobalSettings::HasAchievement(loc, lev, GlobalSettings::ACHIEVE_TYPE_SCORE);
-    alreadyHadTokens = GlobalSettings::HasAchievement(loc, lev, GlobalSettings::ACHIEVE_TYPE_TOKENS);
+    menu.alreadyHadLives = GlobalSettings::HasAchievement(loc, lev, GlobalSettings::ACHIEVE_TYPE_LIVES);
+    menu.alreadyHadScore = GlobalSettings::HasAchievement(loc, lev, GlobalSettings::ACHIEVE_TYPE_SCORE);
+    menu.alreadyHadTokens = GlobalSettings::HasAchievement(loc, lev, GlobalSettings::ACHIEVE_TYPE_TOKENS);
 }
 
 void SkaterControl::FirstRun() {
-    locationNumberForObjects = GlobalSettings::levelSelectCurrentLocationNumber;
-    locationNumberAtStart = GlobalSettings::levelSelectCurrentLocationNumber;
-    levelNumberAtStart = GlobalSettings::levelSelectCurrentLevelNumber;
+    levelValues.locationNumberForObjects = GlobalSettings::levelSelectCurrentLocationNumber;
+    levelValues.locationNumberAtStart = GlobalSettings::levelSelectCurrentLocationNumber;
+    levelValues.levelNumberAtStart = GlobalSettings::levelSelectCurrentLevelNumber;
 
-    firstRun = false;
+    flow.firstRun = false;
     if (!levelSetupScript || !levelSetupScript->LoadMap()) {
-        levelLoadFailed = true;
-        levelLoadError = levelSetupScript ? levelSetupScript->loadError : "no level loader in the scene";
-        SetGuiLevelInfoText("LEVEL NOT LOADED", levelLoadError);
+        flow.levelLoadFailed = true;
+        flow.levelLoadError = levelSetupScript ? levelSetupScript->loadError : "no level loader in the scene";
+        SetGuiLevelInfoText("LEVEL NOT LOADED", flow.levelLoadError);
         ShowLevelInfo();
         return;
     }
     // The level actually loaded (a level 0 became level 1, numbers out of range were forced in).
-    locationNumberForObjects = locationNumberAtStart = levelSetupScript->loadedLocation;
-    levelNumberAtStart = levelSetupScript->loadedLevel;
-    tileWidth = levelSetupScript->tileWidth;
-    tileHeight = levelSetupScript->tileHeight;
+    levelValues.locationNumberForObjects = levelValues.locationNumberAtStart =
+        levelSetupScript->loadedLocation;
+    levelValues.levelNumberAtStart = levelSetupScript->loadedLevel;
+    levelValues.tileWidth = levelSetupScript->tileWidth;
+    levelValues.tileHeight = levelSetupScript->tileHeight;
 
     CameraFollow();
     UpdateMidgroundLayerPosition();
-    if (resumingGame) {
+    if (flow.resumingGame) {
         DeleteAllPriorCheckpointsInclusive();
-        resumingGame = false;
+        flow.resumingGame = false;
     }
     OnStartReady();
-    tiles.ApplyLocationVariants(locationNumberForObjects, tileMappings);
+    ground.tiles.ApplyLocationVariants(levelValues.locationNumberForObjects, ground.tileMappings);
     ResetGame();
 }
 
@@ -180,27 +180,27 @@ void SkaterControl::Update() {
     // 1-3
     CheckAndroidBackButton();
     currentDelta = ctx.time.deltaTime();
-    timeSinceCarHorn += currentDelta;
+    flow.timeSinceCarHorn += currentDelta;
     UpdateScrollingTrickText();
 
     // 4. The game's own clamp of the frame time.
     if (currentDelta > 0.04f) currentDelta = 0.04f;
-    if (finishNextFrame) {
-        finishNextFrame = false;
+    if (flow.finishNextFrame) {
+        flow.finishNextFrame = false;
         OnReachedFinish();
         return;
     }
     // 5
-    if (showEndgameMenu) {
+    if (menu.showEndgameMenu) {
         UpdateEndgameMenu();
         return;
     }
     // 6
-    if (firstRun) FirstRun();
-    if (levelLoadFailed) return;
+    if (flow.firstRun) FirstRun();
+    if (flow.levelLoadFailed) return;
 
     // 7
-    if (showTrickTip) ShowTrickTip();
+    if (flow.showTrickTip) ShowTrickTip();
 
     // 8
     if (currentGameState == GAME_STATE_LEVEL_FINISHED) {
@@ -208,8 +208,8 @@ void SkaterControl::Update() {
         return;
     }
     if (currentGameState == GAME_STATE_TRICK_TIP) {
-        trickTipTimer += ctx.time.deltaTime();
-        if (trickTipTimer > trickTipDelay) UpdateTrickTip();
+        flow.trickTipTimer += ctx.time.deltaTime();
+        if (flow.trickTipTimer > flow.trickTipDelay) UpdateTrickTip();
         return;
     }
     if (currentGameState == GAME_STATE_READY) {
@@ -218,9 +218,9 @@ void SkaterControl::Update() {
     }
 
     // 9
-    if (!gameStarted) {
+    if (!flow.gameStarted) {
         DoTrick(TRICK_PUSH_OFF);
-        gameStarted = true;
+        flow.gameStarted = true;
     }
 
     // 10
@@ -235,14 +235,14 @@ void SkaterControl::Update() {
     TestCollision();
 
     // 11. The start of the next frame's swept landing test: where the collision step left the rider.
-    if (currTile) UpdateRotation(currTile);
+    if (ground.currTile) UpdateRotation(ground.currTile);
     if (theSkater) {
-        prevSkaterPos = theSkater->position();
-        prevSkaterPosSet = true;
+        cameraRig.prevSkaterPos = theSkater->position();
+        cameraRig.prevSkaterPosSet = true;
     }
 
     // 12
-    if (!currTile) {
+    if (!ground.currTile) {
         if (currentMoveType == MOVE_ROLLING || currentMoveType == MOVE_GRINDING) {
             OnFallStart();
         } else if (currentMoveType == MOVE_FALLING || currentMoveType == MOVE_JUMPING) {
@@ -252,7 +252,8 @@ void SkaterControl::Update() {
         } else if (currentMoveType == MOVE_SLAMMING) {
             UpdateRotation(0, 0);
         }
-    } else if (!collisionLock && (currentMoveType == MOVE_ROLLING || currentMoveType == MOVE_GRINDING)) {
+    } else if (!motion.collisionLock &&
+               (currentMoveType == MOVE_ROLLING || currentMoveType == MOVE_GRINDING)) {
         OnFallStart();
     }
 
@@ -277,18 +278,20 @@ void SkaterControl::Update() {
         }
     }
     // 17-19
-    if (GlobalSettings::soundEnabled && currentGameState != GAME_STATE_LEVEL_FINISHED && !showEndgameMenu)
+    if (GlobalSettings::soundEnabled && currentGameState != GAME_STATE_LEVEL_FINISHED &&
+        !menu.showEndgameMenu)
         CheckForSoundDropouts();
     CheckCachedButtonMoves();
-    prevTile = currTile;
+    ground.prevTile = ground.currTile;
 }
 
 void SkaterControl::CameraFollow() {
     if (!mainCamera || !theSkater) return;
     const engine::Vector3 rider = theSkater->position();
     const engine::Vector3 cam = mainCamera->position();
-    mainCamera->SetPosition({rider.x + mainCameraOffsetX, rider.y + mainCameraOffsetY, cam.z});
-    if (!showEndgameMenu && inGameGuiParent) {
+    mainCamera->SetPosition(
+        {rider.x + cameraRig.mainCameraOffsetX, rider.y + cameraRig.mainCameraOffsetY, cam.z});
+    if (!menu.showEndgameMenu && inGameGuiParent) {
         const engine::Vector3 c = mainCamera->position();
         inGameGuiParent->SetPosition({c.x, c.y, inGameGuiParent->position().z});
     }
@@ -296,34 +299,38 @@ void SkaterControl::CameraFollow() {
 
 void SkaterControl::UpdateMidgroundLayerPosition() {
     if (!mainCamera || !midgroundLayer) return;
-    const double spanX = static_cast<double>(tileWidth) * GlobalSettings::maxTilesWide;
-    const double spanY = static_cast<double>(tileWidth) * GlobalSettings::maxTilesHigh;
+    const double spanX = static_cast<double>(levelValues.tileWidth) * GlobalSettings::maxTilesWide;
+    const double spanY = static_cast<double>(levelValues.tileWidth) * GlobalSettings::maxTilesHigh;
     if (spanX <= 0 || spanY <= 0) return;  // no level: nothing to slide along
-    mainCamStartX = static_cast<float>(cameraStartPos.x);
-    mainCamStartY = static_cast<float>(cameraStartPos.y);
-    mainCamEndX = static_cast<float>(mainCamStartX + spanX);
-    mainCamEndY = static_cast<float>(mainCamStartY - spanY);
+    cameraRig.mainCamStartX = static_cast<float>(cameraRig.cameraStartPos.x);
+    cameraRig.mainCamStartY = static_cast<float>(cameraRig.cameraStartPos.y);
+    cameraRig.mainCamEndX = static_cast<float>(cameraRig.mainCamStartX + spanX);
+    cameraRig.mainCamEndY = static_cast<float>(cameraRig.mainCamStartY - spanY);
     const engine::Vector3 cam = mainCamera->position();
-    mainCamFractionX = static_cast<float>((cam.x - mainCamStartX) / spanX);
-    const float h = static_cast<float>((cam.y - mainCamStartY) / spanY);
-    mainCamFractionY = -h;
-    newLayerXPos = midLayerStartX + (midLayerEndX - midLayerStartX) * mainCamFractionX;
-    newLayerYPos = midLayerStartY - (midLayerEndY - midLayerStartY) * h;
-    midgroundLayer->SetPosition({cam.x + newLayerXPos, cam.y + newLayerYPos, midgroundLayer->position().z});
+    cameraRig.mainCamFractionX = static_cast<float>((cam.x - cameraRig.mainCamStartX) / spanX);
+    const float h = static_cast<float>((cam.y - cameraRig.mainCamStartY) / spanY);
+    cameraRig.mainCamFractionY = -h;
+    cameraRig.newLayerXPos = cameraRig.midLayerStartX +
+                             (cameraRig.midLayerEndX - cameraRig.midLayerStartX) * cameraRig.mainCamFractionX;
+    cameraRig.newLayerYPos =
+        cameraRig.midLayerStartY - (cameraRig.midLayerEndY - cameraRig.midLayerStartY) * h;
+    midgroundLayer->SetPosition(
+        {cam.x + cameraRig.newLayerXPos, cam.y + cameraRig.newLayerYPos, midgroundLayer->position().z});
 }
 
 void SkaterControl::OnStartReady() {
     currentGameState = GAME_STATE_READY;
-    SetGuiLevelInfoText(GlobalSettings::GetLocationText(), "LEVEL: " + std::to_string(locationNumberAtStart) +
-                                                               "-" + std::to_string(levelNumberAtStart));
+    SetGuiLevelInfoText(GlobalSettings::GetLocationText(),
+                        "LEVEL: " + std::to_string(levelValues.locationNumberAtStart) + "-" +
+                            std::to_string(levelValues.levelNumberAtStart));
     ShowLevelInfo();
-    readyTimer = 0;
+    flow.readyTimer = 0;
 }
 
 void SkaterControl::UpdateReady() {
-    readyTimer += currentDelta;
-    if (readyTimer > readyDelay) {
-        readyTimer = 0;
+    flow.readyTimer += currentDelta;
+    if (flow.readyTimer > flow.readyDelay) {
+        flow.readyTimer = 0;
         currentGameState = GAME_STATE_PLAYING;
         HideLevelInfo();
     }
@@ -331,31 +338,32 @@ void SkaterControl::UpdateReady() {
 
 void SkaterControl::ResetGame() {
     OnStartReady();
-    HideGUIPart(GUI_bailedTransform);
+    HideGUIPart(sprites.GUI_bailedTransform);
     ResetJoystick();
     if (theSkater) theSkater->SetRotation(engine::Quaternion(1, 0, 0, 0));
-    if (mainCamera) mainCamera->SetPosition(cameraStartPos);
+    if (mainCamera) mainCamera->SetPosition(cameraRig.cameraStartPos);
     if (mainCamera && inGameGuiParent) {
         const engine::Vector3 c = mainCamera->position();
         inGameGuiParent->SetPosition({c.x, c.y, inGameGuiParent->position().z});
     }
-    collisionLock = boosting = lastJumpWasInertia = forwardBoost = preventJumpBoost = false;
-    jumpTrickComboCount = 0;
-    slamTimer = readyTimer = finishTimer = 0;
+    motion.collisionLock = air.boosting = air.lastJumpWasInertia = motion.forwardBoost =
+        air.preventJumpBoost = false;
+    air.jumpTrickComboCount = 0;
+    flow.slamTimer = flow.readyTimer = flow.finishTimer = 0;
     moveVector.x = moveVector.y = 0;
     currentTrick = TRICK_NONE;
     ResetControlOverlays();
-    pushButtonDown = trickButtonDown = false;
+    controls.pushButtonDown = controls.trickButtonDown = false;
     currentMoveType = MOVE_NONE;
     StopAllSounds();
     FlushDisplayTricks();
     currentFrame = 0;
-    if (tricksTextMesh) tricksTextMesh->text.clear();
+    if (hud.tricksTextMesh) hud.tricksTextMesh->text.clear();
     UpdateCurrentScore();
-    comboList.clear();
+    combo.comboList.clear();
     SetStandingPose();
-    startedSwipe = false;
-    gameStarted = false;
+    controls.startedSwipe = false;
+    flow.gameStarted = false;
     SnapSkaterToCurrentGroundTile();
     UpdateMidgroundLayerPosition();
 }
@@ -363,8 +371,8 @@ void SkaterControl::ResetGame() {
 void SkaterControl::SetStandingPose() {
     currentFrame = 0;
     currentMoveType = MOVE_NONE;
-    SetSkaterFrame(standingStillFrame);
-    standingStill = true;
+    SetSkaterFrame(animation.standingStillFrame);
+    flow.standingStill = true;
     currentTrick = TRICK_PUSH_OFF;
     UpdateSkaterFrames();
 }
@@ -373,8 +381,8 @@ void SkaterControl::OnApplicationPause(bool /*paused*/) {
     // Pausing or resuming the application during play opens the pause menu, which then ignores taps
     // for a moment so the touch that brings the game back does not press a button.
     if (currentGameState != GAME_STATE_PLAYING) return;
-    wakingGameTimer = 0;
-    wakingGameFromExit = true;
-    allowedOneFrameToDrawEndgameMenu = false;
+    menu.wakingGameTimer = 0;
+    menu.wakingGameFromExit = true;
+    menu.allowedOneFrameToDrawEndgameMenu = false;
     ShowEndgameMenu(MENU_PAUSE);
 }
