@@ -50,7 +50,8 @@ TEST(Pickups, ATokenUnderEveryProbeAtOnceIsCountedOnceAndHidden) {
     EXPECT_EQ(sc.hud.tokensTextMesh->text, "1/5");
     EXPECT_EQ(Cell(sc, 10, 0), kToken - 999);
     EXPECT_EQ(sc.pickups.hiddenTokens.size(), 1u);
-    EXPECT_EQ(token->position(), engine::Vector3(100 - 99999, -5 - 99999, -99999));
+    EXPECT_EQ(token->position(), engine::Vector3(100, -5, -9999999))
+        << "moved out of sight, behind the camera";
     h.Frames(30);
     EXPECT_EQ(GlobalSettings::levelSelectTokensCollectedLevel, 1);
 }

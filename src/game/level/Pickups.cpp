@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "game/layout/OutOfSight.h"
 #include "game/level/LevelSetup.h"
 #include "game/level/PickupEffects.h"
 #include "game/persistence/GlobalSettings.h"
@@ -16,9 +17,8 @@
 namespace {
 
 // A collected token or star cell holds its id less this, which nothing reads as a pickup or as
-// ground; its object is moved this far away on every axis.
+// ground; its object is moved out of sight.
 constexpr int kCollectedOffset = 999;
-constexpr double kHideOffset = 99999;
 constexpr int kTokensPerLevel = 5;
 constexpr float kStarScore = 200;
 
@@ -110,7 +110,7 @@ void SkaterControl::TriggerTokenHit(int mapX, int mapY) {
     level.levelMap.Set(mapY, mapX, id - kCollectedOffset);
     const bool star = id == GlobalSettings::starTokenID;
     PlayPickupBurst(star ? pickups.starEmitter : pickups.tokenEmitter, object->position());
-    object->Translate({-kHideOffset, -kHideOffset, -kHideOffset});
+    outofsight::MoveOutOfSight(object);
     pickups.hiddenTokens.push_back(object);
     pickups.hiddenTokenMapCoords.emplace_back(mapX, mapY);
 
@@ -150,8 +150,8 @@ void SkaterControl::ResetTokens() {
             engine::SceneObject* object = pickups.hiddenTokens[i];
             // A pickup collected again after an earlier crash is listed twice; only the entry that
             // finds it hidden puts it back.
-            if (!object || object->position().x >= 0) continue;
-            object->Translate({kHideOffset, kHideOffset, kHideOffset});
+            if (!outofsight::IsOutOfSight(object)) continue;
+            outofsight::BringIntoSight(object);
             const glm::ivec2 cell = pickups.hiddenTokenMapCoords[i];
             grid.Set(cell.y, cell.x, grid.At(cell.y, cell.x) + kCollectedOffset);
         }

@@ -3,6 +3,17 @@
 #include "game/level/Tile.h"
 #include "game/play/SkaterControl.h"
 
+namespace {
+// The share of the grind friction a rail takes off the speed each second.
+constexpr double kGrindFrictionShare = 0.5;
+// Slopes this steep or less (degrees, either way) neither speed the rider up nor slow it down.
+constexpr float kFlatEnough = 5;
+// The slope (degrees) at which the down-slope gain and the up-slope loss apply in full.
+constexpr double kFullSlope = 45.0;
+// A crashed rider slides on at this speed.
+constexpr double kSlamForwardSpeed = 30;
+}  // namespace
+
 std::string SkaterControl::GetMoveTypeDesc(int moveType) {
     switch (moveType) {
         case MOVE_ROLLING:
@@ -39,12 +50,12 @@ void SkaterControl::UpdateMovement() {
         if (a != 0 && a != Tile::flatTileAngle) motion.lastCollisionSlope = a;
     };
 
-    // 2. Grinding.
+    // A rail slows the rider by half its grind friction.
     if (currentMoveType == MOVE_GRINDING) {
         noteSlope(slope());
-        moveVector.x += tuning.frictionGrind * -0.5 * dt;
+        moveVector.x += tuning.frictionGrind * -kGrindFrictionShare * dt;
     }
-    // 3. A push is cut off in the air.
+    // A push is cut off in the air.
     if (inAir) {
         motion.forwardBoost = false;
         if (currentTrick == TRICK_PUSH) {
@@ -52,33 +63,37 @@ void SkaterControl::UpdateMovement() {
             currentTrick = TRICK_NONE;
         }
     }
-    // 4. Push boost.
+    // A push speeds the rider up to the speed it asked for.
     if (motion.forwardBoost) {
         if (moveVector.x < motion.forwardBoostAmount)
             moveVector.x += dt * tuning.forwardBoostApplySpeed;
         else
             motion.forwardBoost = false;
     }
-    // 5-7
+    // Rolling friction, gravity in the air, and the slide of a crash.
     if (currentMoveType == MOVE_ROLLING) moveVector.x -= tuning.frictionRolling * dt;
     if (inAir) moveVector.y -= tuning.gravityForce * dt;
-    if (currentMoveType == MOVE_SLAMMING) moveVector = {30, tuning.slammingYSuck, moveVector.z};
+    if (currentMoveType == MOVE_SLAMMING)
+        moveVector = {kSlamForwardSpeed, tuning.slammingYSuck, moveVector.z};
 
-    // 8. Following the ground.
+    // Following the ground: a slope steeper than kFlatEnough speeds the rider up going down and
+    // slows it going up, in proportion to the slope (in full at kFullSlope), and the rider moves
+    // along it.
     if (currentMoveType != MOVE_SLAMMING && currentMoveType != MOVE_JUMPING && motion.collisionLock &&
         ground.currTile) {
         const float a = slope();
         noteSlope(a);
-        if (a > 5 || a < -5) {
-            const double gain = a > 5 ? tuning.downSlopeSpeedGain : tuning.upSlopeSpeedLoss;
-            const double x = moveVector.x + (a / 45.0) * gain * dt;
+        if (a > kFlatEnough || a < -kFlatEnough) {
+            const double gain = a > kFlatEnough ? tuning.downSlopeSpeedGain : tuning.upSlopeSpeedLoss;
+            const double x = moveVector.x + (a / kFullSlope) * gain * dt;
             moveVector.x = x;
-            moveVector.y = -x * a / 45.0;
+            moveVector.y = -x * a / kFullSlope;
         } else if (a != 0) {
             moveVector.y = 0;
         }
     }
-    // 9-10. Speed limits.
+    // Speed limits: a falling rider slows along its arc; on the ground it keeps between the
+    // minimum and the maximum speed.
     if (currentMoveType != MOVE_JUMPING) {
         if (currentMoveType == MOVE_FALLING) {
             moveVector.x -= moveVector.y * tuning.fallingParabolicSlowdown * dt;
@@ -91,10 +106,10 @@ void SkaterControl::UpdateMovement() {
     }
     if (moveVector.y < tuning.maxFallingSpeed) moveVector.y = tuning.maxFallingSpeed;
 
-    // 11. Integrate.
+    // The rider moves.
     theSkater->SetPosition(theSkater->position() + moveVector * dt);
 
-    // 12. Take-off by momentum, the top of a jump, or ground that gave way.
+    // Take-off by momentum, the top of a jump, or ground that gave way.
     if (currentMoveType != MOVE_SLAMMING && !motion.collisionLock) {
         if (moveVector.y > 0) {
             if (currentMoveType != MOVE_JUMPING) OnJumpStart(true);

@@ -8,6 +8,28 @@
 #include "game/persistence/GlobalSettings.h"
 #include "game/play/SkaterControl.h"
 
+namespace {
+// The kicker boost: slopes steeper than this (degrees, rising) lift no more, and even a slow rider
+// gets this share of the boost.
+constexpr float kSteepestKicker = 45.0f;
+constexpr double kLeastKickerShare = 0.8;
+// An unfinished double flip lands upright only within this many degrees of upright on the slope.
+constexpr float kDoubleFlipLandingWindow = 20;
+// Landing on ground that rises more steeply than this (degrees) keeps only part of the speed.
+constexpr float kSteepLanding = 20;
+constexpr double kSteepLandingKeeps = 0.9;
+// Landing on level or falling ground turns part of the fall into forward speed, in proportion to
+// the slope (in full at kFullLandingSlope): a slow landing less, a fast one more.
+constexpr double kFullLandingSlope = 45.0;
+constexpr double kSlowLandingSlopeShare = 0.15;
+constexpr double kFastLandingSlopeShare = 0.3;
+// Meeting a rail turns part of the fall into a change of speed, in proportion to the rail's slope
+// (in full at kGrindEntrySlope): more on a falling rail.
+constexpr double kGrindEntrySlope = 25.0;
+constexpr double kGrindEntryShareDownhill = 0.25;
+constexpr double kGrindEntryShare = 0.03;
+}  // namespace
+
 void SkaterControl::DropBoardAndTakeOff() {
     flow.standingStill = false;
     currentMoveType = MOVE_ROLLING;
@@ -52,12 +74,13 @@ void SkaterControl::OnJumpStart(bool inertiaDrivenJump) {
                               : 0;
         float s = std::min({rear, mid, motion.lastCollisionSlope});
         if (s < 0) {
-            s = std::max(s, -45.0f);
+            s = std::max(s, -kSteepestKicker);
             const double v =
                 std::min(static_cast<double>(moveVector.x), static_cast<double>(tuning.maximumSpeed));
-            const double k = std::max(0.8, v / tuning.maximumSpeed);
-            moveVector.y += std::min(static_cast<double>(tuning.maxKickerBoostForce),
-                                     (s / -45.0) * k * tuning.maxKickerBoostForce);
+            const double k = std::max(kLeastKickerShare, v / tuning.maximumSpeed);
+            moveVector.y +=
+                std::min(static_cast<double>(tuning.maxKickerBoostForce),
+                         (s / -static_cast<double>(kSteepestKicker)) * k * tuning.maxKickerBoostForce);
         }
     }
     StopAllLoopingSounds();
@@ -105,8 +128,10 @@ void SkaterControl::OnFallLand() {
         air.rotationAmount = 0;
         air.numberOfBackflipRotations = 1;
         tuning.backflipSpeed = tuning.singleBackflipSpeed;
-        // An unfinished double flip only lands upright within 20 degrees of 90 minus the slope.
-        if (unfinishedDouble && (z < 90 - a - 20 || z > 90 - a + 20)) {
+        // An unfinished double flip only lands upright within kDoubleFlipLandingWindow degrees of
+        // 90 minus the slope.
+        if (unfinishedDouble &&
+            (z < 90 - a - kDoubleFlipLandingWindow || z > 90 - a + kDoubleFlipLandingWindow)) {
             OnSlamStart();
             return;
         }
@@ -119,16 +144,16 @@ void SkaterControl::OnFallLand() {
         if (a < 0) {
             moveVector.y = 0;
             moveVector.x -= tuning.frictionLandSoft;
-            if (a < -20) moveVector *= 0.9;
+            if (a < -kSteepLanding) moveVector *= kSteepLandingKeeps;
         } else {
-            moveVector.x += (a / -45.0) * y * 0.15;
+            moveVector.x += (a / -kFullLandingSlope) * y * kSlowLandingSlopeShare;
         }
     } else if (a < 0) {
         DoTrick(TRICK_LAND_HARD);
-        if (a < -20) moveVector *= 0.9;
+        if (a < -kSteepLanding) moveVector *= kSteepLandingKeeps;
     } else {
         DoTrick(TRICK_LAND_SOFT);
-        moveVector.x += (a / -45.0) * y * 0.3;
+        moveVector.x += (a / -kFullLandingSlope) * y * kFastLandingSlopeShare;
     }
     PlayLandSound();
     moveVector.y = 0;
@@ -147,8 +172,8 @@ void SkaterControl::OnGrindStart() {
     const float a = ground.currTile && motion.collisionPoint
                         ? ground.currTile->GetSlopeAtCollisionPoint(motion.collisionPoint)
                         : 0;
-    const double b = (a / 25.0) * moveVector.y;
-    moveVector.x += (a > 1 ? -0.25 : -0.03) * b;
+    const double b = (a / kGrindEntrySlope) * moveVector.y;
+    moveVector.x += (a > 1 ? -kGrindEntryShareDownhill : -kGrindEntryShare) * b;
     moveVector.x = std::max(moveVector.x, static_cast<double>(tuning.minGrindSpeed));
     moveVector.y = 0;
     if (!IsGrindTrick(currentTrick)) DoTrick(rideTricks.defaultGrindTrick);

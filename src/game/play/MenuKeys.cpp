@@ -7,23 +7,18 @@
 #include "engine/core/Context.h"
 #include "engine/core/SceneObject.h"
 #include "game/ads/AdsManager.h"
+#include "game/layout/OutOfSight.h"
 #include "game/play/SkaterControl.h"
 #include "game/tricks/KeyBindings.h"
 
 namespace {
 
-// Hidden elements sit this far back (see HideGUIPart).
-constexpr double kHiddenBelow = -999999;
 // The ring is drawn just in front of the button it surrounds.
 constexpr double kRingLift = 0.1;
 // A button off to the side counts this much more than one straight ahead in the direction asked,
 // and one more than this much further to the side than ahead is not that way at all.
 constexpr double kAcrossWeight = 3;
 constexpr double kWidestAcross = 2.5;
-
-bool IsShown(const engine::SceneObject* o) {
-    return o && o->position().z > kHiddenBelow;
-}
 
 engine::Vector2 PanelPoint(const engine::SceneObject* o) {
     const engine::Vector3 p = o->localPosition();
@@ -50,19 +45,19 @@ void SkaterControl::FocusMainAction(int displayMenuMode) {
         // Game over: the continue when a video can be watched for it, else another go.
         AdsManager* ads = AdsManager::Instance();
         const bool video =
-            ads && ads->RewardedVideoAvailable() && IsShown(menuPanel.popupButtonVideoContinue);
+            ads && ads->RewardedVideoAvailable() && outofsight::IsInSight(menuPanel.popupButtonVideoContinue);
         FocusMenuButton(video ? menuPanel.popupButtonVideoContinue : menuPanel.popupButtonReplay);
     }
 }
 
 void SkaterControl::MoveMenuFocus(engine::Vector2 direction) {
-    if (!IsShown(menu.menuFocusButton)) return;
+    if (!outofsight::IsInSight(menu.menuFocusButton)) return;
     const engine::Vector2 from = PanelPoint(menu.menuFocusButton);
     const engine::Vector2 d = glm::normalize(direction);
     engine::SceneObject* best = nullptr;
     double bestScore = 0;
     for (const auto& [button, item] : EndgameMenuButtons()) {
-        if (button == menu.menuFocusButton || !IsShown(button)) continue;
+        if (button == menu.menuFocusButton || !outofsight::IsInSight(button)) continue;
         const engine::Vector2 v = PanelPoint(button) - from;
         const double along = glm::dot(v, d);
         if (along <= 1e-6) continue;
@@ -80,7 +75,7 @@ void SkaterControl::MoveMenuFocus(engine::Vector2 direction) {
 void SkaterControl::StepMenuFocus(int step) {
     std::vector<engine::SceneObject*> order;
     for (const auto& [button, item] : EndgameMenuButtons())
-        if (IsShown(button)) order.push_back(button);
+        if (outofsight::IsInSight(button)) order.push_back(button);
     if (order.empty()) return;
     // Top row first (y up), then left to right.
     std::sort(order.begin(), order.end(), [](const engine::SceneObject* a, const engine::SceneObject* b) {
@@ -98,7 +93,7 @@ void SkaterControl::CheckEndgameMenuKeys() {
     const engine::Input& input = context().input;
     const KeyBindings& keys = Keys();
     if (keys.Pressed(input, DesktopAction::Select)) {
-        if (!IsShown(menu.menuFocusButton)) return;
+        if (!outofsight::IsInSight(menu.menuFocusButton)) return;
         for (const auto& [button, item] : EndgameMenuButtons())
             if (button == menu.menuFocusButton) PressEndgameMenuButton(button, item);
         return;
@@ -116,14 +111,14 @@ void SkaterControl::CheckEndgameMenuKeys() {
 }
 
 void SkaterControl::UpdateMenuFocusRing() {
-    if (menu.showEndgameMenu && menu.menuFocusButton && !IsShown(menu.menuFocusButton)) {
+    if (menu.showEndgameMenu && menu.menuFocusButton && !outofsight::IsInSight(menu.menuFocusButton)) {
         // The nearest shown button takes the focus over (the other half of the sound switch sits in
         // the same place).
         const engine::Vector2 from = PanelPoint(menu.menuFocusButton);
         engine::SceneObject* nearest = nullptr;
         double nearestDistance = 0;
         for (const auto& [button, item] : EndgameMenuButtons()) {
-            if (!IsShown(button)) continue;
+            if (!outofsight::IsInSight(button)) continue;
             const double distance = glm::length(PanelPoint(button) - from);
             if (!nearest || distance < nearestDistance) {
                 nearest = button;
@@ -132,7 +127,7 @@ void SkaterControl::UpdateMenuFocusRing() {
         }
         FocusMenuButton(nearest);
     }
-    const bool focused = menu.showEndgameMenu && IsShown(menu.menuFocusButton);
+    const bool focused = menu.showEndgameMenu && outofsight::IsInSight(menu.menuFocusButton);
     const bool big = focused && (menu.menuFocusButton == menuPanel.popupButtonResume ||
                                  menu.menuFocusButton == menuPanel.popupButtonContinue ||
                                  menu.menuFocusButton == menuPanel.popupButtonVideoContinue);

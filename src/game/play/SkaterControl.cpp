@@ -29,87 +29,110 @@ void SkaterControl::OnDisable() {
     if (AdsManager* ads = AdsManager::Instance()) ads->onRewardedVideoAdRewardedEvent.Remove(this);
 }
 
+namespace {
+// Where the rider stands before its first push-off (its mid point is snapped to the ground at the
+// first frame); the collision buffer is taken off the height.
+constexpr double kStartX = 32, kStartY = -7.2;
+// The orthographic size of the camera while a menu is up.
+constexpr float kMenuOrthoSize = 28;
+// The longest time step a frame may advance the run by, however long the frame took.
+constexpr float kMaxFrameTime = 0.04f;
+}  // namespace
+
 void SkaterControl::Start() {
-    // 1-2
-    GlobalSettings::DisableMainMenuFirstPlay();
-    GlobalSettings::initNumberOfLives = 5;
-    MenuMusic::DestroyMenuMusic();
-
-    // 3. Camera size and parallax range by screen class.
+    LeaveTheMenusBehind();
     ApplyScreenClass();
-    cameraRig.ingameMenuOrthoSize = 28;
-
-    // 4-6
+    cameraRig.ingameMenuOrthoSize = kMenuOrthoSize;
     CreateGeneratedSprites();
     menu.backToMenuPanel = GlobalSettings::levelSelectCurrentLocationNumber;
     GlobalSettings::SaveMenuCurrentPanel(menu.backToMenuPanel);
     CreateTrickScores();
+    StartFreshAttempt();
+    // The menu's button slots, and the trick tip panel out of sight until a tip shows.
+    SetUpEndgameMenu();
+    HideGUIPart(trickTipBackground);
+    GlobalSettings::inGame = true;
+    tuning = kSkateTuning;
+    PutScreenRootsInPlace();
+    PrepareHudLabels();
+    FindCollisionPoints();
+    ForgetLastPlay();
+    LoadStoredPlayValues();
+    BuildRideTricks();
+    ShowControlOverlays();
+    HideGUIPart(hud.loadingIcon);
+    RefreshTokenDisplay();
+    PlaceRiderAtStart();
+    // The token label shows the real count (a resumed run keeps its tokens).
+    RefreshTokenDisplay();
+    UpdateCurrentScore();
+    moveVector = {0, 0, 0};
+    if (mainCamera) cameraRig.cameraStartPos = mainCamera->position();
+    ground.tiles.FillBaseMappings(ground.tileMappings);
+    SetUpRide();
+    SetStandingPose();
+    RefreshLives();
+    if (hud.GUI_tricks3DText) hud.trickTextStartPosition = hud.GUI_tricks3DText->localPosition();
+    GlobalSettings::SaveLevelSelectUserData();
+    NoteAchievementsAlreadyHeld();
+}
 
-    // 7. A fresh attempt: score 0 and five lives, written with their hashes.
+void SkaterControl::LeaveTheMenusBehind() {
+    GlobalSettings::DisableMainMenuFirstPlay();
+    GlobalSettings::initNumberOfLives = 5;
+    MenuMusic::DestroyMenuMusic();
+}
+
+void SkaterControl::StartFreshAttempt() {
+    // Score 0 and five lives, written with their hashes.
     GlobalSettings::levelSelectCurrentScore = 0;
     GlobalSettings::SaveLevelSelectScore();
     GlobalSettings::levelSelectNumberOfLives = GlobalSettings::initNumberOfLives;
     GlobalSettings::SaveLevelSelectUserLives();
+}
 
-    // 8. The menu's button slots (the instant-replay button goes out of sight, as in step 1).
-    SetUpEndgameMenu();
-    if (trickTipBackground) {
-        engine::Vector3 p = trickTipBackground->position();
-        p.x = -999999;
-        trickTipBackground->SetPosition(p);
-    }
-    // 9-11
-    GlobalSettings::inGame = true;
-    tuning = kSkateTuning;
-
-    // 12
-    if (endgameMenuParent) {
-        cameraRig.endgameMenuParentStartPosition = endgameMenuParent->localPosition();
-        engine::Vector3 p = endgameMenuParent->localPosition();
-        p.x = -99999;
-        endgameMenuParent->SetLocalPosition(p);
-    }
+void SkaterControl::PutScreenRootsInPlace() {
+    // Where the screen and the menu panel were built; the panel waits out of sight.
+    if (endgameMenuParent) cameraRig.endgameMenuParentStartPosition = endgameMenuParent->localPosition();
+    PutMenuPanelAway();
     if (inGameGuiParent) cameraRig.inGameGuiParentStartPosition = inGameGuiParent->localPosition();
+}
 
-    // 13
+void SkaterControl::PrepareHudLabels() {
     ColourTextLabels();
     if (hud.tricksTextMesh) hud.tricksTextMesh->text.clear();
     RefreshTokenDisplay();
+}
 
-    // 14
-    if (theSkater) {
-        motion.rearCollisionPoint = theSkater->Find("LeftPoint");
-        motion.headCollisionPoint = theSkater->Find("HeadPoint");
-        motion.collisionPoint = theSkater->Find("MidPoint");
-    }
+void SkaterControl::FindCollisionPoints() {
+    if (!theSkater) return;
+    motion.rearCollisionPoint = theSkater->Find("LeftPoint");
+    motion.headCollisionPoint = theSkater->Find("HeadPoint");
+    motion.collisionPoint = theSkater->Find("MidPoint");
+}
 
-    // 15
+void SkaterControl::ForgetLastPlay() {
     GlobalSettings::lastLevelOnlyScore = 0;
     GlobalSettings::lastPlayGotScoreAchievement = false;
     GlobalSettings::lastPlayGotLivesAchievement = false;
     GlobalSettings::lastPlayGotTokensAchievement = false;
     menu.currentMenuMode = MENU_NONE;
     ResumeSounds();
+}
 
-    // 16
+void SkaterControl::LoadStoredPlayValues() {
     GlobalSettings::LoadLevelSelectUserData();
     GlobalSettings::LoadCustomGrind();
     GlobalSettings::LoadMultiTrickTip();
     GlobalSettings::LoadPushTrickTip();
+}
 
-    // 17-18
-    BuildRideTricks();
-    ShowControlOverlays();
-    if (hud.loadingIcon) HideGUIPart(hud.loadingIcon);
-    RefreshTokenDisplay();
-
-    // 19. The standing start.
+void SkaterControl::PlaceRiderAtStart() {
+    // The standing start, or the checkpoint a run left in the middle was at.
     if (theSkater) {
         const engine::Vector3 p = theSkater->position();
-        theSkater->SetPosition({32, -7.2 - Tile::collisionBuffer, p.z});
+        theSkater->SetPosition({kStartX, kStartY - Tile::collisionBuffer, p.z});
     }
-
-    // 20. Checkpoint resume.
     if (GlobalSettings::levelSelectCurrentCheckpointXPos != 0) {
         SetSkaterPositionAtLastCheckpoint();
         flow.resumingGame = true;
@@ -117,24 +140,9 @@ void SkaterControl::Start() {
         GlobalSettings::levelSelectCurrentCheckpointXPos = static_cast<float>(theSkater->position().x);
         GlobalSettings::levelSelectCurrentCheckpointYPos = static_cast<float>(theSkater->position().y);
     }
+}
 
-    // 21. The token label shows the real count (a resumed run keeps its tokens).
-    RefreshTokenDisplay();
-    UpdateCurrentScore();
-
-    // 23
-    moveVector = {0, 0, 0};
-    if (mainCamera) cameraRig.cameraStartPos = mainCamera->position();
-
-    // 24-25
-    ground.tiles.FillBaseMappings(ground.tileMappings);
-    SetUpRide();
-
-    // 26-28
-    SetStandingPose();
-    RefreshLives();
-    if (hud.GUI_tricks3DText) hud.trickTextStartPosition = hud.GUI_tricks3DText->localPosition();
-    GlobalSettings::SaveLevelSelectUserData();
+void SkaterControl::NoteAchievementsAlreadyHeld() {
     const int loc = GlobalSettings::levelSelectCurrentLocationNumber;
     const int lev = GlobalSettings::levelSelectCurrentLevelNumber;
     menu.alreadyHadLives = GlobalSettings::HasAchievement(loc, lev, GlobalSettings::ACHIEVE_TYPE_LIVES);
@@ -174,56 +182,76 @@ void SkaterControl::FirstRun() {
 }
 
 void SkaterControl::Update() {
-    engine::Context& ctx = context();
     // The window may have changed size since the last frame.
     UpdateScreenLayout();
-    // 1-3
     CheckAndroidBackButton();
-    currentDelta = ctx.time.deltaTime();
-    flow.timeSinceCarHorn += currentDelta;
-    UpdateScrollingTrickText();
-
-    // 4. The game's own clamp of the frame time.
-    if (currentDelta > 0.04f) currentDelta = 0.04f;
+    TakeFrameTime();
     if (flow.finishNextFrame) {
         flow.finishNextFrame = false;
         OnReachedFinish();
         return;
     }
-    // 5
+    // An open menu takes the whole frame.
     if (menu.showEndgameMenu) {
         UpdateEndgameMenu();
         return;
     }
-    // 6
     if (flow.firstRun) FirstRun();
     if (flow.levelLoadFailed) return;
-
-    // 7
     if (flow.showTrickTip) ShowTrickTip();
+    if (UpdateStateOtherThanPlaying()) return;
 
-    // 8
-    if (currentGameState == GAME_STATE_LEVEL_FINISHED) {
-        UpdateFinish();
-        return;
-    }
-    if (currentGameState == GAME_STATE_TRICK_TIP) {
-        flow.trickTipTimer += ctx.time.deltaTime();
-        if (flow.trickTipTimer > flow.trickTipDelay) UpdateTrickTip();
-        return;
-    }
-    if (currentGameState == GAME_STATE_READY) {
-        UpdateReady();
-        return;
-    }
-
-    // 9
     if (!flow.gameStarted) {
         DoTrick(TRICK_PUSH_OFF);
         flow.gameStarted = true;
     }
+    MoveRiderAndWorld();
+    TurnRiderAfterContact();
+    if (currentMoveType == MOVE_SLAMMING) UpdateSlam();
+    UpdateSkaterFrames();
+    UpdateTrickDisplay();
+    UpdateFlip();
+    if (currentMoveType == MOVE_ROLLING && CheckReachedFinish() &&
+        currentGameState != GAME_STATE_LEVEL_FINISHED) {
+        OnReachedFinish();
+        return;
+    }
+    FollowRiderUnlessSlamming();
+    if (GlobalSettings::soundEnabled && currentGameState != GAME_STATE_LEVEL_FINISHED &&
+        !menu.showEndgameMenu)
+        CheckForSoundDropouts();
+    CheckCachedButtonMoves();
+    ground.prevTile = ground.currTile;
+}
 
-    // 10
+void SkaterControl::TakeFrameTime() {
+    currentDelta = context().time.deltaTime();
+    flow.timeSinceCarHorn += currentDelta;
+    UpdateScrollingTrickText();
+    // The game's own clamp of the frame time, after the car horn and the trick label have had the
+    // whole of it.
+    if (currentDelta > kMaxFrameTime) currentDelta = kMaxFrameTime;
+}
+
+bool SkaterControl::UpdateStateOtherThanPlaying() {
+    if (currentGameState == GAME_STATE_LEVEL_FINISHED) {
+        UpdateFinish();
+        return true;
+    }
+    if (currentGameState == GAME_STATE_TRICK_TIP) {
+        // The tip's timer counts the whole frame time, unclamped.
+        flow.trickTipTimer += context().time.deltaTime();
+        if (flow.trickTipTimer > flow.trickTipDelay) UpdateTrickTip();
+        return true;
+    }
+    if (currentGameState == GAME_STATE_READY) {
+        UpdateReady();
+        return true;
+    }
+    return false;
+}
+
+void SkaterControl::MoveRiderAndWorld() {
     UpdateControls();
     UpdateMovement();
     UpdateMovingObjects();
@@ -233,15 +261,17 @@ void SkaterControl::Update() {
     UpdateDetectBoost();
     UpdateDetectStar();
     TestCollision();
+}
 
-    // 11. The start of the next frame's swept landing test: where the collision step left the rider.
+void SkaterControl::TurnRiderAfterContact() {
     if (ground.currTile) UpdateRotation(ground.currTile);
+    // The start of the next frame's swept landing test: where the collision step left the rider.
     if (theSkater) {
         cameraRig.prevSkaterPos = theSkater->position();
         cameraRig.prevSkaterPosSet = true;
     }
-
-    // 12
+    // Over no tile: a rider on the ground or a rail starts to fall, one in the air turns towards the
+    // ground ahead, a crashed one tumbles. Over a tile but no longer touching it, it falls too.
     if (!ground.currTile) {
         if (currentMoveType == MOVE_ROLLING || currentMoveType == MOVE_GRINDING) {
             OnFallStart();
@@ -256,33 +286,15 @@ void SkaterControl::Update() {
                (currentMoveType == MOVE_ROLLING || currentMoveType == MOVE_GRINDING)) {
         OnFallStart();
     }
+}
 
-    // 13-14
-    if (currentMoveType == MOVE_SLAMMING) UpdateSlam();
-    UpdateSkaterFrames();
-    UpdateTrickDisplay();
-    UpdateFlip();
-
-    // 15
-    if (currentMoveType == MOVE_ROLLING && CheckReachedFinish() &&
-        currentGameState != GAME_STATE_LEVEL_FINISHED) {
-        OnReachedFinish();
-        return;
-    }
-    // 16. While the rider is slamming the camera stays where it is.
-    if (currentMoveType != MOVE_SLAMMING) {
-        CheckReachedCheckpoint();
-        if (currentMoveType != MOVE_SLAMMING) {
-            CameraFollow();
-            UpdateMidgroundLayerPosition();
-        }
-    }
-    // 17-19
-    if (GlobalSettings::soundEnabled && currentGameState != GAME_STATE_LEVEL_FINISHED &&
-        !menu.showEndgameMenu)
-        CheckForSoundDropouts();
-    CheckCachedButtonMoves();
-    ground.prevTile = ground.currTile;
+void SkaterControl::FollowRiderUnlessSlamming() {
+    // While the rider is slamming the camera stays where it is.
+    if (currentMoveType == MOVE_SLAMMING) return;
+    CheckReachedCheckpoint();
+    if (currentMoveType == MOVE_SLAMMING) return;
+    CameraFollow();
+    UpdateMidgroundLayerPosition();
 }
 
 void SkaterControl::CameraFollow() {

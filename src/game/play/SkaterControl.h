@@ -390,4 +390,34 @@ public:
     void CheckForFallingTrickTips();
     void UpdateTrickTip();
     bool CanDoBigJumpTrick();
+
+private:
+    // The steps of the scene start, in the order Start calls them.
+    void LeaveTheMenusBehind();    // the main menu's first play is over, its music stops
+    void StartFreshAttempt();      // score 0 and five lives, saved
+    void PutScreenRootsInPlace();  // the screen roots' start positions; the menu panel away
+    void PrepareHudLabels();
+    void FindCollisionPoints();
+    void ForgetLastPlay();  // the results of the last play and the menu mode
+    void LoadStoredPlayValues();
+    void PlaceRiderAtStart();  // the standing start, or the stored checkpoint
+    void NoteAchievementsAlreadyHeld();
+
+    // The steps of a frame, in the order Update calls them.
+    void TakeFrameTime();                // this frame's time step, clamped
+    bool UpdateStateOtherThanPlaying();  // finished, trick tip or ready: true when it took the frame
+    void MoveRiderAndWorld();            // controls, movement, objects, tiles, pickups, contact
+    void TurnRiderAfterContact();        // rotation, and the fall when the ground is gone
+    void FollowRiderUnlessSlamming();    // checkpoints and the camera
+
+    // The steps of ShowEndgameMenu.
+    void HideEveryMenuElement();
+    void ShowMenuTitle(const std::string& title);
+    void ShowHeldBadges();
+    void ShowSoundSwitch();
+    void ShowLevelCompleteElements();
+    void ShowGameOverElements();
+    void ShowPauseElements();
+    void EnterMenuMode(int displayMenuMode);
+    void PutMenuPanelAway();
 };

@@ -1,4 +1,4 @@
-// The heads-up display and the in-game menu panel (pause, level complete, game over).
+// The in-game menu panel: pause, level complete and game over, its buttons and what they do.
 #include <initializer_list>
 #include <limits>
 
@@ -17,10 +17,8 @@
 #include "game/tricks/KeyBindings.h"
 
 namespace {
-// Elements are hidden by moving them this far back along the view axis, behind the camera.
-constexpr double kHideDistance = 9999999;
-constexpr double kHiddenBelow = -999999;
-// The panel is put out of sight sideways while no menu is up.
+// The panel is put out of sight sideways while no menu is up (its own elements show and hide along
+// the view axis inside it, so the panel itself cannot).
 constexpr double kPanelAwayX = -99999;
 // Where the panel's root sits relative to the camera while a menu is up.
 constexpr double kPanelOffsetX = 14.6, kPanelOffsetY = -19.5;
@@ -31,86 +29,6 @@ AdsManager* Adverts() {
     return AdsManager::Instance();
 }
 }  // namespace
-
-namespace {
-// Moves an element along the view axis by dz world units. The move is made in its parent's space,
-// where (for the unturned, unscaled roots of the screen) it is exactly dz along z: x and y are not
-// touched at all, so showing after hiding puts the element back exactly where it was.
-void MoveAlongViewAxis(engine::SceneObject* t, double dz) {
-    if (const engine::SceneObject* parent = t->parent()) {
-        const engine::Vector3 scale = parent->lossyScale();
-        engine::Vector3 local = glm::inverse(parent->rotation()) * engine::Vector3(0, 0, dz);
-        local /= engine::Vector3(scale.x != 0 ? scale.x : 1, scale.y != 0 ? scale.y : 1,
-                                 scale.z != 0 ? scale.z : 1);
-        t->SetLocalPosition(t->localPosition() + local);
-    } else {
-        engine::Vector3 p = t->position();
-        p.z += dz;
-        t->SetPosition(p);
-    }
-}
-}  // namespace
-
-void SkaterControl::HideGUIPart(engine::SceneObject* t) {
-    if (t && t->position().z > kHiddenBelow) MoveAlongViewAxis(t, -kHideDistance);
-}
-
-void SkaterControl::ShowGUIPart(engine::SceneObject* t) {
-    if (t && t->position().z < kHiddenBelow) MoveAlongViewAxis(t, kHideDistance);
-}
-
-// ------------------------------------------------------------------ the centre message
-
-void SkaterControl::SetGuiLevelInfoText(const std::string& theText, const std::string& subText) {
-    if (hud.levelInfoText) hud.levelInfoText->text = theText;
-    if (hud.levelInfoShadowText) hud.levelInfoShadowText->text = theText;
-    if (hud.levelInfoSmallerText) hud.levelInfoSmallerText->text = subText;
-    if (hud.levelInfoSmallerShadowText) hud.levelInfoSmallerShadowText->text = subText;
-}
-
-void SkaterControl::SetGuiLevelInfoText(const std::string& theText, bool append) {
-    for (engine::TextLabel* label : {hud.levelInfoText, hud.levelInfoShadowText})
-        if (label) label->text = append ? label->text + theText : theText;
-}
-
-void SkaterControl::SetGuiLevelInfoSubText(const std::string& subText, bool append) {
-    for (engine::TextLabel* label : {hud.levelInfoSmallerText, hud.levelInfoSmallerShadowText})
-        if (label) label->text = append ? label->text + subText : subText;
-}
-
-void SkaterControl::ShowLevelInfo() {
-    ShowGUIPart(hud.GUI_levelInfo);
-    ShowGUIPart(hud.GUI_levelInfoShadow);
-    ShowGUIPart(hud.GUI_levelInfoSmaller);
-    ShowGUIPart(hud.GUI_levelInfoSmallerShadow);
-}
-
-void SkaterControl::HideLevelInfo() {
-    HideGUIPart(hud.GUI_levelInfo);
-    HideGUIPart(hud.GUI_levelInfoShadow);
-    HideGUIPart(hud.GUI_levelInfoSmaller);
-    HideGUIPart(hud.GUI_levelInfoSmallerShadow);
-}
-
-void SkaterControl::RefreshTokenDisplay() {
-    if (hud.tokensTextMesh)
-        hud.tokensTextMesh->text = std::to_string(GlobalSettings::levelSelectTokensCollectedLevel) + "/5";
-}
-
-void SkaterControl::ColourTextLabels() {
-    SetComboColoursForLocation(GlobalSettings::levelSelectCurrentLocationNumber);
-    if (hud.livesTextMesh) hud.livesTextMesh->color = combo.guiComboLandedColor;
-    if (hud.scoreTextMesh) hud.scoreTextMesh->color = combo.guiComboLandedColor;
-    if (hud.tokensTextMesh) hud.tokensTextMesh->color = combo.guiComboLandedColor;
-    if (hud.tricksTextMesh) hud.tricksTextMesh->color = combo.guiTextColor;
-    const engine::Color text{1, 0.5f, 0, 1}, shadow{0.4f, 0.2f, 0, 1};
-    if (hud.levelInfoText) hud.levelInfoText->color = text;
-    if (hud.levelInfoSmallerText) hud.levelInfoSmallerText->color = text;
-    if (hud.levelInfoShadowText) hud.levelInfoShadowText->color = shadow;
-    if (hud.levelInfoSmallerShadowText) hud.levelInfoSmallerShadowText->color = shadow;
-}
-
-// ------------------------------------------------------------------ the menu panel
 
 void SkaterControl::SetUpEndgameMenu() {
     if (menuPanel.popupButtonMainMenu) menu.popupButton1Pos = menuPanel.popupButtonMainMenu->localPosition();
@@ -154,92 +72,116 @@ void SkaterControl::ShowEndgameMenu(int displayMenuMode) {
     ShowInGameMenuAd();
     StopAllSounds();
     StopAllMovingObjectSounds();
-
-    // Everything off first; each menu then shows its own elements.
-    for (engine::SceneObject* o : {menuPanel.popupRaceFlag1,
-                                   menuPanel.popupRaceFlag2,
-                                   menuPanel.popupRaceFlag3,
-                                   menuPanel.popupRaceBackPanelLHS,
-                                   menuPanel.popupRaceBackPanelRHS,
-                                   menuPanel.popupLevelCompleteBackPanelLHS,
-                                   menuPanel.popupLevelCompleteBackPanelRHS,
-                                   menuPanel.popupLevelCompleteNoSlamsAchievement,
-                                   menuPanel.popupLevelCompleteHighScoreAchievement,
-                                   menuPanel.popupLevelCompleteAllTokensAchievement,
-                                   menuPanel.popupButtonContinue,
-                                   menuPanel.popupButtonVideoContinue,
-                                   menuPanel.popupButtonTryAgain,
-                                   menuPanel.popupButtonResume,
-                                   menuPanel.popupButtonNext,
-                                   menuPanel.popupButtonMainMenu,
-                                   menuPanel.popupButtonSoundOn,
-                                   menuPanel.popupButtonSoundOff,
-                                   menuPanel.popupButtonReplay,
-                                   menuPanel.popupTitle,
-                                   menuPanel.popupTitleShadow,
-                                   menuPanel.popupTextScore,
-                                   menuPanel.popupTextScoreShadow,
-                                   menuPanel.popupTextHighScore,
-                                   menuPanel.popupTextHighScoreShadow})
-        HideGUIPart(o);
-
-    auto atSlot = [](engine::SceneObject* button, const engine::Vector3& slot) {
-        if (button) button->SetLocalPosition(slot);
-    };
-    // The badges the level already had before this play, on the badge panel.
-    auto showHeldBadges = [&] {
-        ShowGUIPart(menuPanel.popupLevelCompleteBackPanelRHS);
-        if (menu.alreadyHadLives) ShowGUIPart(menuPanel.popupLevelCompleteNoSlamsAchievement);
-        if (menu.alreadyHadTokens) ShowGUIPart(menuPanel.popupLevelCompleteAllTokensAchievement);
-        if (menu.alreadyHadScore) ShowGUIPart(menuPanel.popupLevelCompleteHighScoreAchievement);
-    };
-    // The sound switch sits in the middle slot and shows the state sound is in.
-    auto showSoundButton = [&] {
-        atSlot(menuPanel.popupButtonSoundOn, menu.popupButton2Pos);
-        atSlot(menuPanel.popupButtonSoundOff, menu.popupButton2Pos);
-        HideGUIPart(GlobalSettings::soundEnabled ? menuPanel.popupButtonSoundOff
-                                                 : menuPanel.popupButtonSoundOn);
-    };
-
-    if (displayMenuMode == MENU_LEVEL_COMPLETE) {
-        SetPopupTitleText("LEVEL " + std::to_string(levelValues.locationNumberAtStart) + "-" +
-                          std::to_string(levelValues.levelNumberAtStart) + " COMPLETE!");
-        ShowGUIPart(menuPanel.popupLevelCompleteBackPanelLHS);
-        ShowGUIPart(menuPanel.popupLevelCompleteBackPanelRHS);
-        atSlot(menuPanel.popupButtonMainMenu, menu.popupButton1Pos);
-        atSlot(menuPanel.popupButtonReplay, menu.popupButton2Pos);
-        atSlot(menuPanel.popupButtonNext, menu.popupButton3Pos);
-        for (engine::SceneObject* o : {menuPanel.popupTextScore, menuPanel.popupTextScoreShadow,
-                                       menuPanel.popupTextHighScore, menuPanel.popupTextHighScoreShadow})
-            ShowGUIPart(o);
-    } else if (displayMenuMode == MENU_GAME_OVER) {
-        SetPopupTitleText("GAME OVER");
-        atSlot(menuPanel.popupButtonMainMenu, menu.popupButton1Pos);
-        atSlot(menuPanel.popupButtonReplay, menu.popupButton3Pos);
-        ShowGUIPart(menuPanel.popupButtonVideoContinue);
-        // Without a video to watch the button is drawn greyed (a tap still asks for one).
-        AdsManager* ads = Adverts();
-        if (!ads || !ads->RewardedVideoAvailable())
-            SetButtonColor(menuPanel.popupButtonVideoContinue, menu.buttonPressedColor);
-        showSoundButton();
-        showHeldBadges();
-    } else if (displayMenuMode == MENU_PAUSE) {
-        SetPopupTitleText("GAME PAUSED");
-        ShowGUIPart(menuPanel.popupButtonResume);
-        showHeldBadges();
-        atSlot(menuPanel.popupButtonMainMenu, menu.popupButton1Pos);
-        atSlot(menuPanel.popupButtonReplay, menu.popupButton3Pos);
-        showSoundButton();
-        menu.currentMenuMode = MENU_PAUSE;
-    }
-    if (displayMenuMode == MENU_LEVEL_COMPLETE || displayMenuMode == MENU_GAME_OVER ||
-        displayMenuMode == MENU_PAUSE) {
-        ShowGUIPart(menuPanel.popupTitle);
-        ShowGUIPart(menuPanel.popupTitleShadow);
-    }
-
+    HideEveryMenuElement();
+    if (displayMenuMode == MENU_LEVEL_COMPLETE)
+        ShowLevelCompleteElements();
+    else if (displayMenuMode == MENU_GAME_OVER)
+        ShowGameOverElements();
+    else if (displayMenuMode == MENU_PAUSE)
+        ShowPauseElements();
     PlayMenuClick();
+    EnterMenuMode(displayMenuMode);
+    FocusMainAction(displayMenuMode);
+    UpdateMenuFocusRing();
+}
 
+void SkaterControl::HideEveryMenuElement() {
+    // Everything off first; each menu then shows its own elements.
+    const MenuPanel& p = menuPanel;
+    for (engine::SceneObject* o : {p.popupRaceFlag1,
+                                   p.popupRaceFlag2,
+                                   p.popupRaceFlag3,
+                                   p.popupRaceBackPanelLHS,
+                                   p.popupRaceBackPanelRHS,
+                                   p.popupLevelCompleteBackPanelLHS,
+                                   p.popupLevelCompleteBackPanelRHS,
+                                   p.popupLevelCompleteNoSlamsAchievement,
+                                   p.popupLevelCompleteHighScoreAchievement,
+                                   p.popupLevelCompleteAllTokensAchievement,
+                                   p.popupButtonContinue,
+                                   p.popupButtonVideoContinue,
+                                   p.popupButtonTryAgain,
+                                   p.popupButtonResume,
+                                   p.popupButtonNext,
+                                   p.popupButtonMainMenu,
+                                   p.popupButtonSoundOn,
+                                   p.popupButtonSoundOff,
+                                   p.popupButtonReplay,
+                                   p.popupTitle,
+                                   p.popupTitleShadow,
+                                   p.popupTextScore,
+                                   p.popupTextScoreShadow,
+                                   p.popupTextHighScore,
+                                   p.popupTextHighScoreShadow})
+        HideGUIPart(o);
+}
+
+namespace {
+void PlaceAtSlot(engine::SceneObject* button, const engine::Vector3& slot) {
+    if (button) button->SetLocalPosition(slot);
+}
+}  // namespace
+
+void SkaterControl::ShowMenuTitle(const std::string& title) {
+    SetPopupTitleText(title);
+    ShowGUIPart(menuPanel.popupTitle);
+    ShowGUIPart(menuPanel.popupTitleShadow);
+}
+
+void SkaterControl::ShowHeldBadges() {
+    // The badges the level already had before this play, on the badge panel.
+    ShowGUIPart(menuPanel.popupLevelCompleteBackPanelRHS);
+    if (menu.alreadyHadLives) ShowGUIPart(menuPanel.popupLevelCompleteNoSlamsAchievement);
+    if (menu.alreadyHadTokens) ShowGUIPart(menuPanel.popupLevelCompleteAllTokensAchievement);
+    if (menu.alreadyHadScore) ShowGUIPart(menuPanel.popupLevelCompleteHighScoreAchievement);
+}
+
+void SkaterControl::ShowSoundSwitch() {
+    // The sound switch sits in the middle slot and shows the state sound is in.
+    PlaceAtSlot(menuPanel.popupButtonSoundOn, menu.popupButton2Pos);
+    PlaceAtSlot(menuPanel.popupButtonSoundOff, menu.popupButton2Pos);
+    HideGUIPart(GlobalSettings::soundEnabled ? menuPanel.popupButtonSoundOff : menuPanel.popupButtonSoundOn);
+}
+
+void SkaterControl::ShowLevelCompleteElements() {
+    const MenuPanel& p = menuPanel;
+    ShowMenuTitle("LEVEL " + std::to_string(levelValues.locationNumberAtStart) + "-" +
+                  std::to_string(levelValues.levelNumberAtStart) + " COMPLETE!");
+    ShowGUIPart(p.popupLevelCompleteBackPanelLHS);
+    ShowGUIPart(p.popupLevelCompleteBackPanelRHS);
+    PlaceAtSlot(p.popupButtonMainMenu, menu.popupButton1Pos);
+    PlaceAtSlot(p.popupButtonReplay, menu.popupButton2Pos);
+    PlaceAtSlot(p.popupButtonNext, menu.popupButton3Pos);
+    for (engine::SceneObject* o :
+         {p.popupTextScore, p.popupTextScoreShadow, p.popupTextHighScore, p.popupTextHighScoreShadow})
+        ShowGUIPart(o);
+}
+
+void SkaterControl::ShowGameOverElements() {
+    ShowMenuTitle("GAME OVER");
+    PlaceAtSlot(menuPanel.popupButtonMainMenu, menu.popupButton1Pos);
+    PlaceAtSlot(menuPanel.popupButtonReplay, menu.popupButton3Pos);
+    ShowGUIPart(menuPanel.popupButtonVideoContinue);
+    // Without a video to watch the button is drawn greyed (a tap still asks for one).
+    AdsManager* ads = Adverts();
+    if (!ads || !ads->RewardedVideoAvailable())
+        SetButtonColor(menuPanel.popupButtonVideoContinue, menu.buttonPressedColor);
+    ShowSoundSwitch();
+    ShowHeldBadges();
+}
+
+void SkaterControl::ShowPauseElements() {
+    ShowMenuTitle("GAME PAUSED");
+    ShowGUIPart(menuPanel.popupButtonResume);
+    ShowHeldBadges();
+    PlaceAtSlot(menuPanel.popupButtonMainMenu, menu.popupButton1Pos);
+    PlaceAtSlot(menuPanel.popupButtonReplay, menu.popupButton3Pos);
+    ShowSoundSwitch();
+}
+
+void SkaterControl::EnterMenuMode(int displayMenuMode) {
+    // The finish's menu is in force as the win menu (and may show an advert); the pause menu and the
+    // race menus as themselves; anything else as the lose menu.
     if (displayMenuMode == MENU_LEVEL_COMPLETE) {
         menu.currentMenuMode = MENU_ENDGAME_WIN;
         if (AdsManager* ads = Adverts(); ads && ads->InterstitialAvailable()) ads->ShowInterstitial();
@@ -250,19 +192,20 @@ void SkaterControl::ShowEndgameMenu(int displayMenuMode) {
         menu.currentMenuMode = MENU_ENDGAME_LOSE;
     }
     menu.showEndgameMenu = true;
-    FocusMainAction(displayMenuMode);
-    UpdateMenuFocusRing();
+}
+
+void SkaterControl::PutMenuPanelAway() {
+    if (!endgameMenuParent) return;
+    engine::Vector3 p = endgameMenuParent->localPosition();
+    p.x = kPanelAwayX;
+    endgameMenuParent->SetLocalPosition(p);
 }
 
 void SkaterControl::HideEndgameMenu() {
     menu.showEndgameMenu = false;
     menu.currentMenuMode = MENU_NONE;
     ResumeSounds();
-    if (endgameMenuParent) {
-        engine::Vector3 p = endgameMenuParent->localPosition();
-        p.x = kPanelAwayX;
-        endgameMenuParent->SetLocalPosition(p);
-    }
+    PutMenuPanelAway();
     ResetEndgameButtonColors();
     // A press still waiting when the panel closes (a tap and then the back key) is dropped with
     // it; otherwise it would act the next time a menu opens, untouched.
@@ -274,7 +217,7 @@ void SkaterControl::HideEndgameMenu() {
 
 void SkaterControl::UpdateEndgameMenu() {
     const float dt = context().time.deltaTime();
-    // 1. Back from an application pause: one frame to draw the menu, then no taps until the delay
+    // Back from an application pause: one frame to draw the menu, then no taps until the delay
     // is over. The drawing frame takes no taps either, so the touch that brings the game back
     // cannot press a button.
     bool takeTaps = true;
@@ -288,14 +231,14 @@ void SkaterControl::UpdateEndgameMenu() {
             menu.wakingGameFromExit = false;
         }
     }
-    // 2. The panel rides in front of the camera.
+    // The panel rides in front of the camera.
     if (endgameMenuParent && mainCamera) {
         const engine::Vector3 c = mainCamera->position();
         endgameMenuParent->SetPosition({c.x + kPanelOffsetX, c.y + kPanelOffsetY, c.z});
     }
-    // 3
+    // The new badges of a finish, one at a time.
     if (menu.currentMenuMode == MENU_ENDGAME_WIN) UpdateAchievementReveals(dt);
-    // 4. A pressed item acts once its delay is over.
+    // A pressed item acts once its delay is over.
     if (menu.menuItemPressed != INGAME_MENU_ITEM_NONE) {
         menu.menuPressedTimer += dt;
         if (menu.menuPressedTimer >= menu.menuPressedDelay) {
@@ -303,7 +246,7 @@ void SkaterControl::UpdateEndgameMenu() {
             if (!PerformMenuItem(menu.menuItemPressed)) menu.menuItemPressed = INGAME_MENU_ITEM_NONE;
         }
     }
-    // 5. Taps, and the keyboard and gamepad.
+    // Taps, and the keyboard and gamepad.
     if (takeTaps) {
         CheckEndgameMenuTaps();
         CheckEndgameMenuKeys();
