@@ -6,13 +6,14 @@
 #include "engine/query/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
+#include "game/layout/ScreenLayout.h"
 #include "game/persistence/GlobalSettings.h"
 #include "game/play/SkaterControl.h"
 
 void SkaterControl::SetTransformRelativeToCorner(GUICorner theCorner, float xPad, float yPad,
                                                  engine::SceneObject* theTransform,
                                                  const engine::Camera* theCamera) {
-    GlobalSettings::SetTransformRelativeToCorner(theCorner, xPad, yPad, theTransform, theCamera);
+    screenlayout::AnchorToCorner(theCorner, xPad, yPad, theTransform, theCamera);
 }
 
 engine::SceneObject* SkaterControl::CreateQuadMesh(const std::string& labelText, float pos_x, float pos_y,
@@ -102,14 +103,10 @@ void SkaterControl::PinGeneratedSprites() {
     SetTransformRelativeToCorner(C::CORNER_TOP_LEFT, 5, 4.1f, sprites.GUI_pauseTransform, cam);
     SetTransformRelativeToCorner(C::CORNER_TOP_LEFT, 9, 2, sprites.GUI_skullTransform, cam);
     SetTransformRelativeToCorner(C::CORNER_TOP_RIGHT, 2, 5, sprites.GUI_tokenTransform, cam);
-    GlobalSettings::SetTransformRelativeToCorner(C::CORNER_BOTTOM_LEFT, 8, 5,
-                                                 sprites.GUI_buttonPushUpTransform, cam);
-    GlobalSettings::SetTransformRelativeToCorner(C::CORNER_BOTTOM_LEFT, 8, 5,
-                                                 sprites.GUI_buttonPushDownTransform, cam);
-    GlobalSettings::SetTransformRelativeToCorner(C::CORNER_BOTTOM_RIGHT, 7.3f, 5,
-                                                 sprites.GUI_buttonTrickUpTransform, cam);
-    GlobalSettings::SetTransformRelativeToCorner(C::CORNER_BOTTOM_RIGHT, 7.3f, 5,
-                                                 sprites.GUI_buttonTrickDownTransform, cam);
+    SetTransformRelativeToCorner(C::CORNER_BOTTOM_LEFT, 8, 5, sprites.GUI_buttonPushUpTransform, cam);
+    SetTransformRelativeToCorner(C::CORNER_BOTTOM_LEFT, 8, 5, sprites.GUI_buttonPushDownTransform, cam);
+    SetTransformRelativeToCorner(C::CORNER_BOTTOM_RIGHT, 7.3f, 5, sprites.GUI_buttonTrickUpTransform, cam);
+    SetTransformRelativeToCorner(C::CORNER_BOTTOM_RIGHT, 7.3f, 5, sprites.GUI_buttonTrickDownTransform, cam);
     SetTransformRelativeToCorner(C::CORNER_BOTTOM_RIGHT, 8, 7, sprites.GUI_joystickRingTransform, cam);
     SetTransformRelativeToCorner(C::CORNER_BOTTOM_RIGHT, 8.1f, 7.5f, sprites.GUI_joystickKnobTransform, cam);
     if (sprites.GUI_joystickKnobTransform) {

@@ -13,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/PreferencesStore.h"
+#include "game/layout/ScreenLayout.h"
 
 // Every plain field of the record with its start-up value. The one list serves both the definitions
 // below and ResetToDefaults, so the two can never drift apart.
@@ -487,83 +488,36 @@ std::string GlobalSettings::GetLocationText() {
     }
 }
 
-// --- Screen classes
+// --- Screen classes and corner anchoring (layout/ScreenLayout.cpp)
 
 float GlobalSettings::GetMaxScreenDimension() {
-    const engine::Screen& screen = engine::Context::Get().screen;
-    return static_cast<float>(std::max(screen.width, screen.height));
+    return screenlayout::MaxScreenDimension();
 }
 
 float GlobalSettings::GetAspectRatio() {
-    const engine::Screen& screen = engine::Context::Get().screen;
-    return static_cast<float>(std::min(screen.width, screen.height)) /
-           static_cast<float>(std::max(screen.width, screen.height));
+    return screenlayout::AspectRatio();
 }
 
 bool GlobalSettings::IsWideScreenAspect() {
-    return GetAspectRatio() <= 0.6f;
+    return screenlayout::IsWideScreen();
 }
 
 bool GlobalSettings::IsUltraWideScreenAspect() {
-    return GetAspectRatio() <= 0.54f;
+    return screenlayout::IsUltraWideScreen();
 }
 
 bool GlobalSettings::IsIpadAspect() {
-    return GetAspectRatio() >= 0.7f;
+    return screenlayout::IsTablet();
 }
 
 int GlobalSettings::GetDeviceScreenWidth() {
-    const engine::Screen& screen = engine::Context::Get().screen;
-    const long long pixels = static_cast<long long>(screen.width) * screen.height;
-    if (pixels == 1024LL * 768 || pixels == 2048LL * 1536) return DEVICE_IPAD;
-    if (pixels == 480LL * 320) return DEVICE_NORMAL;
-    return DEVICE_RETINA;
+    return screenlayout::DeviceClass();
 }
 
 void GlobalSettings::SetTransformRelativeToCorner(GUICorner theCorner, float xPaddingScreenPixels,
                                                   float yPaddingScreenPixels,
                                                   engine::SceneObject* theTransform,
                                                   const engine::Camera* theCamera) {
-    if (theTransform == nullptr || theCamera == nullptr) {
-        engine::Log("SetTransformRelativeToCorner: no transform or no camera given; nothing anchored");
-        return;
-    }
-    // The paddings are world units of the camera, whatever their names say.
-    const double xPad = xPaddingScreenPixels;
-    const double yPad = yPaddingScreenPixels;
-    const double w = theCamera->pixelWidth();
-    const double h = theCamera->pixelHeight();
-    const double nearZ = theCamera->nearClipPlane;
-    engine::Vector3 position = theTransform->position();
-    switch (theCorner) {
-        case GUICorner::CORNER_TOP_LEFT: {
-            const engine::Vector3 c = theCamera->ScreenToWorldPoint({0.0, h, nearZ});
-            position.x = c.x + xPad;
-            position.y = c.y - yPad;
-            break;
-        }
-        case GUICorner::CORNER_TOP_RIGHT: {
-            const engine::Vector3 c = theCamera->ScreenToWorldPoint({w, h, nearZ});
-            position.x = c.x - xPad;
-            position.y = c.y - yPad;
-            break;
-        }
-        case GUICorner::CORNER_BOTTOM_LEFT: {
-            const engine::Vector3 c = theCamera->ViewportToWorldPoint({0.0, 0.0, nearZ});
-            position.x = c.x + xPad;
-            position.y = c.y + yPad;
-            break;
-        }
-        case GUICorner::CORNER_BOTTOM_RIGHT: {
-            const engine::Vector3 c = theCamera->ScreenToWorldPoint({w, 0.0, nearZ});
-            position.x = c.x - xPad;
-            position.y = c.y + yPad;
-            break;
-        }
-        default:
-            position.x = 0;
-            position.y = 0;
-            break;
-    }
-    theTransform->SetPosition(position);
+    screenlayout::AnchorToCorner(theCorner, xPaddingScreenPixels, yPaddingScreenPixels, theTransform,
+                                 theCamera);
 }

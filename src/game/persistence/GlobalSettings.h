@@ -257,7 +257,8 @@ public:
     static void DeleteGCAvhievements();
     static void SynchAchievements();
 
-    // --- Screen classes of the current screen
+    // --- Screen classes of the current screen, and corner anchoring (both in layout/ScreenLayout.h).
+    // The anchoring's paddings are world units of the camera, not screen pixels.
     static float GetMaxScreenDimension();
     static float GetAspectRatio();
     static bool IsWideScreenAspect();
