@@ -276,4 +276,6 @@ public:
 
 private:
     static engine::PreferencesStore& Store();
+    // The one writer of the lives: the value with its hash.
+    static void WriteLives(engine::PreferencesStore& store);
 };
