@@ -263,8 +263,8 @@ public:
     static float GetAspectRatio();
     static bool IsWideScreenAspect();
     static bool IsUltraWideScreenAspect();
-    static bool IsIpadAspect();
-    static bool IsRetinaAspect() { return true; }
+    static bool IsIpadAspect();                    // a tablet-shaped screen, whatever the device
+    static bool IsRetinaAspect() { return true; }  // every desktop screen counts as high-density
     static bool IsNonRetinaDevice() { return false; }
     static int GetDeviceScreenWidth();
     static void SetTransformRelativeToCorner(GUICorner theCorner, float xPaddingScreenPixels,

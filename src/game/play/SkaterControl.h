@@ -2,7 +2,8 @@
 // in-game screen and the tile behaviour objects, and almost everything that happens in play is one
 // of its operations. The class is declared here in one piece; each subsystem implements its
 // operations in its own folder (physics/, tricks/, level/, ...) and keeps its state in a plain
-// struct declared beside that code. This header is the table of contents.
+// struct declared beside that code. This header is the table of contents: new state goes the same
+// way, as a struct in its subsystem's folder and one member line below.
 //
 // The fixed values (game states, move types, trick ids, joystick directions, menu modes) are
 // constants of the class, inherited from the subsystem headers that define them.

@@ -298,25 +298,35 @@ void SkaterControl::SetJoystickPosition(int newJoyPos) {
     const double D = controls.joystickMoveDist, H = controls.joystickMoveDistHorizOffset,
                  r = controls.diagonalRatio, l = controls.lowerHalfDiagonalRatio;
     double x = 0, y = 0;
-    if (newJoyPos == JOY_CENTER) {
-    } else if (newJoyPos == JOY_NORTH) {
-        y = D;
-    } else if (newJoyPos == JOY_EAST) {
-        x = D + H;
-    } else if (newJoyPos == JOY_SOUTH) {
-        y = -D;
-    } else if (newJoyPos == JOY_WEST) {
-        x = -(D + H);
-    } else if (newJoyPos == JOY_NORTH_EAST) {
-        x = D * r, y = D * r;
-    } else if (newJoyPos == JOY_SOUTH_EAST) {
-        x = D * l, y = -D * r;
-    } else if (newJoyPos == JOY_SOUTH_WEST) {
-        x = -D * l, y = -D * r;
-    } else if (newJoyPos == JOY_NORTH_WEST) {
-        x = -D * r, y = D * r;
-    } else {
-        return;  // not a direction: the knob stays where it is
+    switch (newJoyPos) {
+        case JOY_CENTER:
+            break;
+        case JOY_NORTH:
+            y = D;
+            break;
+        case JOY_EAST:
+            x = D + H;
+            break;
+        case JOY_SOUTH:
+            y = -D;
+            break;
+        case JOY_WEST:
+            x = -(D + H);
+            break;
+        case JOY_NORTH_EAST:
+            x = D * r, y = D * r;
+            break;
+        case JOY_SOUTH_EAST:
+            x = D * l, y = -D * r;
+            break;
+        case JOY_SOUTH_WEST:
+            x = -D * l, y = -D * r;
+            break;
+        case JOY_NORTH_WEST:
+            x = -D * r, y = D * r;
+            break;
+        default:
+            return;  // not a direction: the knob stays where it is
     }
     sprites.GUI_joystickKnobTransform->SetLocalPosition(sprites.joystickKnobCenter +
                                                         engine::Vector3(x, y, 0));
