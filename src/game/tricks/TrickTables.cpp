@@ -56,11 +56,8 @@ void SkaterControl::BuildRideTricks() {
                 t.defaultGrindTrick = row.id;
                 break;
             case TrickPool::Flat:
-                t.randomFlatTricks[slot] = row.id;
-                t.directionalJumpAndFlatTricks[direction] = row.id;
-                break;
             case TrickPool::Jump:
-                t.randomJumpTricks[slot] = row.id;
+                (row.pool == TrickPool::Flat ? t.randomFlatTricks : t.randomJumpTricks)[slot] = row.id;
                 t.directionalJumpAndFlatTricks[direction] = row.id;
                 break;
             case TrickPool::Grind:

@@ -105,9 +105,7 @@ public:
 // Where a 26-degree rail comes down out of the cell above: over most of the cell the rider rides
 // the line of the cell above's lower-half rail (worked out by a private tile 72 of their own, so
 // the shared tile-72 object is left where it was); near the right edge the rail runs on in this
-// cell's top strip. They always hold the rider.
-// The top end of a 26-degree rail, where it meets the lower-half rail of the cell above (tiles
-// 73 and 74 are the same piece).
+// cell's top strip. They always hold the rider. Tiles 73 and 74 are one piece.
 class RailTopTile : public Tile {
 public:
     using Tile::CheckCollision;
@@ -143,8 +141,8 @@ public:
     bool IsGrind(engine::SceneObject*) override { return true; }
 };
 
-// --- Level rails along the top edge of the cell; a rider lands once below the rail.
-// A level rail on the top edge of the cell (tiles 76 and 79 are the same piece).
+// --- Level rails along the top edge of the cell; a rider lands once below the rail. Tiles 76 and
+// 79 are one piece.
 class LevelRailTile : public Tile {
 public:
     using Tile::CheckCollision;
