@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/SqlitePreferencesStore.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/StandInAdverts.h"
 #include "game/level/LevelGrid.h"
 #include "game/persistence/DesktopSettings.h"
 #include "game/persistence/GlobalSettings.h"
@@ -83,6 +84,7 @@ bool Game::Boot(std::string& error) {
     AdsManager::ResetStaticState();
     AdsManager::configuration = desktop.advertConfiguration();
     if (options_.noAds) AdsManager::configuration.enabled = false;
+    ctx.SetAdverts(MakeAdvertService(ctx, AdsManager::configuration.enabled));
 
     // Key bindings: the settings file's (written with the defaults the first time, so the player
     // can find and change them there), then this run's --bind options over them.
@@ -221,7 +223,7 @@ std::string Game::StateJson() const {
     o << ",\"score\":" << Number(GlobalSettings::levelSelectCurrentScore)
       << ",\"lives\":" << GlobalSettings::levelSelectNumberOfLives
       << ",\"tokens\":" << GlobalSettings::levelSelectTokensCollectedLevel
-      << ",\"menu\":" << (sc ? std::to_string(sc->currentMenuMode) : std::string("null"))
+      << ",\"menu\":" << (sc ? std::to_string(sc->menu.currentMenuMode) : std::string("null"))
       << ",\"location\":" << GlobalSettings::levelSelectCurrentLocationNumber
       << ",\"level\":" << GlobalSettings::levelSelectCurrentLevelNumber
       << ",\"ride\":" << static_cast<int>(GlobalSettings::currentVehicleType);

@@ -81,10 +81,10 @@ int RunHeadless(const Options& options) {
         game.Frame(options.dt, 0.0);
         recordFrame();
         if (options.trace) std::printf("%s\n", game.StateJson().c_str());
-        if (const SkaterControl* sc = game.play(); sc && sc->levelLoadFailed) {
+        if (const SkaterControl* sc = game.play(); sc && sc->flow.levelLoadFailed) {
             std::fflush(stdout);
             std::fprintf(stderr, "ridgeline: the level could not be loaded: %s\n",
-                         sc->levelLoadError.c_str());
+                         sc->flow.levelLoadError.c_str());
             return 2;
         }
         if (game.context().quitRequested) break;

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <thread>
 #include <tuple>
 
@@ -11,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/DrawList.h"
+#include "engine/sdl/SdlServices.h"
 #include "engine/sdl/Window.h"
 #include "game/persistence/DesktopSettings.h"
 
@@ -36,6 +38,8 @@ int RunWindowed(const Options& options) {
     }
 
     Game game(options);
+    // Addresses open in the desktop's browser and alerts are message boxes over the window.
+    game.context().SetServices(std::make_unique<engine::sdl::SdlServices>(window->sdlWindow()));
     game.SetScreenSize(window->drawableWidth(), window->drawableHeight());
     if (!game.Boot(error)) {
         std::fprintf(stderr, "ridgeline: %s\n", error.c_str());

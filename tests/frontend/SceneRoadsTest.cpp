@@ -126,9 +126,9 @@ TEST(StandInMenus, OnAFreshProgressionATapOnTheMainMenuStartsLevelOneOneThroughT
     h.Frames(1);
     SkaterControl* play = h.controller<SkaterControl>();
     ASSERT_NE(play, nullptr);
-    EXPECT_FALSE(play->levelLoadFailed) << play->levelLoadError;
-    EXPECT_EQ(play->locationNumberAtStart, 1);
-    EXPECT_EQ(play->levelNumberAtStart, 1);
+    EXPECT_FALSE(play->flow.levelLoadFailed) << play->flow.levelLoadError;
+    EXPECT_EQ(play->levelValues.locationNumberAtStart, 1);
+    EXPECT_EQ(play->levelValues.levelNumberAtStart, 1);
 }
 
 TEST(StandInMenus, PastTheFirstLevelTheMainMenuOpensTheLevelSelectWhichStartsTheNextLevelToPlay) {

@@ -147,7 +147,7 @@ TEST(LevelLoad, TooSmallToDrawStillLoads) {
     h.Frames(1);
     EXPECT_EQ(SegmentCount(h.level()), 0);
     EXPECT_EQ(h.level().tilesWide, 3);
-    EXPECT_FALSE(h.play().levelLoadFailed);
+    EXPECT_FALSE(h.play().flow.levelLoadFailed);
 }
 
 TEST(LevelLoad, QuadsHaveTheCellCornersAndTheInsetAtlasCell) {
@@ -238,10 +238,10 @@ TEST(LevelLoad, LevelZeroLoadsLevelOneOfTheSameLocation) {
     PlayHarness h(s);
     GlobalSettings::levelSelectCurrentLevelNumber = 0;
     h.Frames(1);
-    EXPECT_FALSE(h.play().levelLoadFailed) << h.play().levelLoadError;
+    EXPECT_FALSE(h.play().flow.levelLoadFailed) << h.play().flow.levelLoadError;
     EXPECT_EQ(GlobalSettings::levelSelectCurrentLevelNumber, 1);
     EXPECT_EQ(GlobalSettings::levelSelectCurrentLocationNumber, 1);
-    EXPECT_EQ(h.play().levelNumberAtStart, 1);
+    EXPECT_EQ(h.play().levelValues.levelNumberAtStart, 1);
     EXPECT_EQ(h.level().loadedLevel, 1);
 }
 
@@ -252,8 +252,8 @@ TEST(LevelLoad, AMissingLevelFailsWithoutEnteringPlay) {
     PlayHarness h(s);
     h.context().resources.SetRoots({h.dir().path()});  // an asset folder without levels
     h.Frames(5);
-    EXPECT_TRUE(h.play().levelLoadFailed);
-    EXPECT_NE(h.play().levelLoadError.find("Levels/Location4/Level29"), std::string::npos);
+    EXPECT_TRUE(h.play().flow.levelLoadFailed);
+    EXPECT_NE(h.play().flow.levelLoadError.find("Levels/Location4/Level29"), std::string::npos);
     EXPECT_EQ(h.play().currentGameState, 0);
     EXPECT_TRUE(h.level().levelMap.empty());
 }

@@ -151,7 +151,7 @@ int MenuAfterTapping(const std::vector<std::string>& bindArgs, const std::string
     game.Frame(1.0 / 60, 0);
     game.context().input.KeyUp(key);
     game.Frame(1.0 / 60, 0);
-    return sc ? sc->currentMenuMode : -1;
+    return sc ? sc->menu.currentMenuMode : -1;
 }
 
 TEST(KeyBindings, TheCommandLinesKeysPlayTheGame) {

@@ -257,13 +257,14 @@ public:
     static void DeleteGCAvhievements();
     static void SynchAchievements();
 
-    // --- Screen classes of the current screen
+    // --- Screen classes of the current screen, and corner anchoring (both in layout/ScreenLayout.h).
+    // The anchoring's paddings are world units of the camera, not screen pixels.
     static float GetMaxScreenDimension();
     static float GetAspectRatio();
     static bool IsWideScreenAspect();
     static bool IsUltraWideScreenAspect();
-    static bool IsIpadAspect();
-    static bool IsRetinaAspect() { return true; }
+    static bool IsIpadAspect();                    // a tablet-shaped screen, whatever the device
+    static bool IsRetinaAspect() { return true; }  // every desktop screen counts as high-density
     static bool IsNonRetinaDevice() { return false; }
     static int GetDeviceScreenWidth();
     static void SetTransformRelativeToCorner(GUICorner theCorner, float xPaddingScreenPixels,
@@ -275,4 +276,6 @@ public:
 
 private:
     static engine::PreferencesStore& Store();
+    // The one writer of the lives: the value with its hash.
+    static void WriteLives(engine::PreferencesStore& store);
 };
