@@ -3,8 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "engine/audio/OpenAlBackend.h"
@@ -12,9 +10,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/SqlitePreferencesStore.h"
 #include "game/ads/AdsManager.h"
 #include "game/level/LevelGrid.h"
+#include "game/level/LevelSetup.h"
 #include "game/persistence/DesktopSettings.h"
 #include "game/persistence/GlobalSettings.h"
 #include "game/play/SkaterControl.h"
@@ -34,6 +34,20 @@ Game::~Game() {
     context_->scenes.Clear();
 }
 
+bool ReadLevelFile(const std::string& path, std::string& text, std::string& error) {
+    std::string why;
+    if (!engine::ReadRegularFile(path, kLargestLevelFile, text, why)) {
+        error = path + ": " + why;
+        return false;
+    }
+    const LevelParseResult parsed = ParseLevelText(text);
+    if (!parsed.ok) {
+        error = path + ": not a valid level: " + parsed.error;
+        return false;
+    }
+    return true;
+}
+
 fs::path Game::DefaultDataFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "ridgeline";
     if (const char* home = std::getenv("HOME"); home && *home)
@@ -49,21 +63,7 @@ bool Game::Boot(std::string& error) {
 
     // A level file from disk must be a valid level before anything starts.
     std::string customLevel;
-    if (!options_.levelFile.empty()) {
-        std::ifstream in(options_.levelFile, std::ios::binary);
-        if (!in) {
-            error = options_.levelFile + ": cannot be read";
-            return false;
-        }
-        customLevel.assign(std::istreambuf_iterator<char>(in), {});
-        const LevelParseResult parsed = ParseLevelText(customLevel);
-        if (!parsed.ok) {
-            error = options_.levelFile + ": not a valid level: " + parsed.error;
-            return false;
-        }
-        for (const auto& w : parsed.warnings)
-            engine::Log(options_.levelFile + ": " + w);
-    }
+    if (!options_.levelFile.empty() && !ReadLevelFile(options_.levelFile, customLevel, error)) return false;
 
     // Resources: the folder given first, then this build's generated art and the committed content.
     std::vector<fs::path> roots;
@@ -75,6 +75,17 @@ bool Game::Boot(std::string& error) {
     roots.emplace_back(RIDGELINE_SOURCE_ASSETS);
 #endif
     ctx.resources.SetRoots(roots);
+
+    // So must a level named on the command line.
+    if (!options_.startAtSplash && customLevel.empty()) {
+        const LevelParseResult level =
+            LevelSetup::ReadLevel(ctx.resources, options_.location, options_.level);
+        if (!level.ok) {
+            error = "level " + std::to_string(options_.location) + "-" + std::to_string(options_.level) +
+                    " could not be loaded: " + level.error;
+            return false;
+        }
+    }
 
     ctx.dataFolder = options_.dataDir.empty() ? DefaultDataFolder() : fs::path(options_.dataDir);
     ctx.SetPreferences(engine::OpenSqlitePreferences(ctx.dataFolder / "preferences.db"));
@@ -97,9 +108,13 @@ bool Game::Boot(std::string& error) {
         const std::string key = KeyBindings::SettingKey(action);
         if (std::optional<std::string> value = desktop.Get(key)) {
             std::string why;
-            if (!bindings.ApplySetting(key, *value, why))
-                engine::Log(desktop.file().string() + ": " + key + ": " + why +
-                            "; the default keys are used");
+            std::vector<std::string> skipped;
+            const bool applied = bindings.ApplySetting(key, *value, why, &skipped);
+            engine::LogSummary summary("key names were skipped in " + desktop.file().string());
+            for (const std::string& line : skipped)
+                summary.Add(desktop.file().string() + ": " + key + ": " + line);
+            summary.Finish();
+            if (!applied) engine::Log(desktop.file().string() + ": " + why + "; the default keys are used");
         } else {
             desktop.Set(key, KeyBindings::FormatKeys(bindings.KeysOf(action)));
         }
@@ -114,7 +129,7 @@ bool Game::Boot(std::string& error) {
     if (GlobalSettings::firstLoadApp) {
         if (GlobalSettings::timesPlayed == 0) GlobalSettings::InitLevelSelectUserValues();
         GlobalSettings::firstLoadApp = false;
-        GlobalSettings::timesPlayed += 1;
+        GlobalSettings::CountTimesPlayed();
     }
     // Without a level or ride on the command line the game starts at its splash screen.
     if (options_.startAtSplash) {

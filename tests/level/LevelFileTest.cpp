@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/TextLabel.h"
 #include "game/level/LevelGrid.h"
 #include "game/level/LevelSetup.h"
 #include "game/persistence/GlobalSettings.h"
@@ -245,17 +246,39 @@ TEST(LevelLoad, LevelZeroLoadsLevelOneOfTheSameLocation) {
     EXPECT_EQ(h.level().loadedLevel, 1);
 }
 
-TEST(LevelLoad, AMissingLevelFailsWithoutEnteringPlay) {
-    PlaySetup s;
-    s.location = 4;
-    s.level = 29;
-    PlayHarness h(s);
-    h.context().resources.SetRoots({h.dir().path()});  // an asset folder without levels
+TEST(LevelLoad, AMissingLevelSaysSoAndGoesBackToTheLevelSelect) {
+    PlayHarness h(PlaySetup{});
+    // The play scene is asked for a level its asset folder does not have.
+    h.context().resources.SetRoots({h.dir().path()});
+    GlobalSettings::levelSelectCurrentLocationNumber = 4;
+    GlobalSettings::levelSelectCurrentLevelNumber = 29;
     h.Frames(5);
     EXPECT_TRUE(h.play().levelLoadFailed);
     EXPECT_NE(h.play().levelLoadError.find("Levels/Location4/Level29"), std::string::npos);
     EXPECT_EQ(h.play().currentGameState, 0);
     EXPECT_TRUE(h.level().levelMap.empty());
+    ASSERT_NE(h.play().levelInfoText, nullptr);
+    EXPECT_EQ(h.play().levelInfoText->text, "LEVEL NOT LOADED");
+
+    // The message stays a few seconds, then the menus take over on the same location, with their
+    // choice back on a level that exists (none of location 4 does here).
+    h.Frames(60 * 3);
+    EXPECT_EQ(h.context().scenes.activeSceneNumber(), GlobalSettings::SCENE_INGAME);
+    h.Frames(60 * 2);
+    EXPECT_EQ(h.context().scenes.activeSceneNumber(), GlobalSettings::SCENE_MENU_B);
+    EXPECT_EQ(GlobalSettings::levelSelectCurrentLocationNumber, 4);
+    EXPECT_EQ(GlobalSettings::levelSelectCurrentLevelNumber, 1);
+    EXPECT_EQ(GlobalSettings::menuCurrentPanelNumber, 4);
+}
+
+TEST(LevelLoad, ATapLeavesTheMessageAtOnce) {
+    PlayHarness h(PlaySetup{});
+    h.context().resources.SetRoots({h.dir().path()});
+    h.Frames(2);
+    ASSERT_TRUE(h.play().levelLoadFailed);
+    h.context().input.FingerDown(0, 640, 360);
+    h.Frames(2);
+    EXPECT_EQ(h.context().scenes.activeSceneNumber(), GlobalSettings::SCENE_MENU_B);
 }
 
 }  // namespace

@@ -216,13 +216,21 @@ TEST_F(GlobalSettingsStoreTest, SavesWriteInOrderAndFlushLast) {
     EXPECT_EQ(run(GS::SaveLevelSelectScore), score);
     EXPECT_EQ(run(GS::ResetLevelSelectLevelValues), levelValues);
 
-    std::vector<std::string> reset = levelValues;
-    reset.insert(reset.end(), userData.begin(), userData.end());
-    reset.insert(reset.end(), score.begin(), score.end());
+    // A reset's saves reach the store as one flush, after all of its writes.
+    auto withoutSaves = [](std::vector<std::string> events) {
+        std::erase(events, std::string("save"));
+        return events;
+    };
+    std::vector<std::string> reset = withoutSaves(levelValues);
+    for (const auto& part : {userData, score})
+        for (const std::string& event : withoutSaves(part))
+            reset.push_back(event);
+    reset.push_back("save");
     EXPECT_EQ(run(GS::ResetLevelSelectGame), reset);
 
     std::vector<std::string> resetUser = {"delete all"};
-    resetUser.insert(resetUser.end(), userData.begin(), userData.end());
+    for (const std::string& event : withoutSaves(userData))
+        resetUser.push_back(event);
     for (const char* prefix : {"set LEVELS_UNLOCKED_", "set LEVELS_COMPLETED_"})
         for (int n = 1; n <= 4; ++n)
             resetUser.push_back(prefix + std::to_string(n));

@@ -221,6 +221,8 @@ std::string GlobalSettings::ScoreText(float score) {
 
 // --- Settings store
 
+GlobalSettings::SaveGroup::SaveGroup() : group_(Store()) {}
+
 void GlobalSettings::LoadLevelSelectUserData() {
     engine::PreferencesStore& store = Store();
 
@@ -365,6 +367,7 @@ void GlobalSettings::InitLevelSelectUserValues() {
 }
 
 void GlobalSettings::ResetLevelSelectGame() {
+    const SaveGroup together;
     levelSelectLastTokenCount = 0;
     levelSelectCurrentScore = 0;
     levelSelectTokensCollectedTotal = 0;
@@ -388,7 +391,7 @@ void GlobalSettings::ResetLevelSelectLevelValues() {
 
 void GlobalSettings::AddLevelSelectSlamCount() {
     engine::PreferencesStore& store = Store();
-    ++levelSelectLevelSlamCount;
+    levelSelectLevelSlamCount = engine::SaturatingAdd(levelSelectLevelSlamCount, 1);
     store.SetInt("LEVEL_SELECT_LEVEL_SLAM_COUNT", levelSelectLevelSlamCount);
     store.Save();
 }
@@ -445,6 +448,8 @@ void GlobalSettings::DisableMainMenuFirstPlay() {
 }
 
 void GlobalSettings::ResetUserData() {
+    // Nothing is erased unless the fresh progression is written with it.
+    const SaveGroup together;
     engine::PreferencesStore& store = Store();
     store.DeleteAll();
     InitLevelSelectUserValues();
@@ -454,6 +459,20 @@ void GlobalSettings::ResetUserData() {
     for (int n = 1; n <= numberOfLocations; ++n)
         store.SetInt("LEVELS_COMPLETED_" + std::to_string(n), numberOfLevelsCompleted[n - 1]);
     store.Save();
+}
+
+void GlobalSettings::CountTimesPlayed() {
+    timesPlayed = engine::SaturatingAdd(timesPlayed, 1);
+}
+
+int GlobalSettings::LevelOnlyScore(int runScore) {
+    int start = levelSelectLevelStartScore;
+    if (start != 0 && (start < 0 || start > runScore)) {
+        engine::Log("Stored LEVEL_SELECT_LEVEL_START_SCORE " + std::to_string(start) +
+                    " is not between 0 and the run score " + std::to_string(runScore) + "; using 0");
+        start = 0;
+    }
+    return runScore - start;
 }
 
 // --- Progress

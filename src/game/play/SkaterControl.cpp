@@ -30,6 +30,8 @@ void SkaterControl::OnDisable() {
 }
 
 void SkaterControl::Start() {
+    // The scene's saves below reach the store as one.
+    const GlobalSettings::SaveGroup together;
     // 1-2
     GlobalSettings::DisableMainMenuFirstPlay();
     GlobalSettings::initNumberOfLives = 5;
@@ -103,19 +105,12 @@ void SkaterControl::Start() {
     if (loadingIcon) HideGUIPart(loadingIcon);
     RefreshTokenDisplay();
 
-    // 19. The standing start.
-    if (theSkater) {
-        const engine::Vector3 p = theSkater->position();
-        theSkater->SetPosition({32, -7.2 - Tile::collisionBuffer, p.z});
-    }
-
-    // 20. Checkpoint resume.
+    // 19-20. The standing start, or the resume at a stored checkpoint.
     if (GlobalSettings::levelSelectCurrentCheckpointXPos != 0) {
         SetSkaterPositionAtLastCheckpoint();
         resumingGame = true;
-    } else if (theSkater) {
-        GlobalSettings::levelSelectCurrentCheckpointXPos = static_cast<float>(theSkater->position().x);
-        GlobalSettings::levelSelectCurrentCheckpointYPos = static_cast<float>(theSkater->position().y);
+    } else {
+        PlaceAtStandingStart();
     }
 
     // 21. The token label shows the real count (a resumed run keeps its tokens).
@@ -143,6 +138,15 @@ void SkaterControl::Start() {
     alreadyHadTokens = GlobalSettings::HasAchievement(loc, lev, GlobalSettings::ACHIEVE_TYPE_TOKENS);
 }
 
+void SkaterControl::PlaceAtStandingStart() {
+    if (!theSkater) return;
+    const engine::Vector3 p = theSkater->position();
+    theSkater->SetPosition({32, -7.2 - Tile::collisionBuffer, p.z});
+    // A crash before the first checkpoint restarts here.
+    GlobalSettings::levelSelectCurrentCheckpointXPos = static_cast<float>(theSkater->position().x);
+    GlobalSettings::levelSelectCurrentCheckpointYPos = static_cast<float>(theSkater->position().y);
+}
+
 void SkaterControl::FirstRun() {
     locationNumberForObjects = GlobalSettings::levelSelectCurrentLocationNumber;
     locationNumberAtStart = GlobalSettings::levelSelectCurrentLocationNumber;
@@ -150,10 +154,7 @@ void SkaterControl::FirstRun() {
 
     firstRun = false;
     if (!levelSetupScript || !levelSetupScript->LoadMap()) {
-        levelLoadFailed = true;
-        levelLoadError = levelSetupScript ? levelSetupScript->loadError : "no level loader in the scene";
-        SetGuiLevelInfoText("LEVEL NOT LOADED", levelLoadError);
-        ShowLevelInfo();
+        OnLevelLoadFailed(levelSetupScript ? levelSetupScript->loadError : "no level loader in the scene");
         return;
     }
     // The level actually loaded (a level 0 became level 1, numbers out of range were forced in).
@@ -161,6 +162,19 @@ void SkaterControl::FirstRun() {
     levelNumberAtStart = levelSetupScript->loadedLevel;
     tileWidth = levelSetupScript->tileWidth;
     tileHeight = levelSetupScript->tileHeight;
+
+    // A stored restart point outside this level (an edited store, or one left by another level) is
+    // no restart point: the play starts from the beginning.
+    if (resumingGame &&
+        !levelSetupScript->ContainsWorldPoint(GlobalSettings::levelSelectCurrentCheckpointXPos,
+                                              GlobalSettings::levelSelectCurrentCheckpointYPos)) {
+        engine::Log("The stored checkpoint (" +
+                    std::to_string(GlobalSettings::levelSelectCurrentCheckpointXPos) + ", " +
+                    std::to_string(GlobalSettings::levelSelectCurrentCheckpointYPos) +
+                    ") is outside the level; starting from its beginning");
+        resumingGame = false;
+        PlaceAtStandingStart();
+    }
 
     CameraFollow();
     UpdateMidgroundLayerPosition();
@@ -171,6 +185,40 @@ void SkaterControl::FirstRun() {
     OnStartReady();
     tiles.ApplyLocationVariants(locationNumberForObjects, tileMappings);
     ResetGame();
+}
+
+void SkaterControl::OnLevelLoadFailed(const std::string& error) {
+    levelLoadFailed = true;
+    levelLoadError = error;
+    levelLoadFailedTimer = 0;
+    // The level that was asked for, with its numbers brought into the game's range.
+    if (levelSetupScript && levelSetupScript->loadedLocation > 0) {
+        locationNumberAtStart = levelSetupScript->loadedLocation;
+        levelNumberAtStart = levelSetupScript->loadedLevel;
+    }
+    engine::Log("Level " + std::to_string(locationNumberAtStart) + "-" + std::to_string(levelNumberAtStart) +
+                " could not be loaded (" + error + "); back to the level select");
+    SetGuiLevelInfoText("LEVEL NOT LOADED", error + "\nBACK TO THE LEVEL SELECT");
+    ShowLevelInfo();
+}
+
+void SkaterControl::UpdateLevelLoadFailed() {
+    if (levelLoadFailedTimer < 0) return;  // already on the way to the menus
+    levelLoadFailedTimer += context().time.deltaTime();
+    const engine::Input& input = context().input;
+    const bool goPressed =
+        input.GetMouseButtonDown(0) || input.GetKeyDown("return") || input.GetKeyDown("space");
+    if (levelLoadFailedTimer <= levelLoadFailedDelay && !goPressed) return;
+    levelLoadFailedTimer = -1;
+    // The menus' choice goes back to the nearest level before this one that the game has, so they
+    // do not lead straight back here.
+    int level = levelNumberAtStart;
+    while (level > 1 && levelSetupScript && !levelSetupScript->IsPlayable(locationNumberAtStart, level))
+        --level;
+    GlobalSettings::levelSelectCurrentLocationNumber = locationNumberAtStart;
+    GlobalSettings::levelSelectCurrentLevelNumber = std::max(level, 1);
+    GlobalSettings::SaveMenuCurrentPanel(locationNumberAtStart);
+    GoToLevelSelect();
 }
 
 void SkaterControl::Update() {
@@ -197,7 +245,10 @@ void SkaterControl::Update() {
     }
     // 6
     if (firstRun) FirstRun();
-    if (levelLoadFailed) return;
+    if (levelLoadFailed) {
+        UpdateLevelLoadFailed();
+        return;
+    }
 
     // 7
     if (showTrickTip) ShowTrickTip();

@@ -69,9 +69,15 @@ public:
     bool showTrickTip = false;
     bool finishNextFrame = false;
 
-    // The level could not be loaded: the scene shows the message and never enters play.
+    // The level could not be loaded: the scene shows the message, never enters play, and goes back
+    // to the level select after a moment (or at once on a tap or a key).
     bool levelLoadFailed = false;
     std::string levelLoadError;
+    float levelLoadFailedTimer = 0, levelLoadFailedDelay = 4;
+    void OnLevelLoadFailed(const std::string& error);
+    void UpdateLevelLoadFailed();
+    // The rider at the level's start, which is also the restart point until a checkpoint.
+    void PlaceAtStandingStart();
 
     // Scene references (set by the scene builder).
     engine::SceneObject* theSkater = nullptr;
@@ -734,6 +740,7 @@ public:
     void UpdateAchievementReveals(float deltaTime);
     void CheckEndgameMenuTaps();
     // Returns whether the item started a scene load (its press then stays until the scene goes).
+    // Runs a menu button's action; its saves reach the store as one.
     bool PerformMenuItem(int item);
     void GoToLevelSelect();
     void SetButtonColor(engine::SceneObject* button, const engine::Color& color);
