@@ -38,7 +38,8 @@ TEST(LoadingText, CyclesAsTabled) {
         LoadingTextCycle cycle;
         Animation start;
         std::vector<std::string> expected;  // one step per frame: every frame is longer than the delay
-    } cases[] = {
+    };
+    const std::vector<Case> cases = {
         {"splash and redirect",
          LoadingTextCycle::LoadingScreen,
          {0.2f, 0.4f, 0, "Loading."},

@@ -1,7 +1,9 @@
 // Reading level texts, and what the loader builds from them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -77,7 +79,63 @@ TEST(LevelText, TileIdsOutsideTheTableBecomeAirAndAreReported) {
     EXPECT_EQ(r.grid.At(1, 0), 120);
     EXPECT_EQ(r.grid.At(1, 2), 0);
     ASSERT_EQ(r.warnings.size(), 3u);
+    EXPECT_EQ(r.warningCount, 3);
     EXPECT_NE(r.warnings[0].find("line 1, cell 2"), std::string::npos);
+}
+
+// A text of `lines` lines of `cells` cells of `cell`.
+std::string Grid(std::size_t cells, std::size_t lines, const std::string& cell = "1") {
+    std::string line;
+    for (std::size_t i = 0; i < cells; ++i)
+        line += (i ? "," : "") + cell;
+    std::string text;
+    for (std::size_t j = 0; j < lines; ++j)
+        text += line + "\n";
+    return text;
+}
+
+TEST(LevelText, GridsPastTheLargestLevelAreRefusedBeforeTheyAreMade) {
+    const struct {
+        const char* name;
+        std::string text;
+        const char* says;
+    } cases[] = {
+        {"one cell too wide", Grid(4097, 2), "line 1 has 4097 cells; a level may be at most 4096 cells wide"},
+        {"one line too high", Grid(1, 513), "more than 512 lines"},
+        // 200 KB that would make a grid of 50 000 x 50 000 cells (10 GB).
+        {"a long first line over many short ones", Grid(50000, 1) + Grid(1, 50000), "more than 512 lines"},
+    };
+    for (const auto& c : cases) {
+        const LevelParseResult r = ParseLevelText(c.text);
+        EXPECT_FALSE(r.ok) << c.name;
+        EXPECT_NE(r.error.find(c.says), std::string::npos) << c.name << ": " << r.error;
+        EXPECT_TRUE(r.grid.empty()) << c.name;
+    }
+    const LevelParseResult largest = ParseLevelText(Grid(4096, 512, "0"));
+    ASSERT_TRUE(largest.ok) << largest.error;
+    EXPECT_EQ(largest.grid.columns(), 4096);
+    EXPECT_EQ(largest.grid.rows(), 512);
+}
+
+TEST(LevelLoad, OutOfRangeCellsAreLoggedOnceTheFirstFewByNameTheRestAsACount) {
+    std::vector<std::string> log;
+    const engine::LogSink previous =
+        engine::SetLogSink([&](std::string_view line) { log.emplace_back(line); });
+    {
+        // 10 000 cells of id 121 above a floor.
+        PlayHarness h({Grid(100, 100, "121") + Grid(100, 1, "1")});
+        h.Frames(1);
+        EXPECT_FALSE(h.play().levelLoadFailed) << h.play().levelLoadError;
+    }
+    engine::SetLogSink(previous);
+    const auto named = std::count_if(log.begin(), log.end(), [](const std::string& l) {
+        return l.find("tile id 121 is outside 0-120") != std::string::npos;
+    });
+    EXPECT_EQ(named, 5);
+    const auto counted = std::count_if(log.begin(), log.end(), [](const std::string& l) {
+        return l.find("... and 9995 more cells outside 0-120") != std::string::npos;
+    });
+    EXPECT_EQ(counted, 1);
 }
 
 // A level text of the given size, air everywhere but the listed cells.

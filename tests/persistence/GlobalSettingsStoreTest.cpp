@@ -259,6 +259,32 @@ TEST_F(GlobalSettingsStoreTest, SavesWriteInOrderAndFlushLast) {
               (std::vector<std::string>{"set LEVEL_SELECT_NUMBER_OF_LIVES", "set LSNLVH", "save"}));
 }
 
+TEST_F(GlobalSettingsStoreTest, CountersStoredAtTheTopOfTheIntRangeStayThere) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    store->SetInt("TIMES_PLAYED2", kTop);
+    store->SetInt("LEVEL_SELECT_LEVEL_SLAM_COUNT", kTop);
+    GS::LoadLevelSelectUserData();
+    GS::CountTimesPlayed();
+    EXPECT_EQ(GS::timesPlayed, kTop);
+    GS::AddLevelSelectSlamCount();
+    EXPECT_EQ(GS::levelSelectLevelSlamCount, kTop);
+    EXPECT_EQ(StoredInt("LEVEL_SELECT_LEVEL_SLAM_COUNT"), kTop);
+}
+
+TEST_F(GlobalSettingsStoreTest, TheStartScoreCountsOnlyBetweenZeroAndTheRunScore) {
+    constexpr int kTop = std::numeric_limits<int>::max(), kBottom = std::numeric_limits<int>::min();
+    const struct {
+        int start, run, levelOnly;
+    } cases[] = {
+        {0, 100, 100},  {40, 100, 60},       {100, 100, 0},    {101, 100, 100},
+        {-1, 100, 100}, {kBottom, 100, 100}, {kTop, 100, 100}, {kBottom, kTop, kTop},
+    };
+    for (const auto& c : cases) {
+        GS::levelSelectLevelStartScore = c.start;
+        EXPECT_EQ(GS::LevelOnlyScore(c.run), c.levelOnly) << c.start << " of " << c.run;
+    }
+}
+
 TEST_F(GlobalSettingsStoreTest, FlagsReadAsExactlyOneOrAsNonZero) {
     const struct {
         const char* key;

@@ -102,16 +102,19 @@ std::string NotAKeyName(std::string_view name, char space) {
         std::replace(out.begin(), out.end(), ' ', space);
         return out;
     };
-    std::string text = "'" + shown(name) + "' is not the name of a key";
+    std::string text = "'";
+    text.append(shown(name)).append("' is not the name of a key");
     if (name.empty() || name.size() > 64) return text;
     std::vector<std::pair<std::size_t, std::string_view>> close;
-    const std::size_t allowed = std::max<std::size_t>(1, name.size() / 3);
+    const std::size_t allowed = std::max<std::size_t>(2, name.size() / 3);
     for (std::string_view known : kNames)
         if (const std::size_t d = Distance(name, known); d <= allowed) close.emplace_back(d, known);
     std::stable_sort(close.begin(), close.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 0; i < close.size() && i < 3; ++i)
-        text += (i ? ", " : " (did you mean ") + shown(close[i].second);
+    for (std::size_t i = 0; i < close.size() && i < 3; ++i) {
+        text.append(i ? ", " : " (did you mean ");
+        text.append(shown(close[i].second));
+    }
     if (!close.empty()) text += "?)";
     return text;
 }
