@@ -21,11 +21,18 @@ void BM_LoadSettingsFile(benchmark::State& state) {
     fs::create_directories(dir);
     const fs::path file = DesktopSettings::FileIn(dir);
     {
-        // Every key different, plus every tenth one given twice.
+        // Short lines, so that even 110 000 keys stay under the 1 MiB a settings file may have: every
+        // key different, and every tenth one given again.
+        auto name = [](int i) {
+            std::string text = "k";
+            for (; i > 0; i /= 36)
+                text += "0123456789abcdefghijklmnopqrstuvwxyz"[i % 36];
+            return text;
+        };
         std::ofstream out(file, std::ios::binary);
         for (int i = 0; i < keys; ++i) {
-            out << "player.key" << i << " = " << i << "\n";
-            if (i % 10 == 0) out << "player.key" << i / 2 << " = again\n";
+            out << name(i) << "=1\n";
+            if (i % 10 == 0) out << name(i / 2) << "=2\n";
         }
     }
     const engine::LogSink previous = engine::SetLogSink([](std::string_view) {});
@@ -39,8 +46,11 @@ void BM_LoadSettingsFile(benchmark::State& state) {
     fs::remove_all(dir, ec);
 }
 BENCHMARK(BM_LoadSettingsFile)
-    ->RangeMultiplier(4)
-    ->Range(1 << 10, 1 << 17)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Arg(110000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
