@@ -104,11 +104,16 @@ std::string NotAKeyName(std::string_view name, char space) {
     };
     std::string text = "'";
     text.append(shown(name)).append("' is not the name of a key");
-    if (name.empty() || name.size() > 64) return text;
+    if (name.empty() || name.size() > 32) return text;
     std::vector<std::pair<std::size_t, std::string_view>> close;
     const std::size_t allowed = std::max<std::size_t>(2, name.size() / 3);
-    for (std::string_view known : kNames)
+    for (std::string_view known : kNames) {
+        // Names whose lengths differ by more than the edits allowed cannot come close.
+        const std::size_t gap =
+            known.size() > name.size() ? known.size() - name.size() : name.size() - known.size();
+        if (gap > allowed) continue;
         if (const std::size_t d = Distance(name, known); d <= allowed) close.emplace_back(d, known);
+    }
     std::stable_sort(close.begin(), close.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 0; i < close.size() && i < 3; ++i) {

@@ -165,7 +165,13 @@ int DesktopSettings::Load() {
         unreadable_ = true;
         return static_cast<int>(problems_.size());
     }
-    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+    return LoadText(text);
+}
+
+int DesktopSettings::LoadText(std::string_view text) {
+    lines_.clear();
+    problems_.clear();
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.remove_prefix(3);
 
     // One pass over the lines; a key given again is found through the index, not by a search.
     engine::LogSummary summary("problems in " + file_.string());

@@ -52,6 +52,8 @@ public:
     // Reads the file; no file means every default. Returns the number of lines reported (also in
     // `problems()`). A file that cannot be read at all is reported and then never overwritten.
     int Load();
+    // The same from a text already read (what Load does with the file's bytes).
+    int LoadText(std::string_view text);
     const std::vector<std::string>& problems() const { return problems_; }
     const std::filesystem::path& file() const { return file_; }
 

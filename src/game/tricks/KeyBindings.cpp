@@ -9,6 +9,7 @@
 namespace {
 
 constexpr const char* kCommaName = "comma";
+constexpr std::size_t kSuggested = 5;
 
 std::size_t Index(DesktopAction action) {
     return static_cast<std::size_t>(action);
@@ -184,8 +185,12 @@ bool KeyBindings::ApplySetting(std::string_view key, std::string_view value, std
         error = std::string(k) + ": " + why;
         return false;
     }
-    for (const std::string& name : unknown)
-        if (skipped) skipped->push_back(engine::NotAKeyName(name) + "; skipped");
+    // Suggestions for the first few only: a line of thousands of made-up names is not worth
+    // thousands of searches.
+    for (std::size_t i = 0; skipped && i < unknown.size(); ++i)
+        skipped->push_back((i < kSuggested ? engine::NotAKeyName(unknown[i])
+                                           : "'" + unknown[i] + "' is not the name of a key") +
+                           "; skipped");
     if (keys.empty()) {
         error = std::string(k) + ": none of its keys is the name of a key";
         return false;
