@@ -7,7 +7,8 @@ Runs keep starting until the time is up, each on a level and ride taken in turn 
 game has, with all six rides; one run in ten starts at the splash screen instead), a frame step between 1/120 and 1/25 s, a random stretch of play
 (10 s to 2 min of game time) and a random timeline of taps, swipes, keys and pauses. One data folder
 carries over from run to run, so the saves pile up as a player's would; every tenth run starts with
-an empty one. Each run's resident memory is sampled every 0.1 s. A run fails when it does not end
+an empty one. Each run's resident memory is sampled every 0.1 s (with the address sanitizer's
+quarantine of freed memory kept small, so the samples measure the game). A run fails when it does not end
 with status 0, when a sanitizer speaks, or when it prints no final state. Failed runs keep their
 timeline, command and output in OUT/failures (default build-asan/soak), with a summary in
 OUT/soak.json. The exit status is 1 when any run failed.
@@ -105,7 +106,10 @@ def main():
     shutil.rmtree(args.out, ignore_errors=True)
     os.makedirs(os.path.join(args.out, "failures"))
     env = dict(os.environ, SDL_VIDEODRIVER="offscreen", ALSOFT_DRIVERS="null", SDL_AUDIODRIVER="dummy",
-               ASAN_OPTIONS="abort_on_error=1", UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1")
+               # A small quarantine of freed memory: the default one (256 MB) fills up over a long run and
+               # would hide the game's own memory behind the sanitizer's.
+               ASAN_OPTIONS="abort_on_error=1:quarantine_size_mb=16",
+               UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1")
 
     deadline = time.monotonic() + args.minutes * 60
     lock = threading.Lock()
@@ -163,6 +167,9 @@ def main():
                       "screen": "%dx%d" % (width, height), "seconds": round(seconds_taken, 2),
                       "peak_rss_mb": round(max(samples) / 1024, 1) if samples else None,
                       "last_rss_mb": round(samples[-1] / 1024, 1) if samples else None,
+                      # From a quarter of the run to its end: what the run kept gaining.
+                      "rss_growth_mb": round((samples[-1] - samples[len(samples) // 4]) / 1024, 1)
+                      if len(samples) >= 8 else None,
                       "samples": len(samples), "problems": problems,
                       "state": json.loads(state[-1]) if state and state[-1].startswith("{") else None}
             if problems:
@@ -182,6 +189,7 @@ def main():
     failed = [r for r in runs if r["problems"]]
     peaks = sorted(r["peak_rss_mb"] for r in runs if r["peak_rss_mb"])
     long_runs = [r for r in runs if r["frames"] >= 3000 and r["peak_rss_mb"]]
+    growth = sorted(r["rss_growth_mb"] for r in long_runs if r["rss_growth_mb"] is not None)
     summary = {
         "seed": args.seed, "minutes": args.minutes, "runs": len(runs), "failed runs": len(failed),
         "frames": sum(r["frames"] for r in runs), "levels": all_levels, "rides": RIDES,
@@ -192,6 +200,8 @@ def main():
         "peak rss mb": {"min": peaks[0] if peaks else None, "median": peaks[len(peaks) // 2] if peaks else None,
                         "max": peaks[-1] if peaks else None},
         "long runs (3000+ frames)": len(long_runs),
+        "rss growth mb over the last 3/4 of long runs": {
+            "median": growth[len(growth) // 2] if growth else None, "max": growth[-1] if growth else None},
     }
     with open(os.path.join(args.out, "soak.json"), "w") as f:
         json.dump({"summary": summary, "runs": sorted(runs, key=lambda r: r["run"])}, f, indent=1)

@@ -5,7 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-ridgeline_install_deps "${RIDGELINE_CHECK_PACKAGES[@]}"
+# Xvfb and openbox: the window tests also run the window on a private X server, with a window
+# manager and without one. The checks' own packages come with them.
+ridgeline_install_deps xvfb openbox "${RIDGELINE_CHECK_PACKAGES[@]}"
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"
 export ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 
+#include "app/AssetFolders.h"
 #include "engine/audio/OpenAlBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -65,31 +67,22 @@ bool Game::Boot(std::string& error) {
     std::string customLevel;
     if (!options_.levelFile.empty() && !ReadLevelFile(options_.levelFile, customLevel, error)) return false;
 
-    // Resources: the folder given first, then this build's generated art and the committed content.
-    std::vector<fs::path> roots;
-    if (!options_.assetsDir.empty()) roots.emplace_back(options_.assetsDir);
-#ifdef RIDGELINE_GENERATED_ASSETS
-    roots.emplace_back(RIDGELINE_GENERATED_ASSETS);
-#endif
-#ifdef RIDGELINE_SOURCE_ASSETS
-    roots.emplace_back(RIDGELINE_SOURCE_ASSETS);
-#endif
-    ctx.resources.SetRoots(roots);
+    // Resources: the folder given first, then the installed data folder or this build's own.
+    ctx.resources.SetRoots(ResourceRoots(options_.assetsDir, ProgramFolder()));
 
     // So must a level named on the command line.
     if (!options_.startAtSplash && customLevel.empty()) {
         const LevelParseResult level =
             LevelSetup::ReadLevel(ctx.resources, options_.location, options_.level);
         if (!level.ok) {
-            error = "level " + std::to_string(options_.location) + "-" + std::to_string(options_.level) +
-                    " could not be loaded: " + level.error;
+            error = "the level could not be loaded: " + level.error;
             return false;
         }
     }
 
     ctx.dataFolder = options_.dataDir.empty() ? DefaultDataFolder() : fs::path(options_.dataDir);
     ctx.SetPreferences(engine::OpenSqlitePreferences(ctx.dataFolder / "preferences.db"));
-    ctx.SetAudio(engine::OpenAudioBackend());
+    ctx.SetAudio(audio_ ? std::move(audio_) : engine::OpenAudioBackend());
 
     RegisterScenes(ctx.scenes);
 
@@ -121,28 +114,29 @@ bool Game::Boot(std::string& error) {
     }
     desktopInput_.SetBindings(options_.bindings.ApplyTo(bindings));
 
+    // What a launch reads back from the store, as the main menu does at its start (the main menu
+    // does it again when it starts; a launch straight into play has no menu before it): the run and
+    // settings, the achievements and best scores (a finish writes whole rows of them, so they must be
+    // in memory first), and on the very first launch the first-run values.
     GlobalSettings::ResetToDefaults();
     GlobalSettings::LoadLevelSelectUserData();
-    // The first launch turns the empty store's zeros into the first-run values (the main menu's
-    // start-up step, done here at boot while the main menu is a stand-in screen, so every launch
-    // counts itself whichever scene it starts in).
-    if (GlobalSettings::firstLoadApp) {
-        if (GlobalSettings::timesPlayed == 0) GlobalSettings::InitLevelSelectUserValues();
-        GlobalSettings::firstLoadApp = false;
-        GlobalSettings::CountTimesPlayed();
-    }
-    // Without a level or ride on the command line the game starts at its splash screen.
+    GlobalSettings::LoadAchievements();
+    GlobalSettings::RunFirstLaunchStep();
+    GlobalSettings::LoadLevelScores();
+    // Without a level or ride on the command line the game starts at its splash screen, and the
+    // menus choose the location and level.
     if (options_.startAtSplash) {
-        GlobalSettings::SaveLevelSelectUserData();
         ctx.scenes.LoadNow(GlobalSettings::SCENE_START);
     } else {
-        // Otherwise it goes straight into the play scene of the chosen level and ride.
+        // Otherwise it goes straight into play of the chosen level and ride: a level chosen here is a
+        // fresh run, as one chosen in the level select is, so a checkpoint left from another level
+        // (or an earlier run of this one) is not resumed.
         GlobalSettings::levelSelectCurrentLocationNumber = options_.location;
         GlobalSettings::levelSelectCurrentLevelNumber = options_.level;
         GlobalSettings::currentVehicleType = options_.ride;
         GlobalSettings::useCustomLevel = !customLevel.empty();
         GlobalSettings::currentCustomLevel = customLevel;
-        GlobalSettings::SaveLevelSelectUserData();
+        GlobalSettings::ResetLevelSelectGame();
         ctx.scenes.LoadNow(GlobalSettings::SCENE_INGAME);
     }
     // The advert manager starts with the application, so the first cooldown runs from here.
@@ -202,6 +196,23 @@ std::string Number(double v) {
     return s;
 }
 
+std::string JsonEscape(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(c));
+            out += buf;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string Game::StateJson() const {
@@ -227,7 +238,18 @@ std::string Game::StateJson() const {
       << ",\"menu\":" << (sc ? std::to_string(sc->currentMenuMode) : std::string("null"))
       << ",\"location\":" << GlobalSettings::levelSelectCurrentLocationNumber
       << ",\"level\":" << GlobalSettings::levelSelectCurrentLevelNumber
-      << ",\"ride\":" << static_cast<int>(GlobalSettings::currentVehicleType) << "}";
+      << ",\"ride\":" << static_cast<int>(GlobalSettings::currentVehicleType);
+    // The sources playing now: name -> [gain, pitch]. A name that comes again is numbered.
+    o << ",\"sounds\":{";
+    std::map<std::string, int> seen;
+    bool first = true;
+    for (const engine::PlayingSound& s : context_->audio().PlayingSounds()) {
+        o << (first ? "" : ",") << '"' << JsonEscape(s.name);
+        if (const int n = ++seen[s.name]; n > 1) o << '#' << n;
+        o << "\":[" << Number(s.gain) << ',' << Number(s.pitch) << ']';
+        first = false;
+    }
+    o << "}}";
     return o.str();
 }
 

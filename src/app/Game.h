@@ -28,6 +28,9 @@ public:
     explicit Game(const Options& options);
     ~Game();
 
+    // The sound backend to use in place of the sound card's (set before Boot).
+    void UseAudio(std::unique_ptr<engine::AudioBackend> backend) { audio_ = std::move(backend); }
+
     // Opens the data folder and its stores, finds the resources, applies the command line to the
     // game's shared record and loads the first scene. False (with `error`) when the game cannot start,
     // for example a level file that is not a valid level.
@@ -55,6 +58,7 @@ private:
     Options options_;
     std::unique_ptr<engine::Context> context_;
     DesktopInput desktopInput_;
+    std::unique_ptr<engine::AudioBackend> audio_;
     long frame_ = 0;
 };
 

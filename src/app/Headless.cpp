@@ -1,10 +1,13 @@
 // Headless runs: a fixed frame step, a frozen real-time clock, scripted input and, on request, a
-// software-rendered screenshot of the last frame.
+// software-rendered screenshot of the last frame and a recording of the run's sound.
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 #include "app/Game.h"
 #include "app/Run.h"
+#include "engine/audio/OpenAlBackend.h"
+#include "engine/audio/WavFile.h"
 #include "engine/core/Scene.h"
 #include "engine/headless/OffscreenRenderer.h"
 #include "engine/headless/Timeline.h"
@@ -29,6 +32,36 @@ int RunHeadless(const Options& options) {
     }
 
     Game game(options);
+    // The sound recording: the mix of a loopback device, rendered after each frame for exactly the
+    // time the frame took.
+    engine::LoopbackAudio* loopback = nullptr;
+    engine::WavStreamWriter recording;
+    std::vector<std::int16_t> mix;
+    if (!options.audioOut.empty()) {
+        std::string why;
+        auto audio = engine::OpenLoopbackAudio(why);
+        if (!audio) {
+            std::fprintf(stderr, "ridgeline: --audio-out: %s\n", why.c_str());
+            return 1;
+        }
+        if (!recording.Open(options.audioOut, engine::LoopbackAudio::kChannels,
+                            engine::LoopbackAudio::kRate)) {
+            std::fprintf(stderr, "ridgeline: --audio-out: %s cannot be written\n", options.audioOut.c_str());
+            return 1;
+        }
+        loopback = audio.get();
+        game.UseAudio(std::move(audio));
+    }
+    auto recordFrame = [&] {
+        if (!loopback) return;
+        const long n = game.frameNumber();
+        const std::size_t frames =
+            engine::AudioFramesThrough(n, options.dt) - engine::AudioFramesThrough(n - 1, options.dt);
+        mix.resize(frames * engine::LoopbackAudio::kChannels);
+        loopback->Render(mix.data(), frames);
+        recording.Write(mix.data(), frames);
+    };
+
     std::string error;
     if (!game.Boot(error)) {
         std::fprintf(stderr, "ridgeline: %s\n", error.c_str());
@@ -42,6 +75,7 @@ int RunHeadless(const Options& options) {
             timeline->Apply(frameEnd + 1e-9, game.context().input,
                             [&](bool paused) { game.ApplicationPause(paused); });
         game.Frame(options.dt, 0.0);
+        recordFrame();
         if (options.trace) std::printf("%s\n", game.StateJson().c_str());
         if (game.context().quitRequested) break;
     }
@@ -62,6 +96,10 @@ int RunHeadless(const Options& options) {
                          options.screenshot.c_str());
             status = 1;
         }
+    }
+    if (loopback && !recording.Close()) {
+        std::fprintf(stderr, "ridgeline: could not write the sound recording %s\n", options.audioOut.c_str());
+        status = 1;
     }
     if (options.state) std::printf("%s\n", game.StateJson().c_str());
     std::fflush(stdout);

@@ -58,8 +58,9 @@ bool ParseRide(const std::string& s, VehicleType& ride) {
 }  // namespace
 
 const char* UsageText() {
-    return "usage: ridgeline [options]\n"
-           "  (without --level, --ride or --level-file the game starts at its splash screen)\n"
+    return "Usage: ridgeline [options]\n"
+           "Without --level, --ride or --level-file the game starts at its splash screen.\n"
+           "\n"
            "  --level L-N            play level N (1-30) of location L (1-4); default 1-1\n"
            "  --ride RIDE            snowboard, sled, ski, snowskate, dazezedi or bmx; default snowboard\n"
            "  --level-file PATH      play a level file from disk\n"
@@ -70,7 +71,7 @@ const char* UsageText() {
            "  --assets DIR           look for game resources in DIR first\n"
            "  --bind ACTION=KEY      play ACTION with KEY (repeatable; KEY may be a list: x,pad x);\n"
            "                         the first --bind of an action replaces its keys, more add keys.\n"
-           "                         ACTION: push, jump, up, down, left, right, pause, back.\n"
+           "                         ACTION: push, jump, up, down, left, right, pause, back, select.\n"
            "                         KEY: the key's name in lower case (space, left shift, a, comma,\n"
            "                         pad a, pad start, ...). Defaults: push = left shift, x, pad x;\n"
            "                         jump = space, pad a; up/down/left/right = the arrows, w/s/a/d and\n"
@@ -89,6 +90,8 @@ const char* UsageText() {
            "                           <seconds> key <name> down|up\n"
            "                           <seconds> pause|resume\n"
            "  --screenshot FILE.png  save the last frame\n"
+           "  --audio-out FILE.wav   record the run's sound (stereo, 16-bit, 44.1 kHz), mixed in\n"
+           "                         step with the frames: dt x 44100 sound frames a frame\n"
            "  --state                print the game state as one JSON line at exit (also in a window)\n"
            "  --trace                print the game state as one JSON line per frame (also in a window)\n";
 }
@@ -127,7 +130,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.trace = true;
         } else if (a == "--level" || a == "--ride" || a == "--level-file" || a == "--window" ||
                    a == "--data-dir" || a == "--assets" || a == "--screen" || a == "--frames" ||
-                   a == "--dt" || a == "--input" || a == "--screenshot" || a == "--bind") {
+                   a == "--dt" || a == "--input" || a == "--screenshot" || a == "--bind" ||
+                   a == "--audio-out") {
             if (!value(v)) return fail(a + " needs a value");
             if (a == "--level" || a == "--ride" || a == "--level-file") playChosen = true;
             if (a == "--level") {
@@ -181,6 +185,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 if (!o.bindings.Add(v, why)) return fail("--bind: " + why);
             } else if (a == "--screenshot") {
                 o.screenshot = v;
+                headlessOnly = true;
+                headlessOption = a;
+            } else if (a == "--audio-out") {
+                if (v.empty()) return fail("--audio-out needs a file name");
+                o.audioOut = v;
                 headlessOnly = true;
                 headlessOption = a;
             }

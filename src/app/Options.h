@@ -48,6 +48,7 @@ struct Options {
     double dt = 1.0 / 60.0;
     std::string inputFile;
     std::string screenshot;
+    std::string audioOut;  // a WAV file that records the run's sound
     bool state = false;
     bool trace = false;
 };

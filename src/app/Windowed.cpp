@@ -7,6 +7,7 @@
 
 #include "app/Game.h"
 #include "app/Run.h"
+#include "app/ScreenshotKey.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/DrawList.h"
@@ -55,15 +56,13 @@ int RunWindowed(const Options& options) {
     const auto start = Clock::now();
     auto last = start;
     bool minimized = false;
-    std::pair<int, int> windowSize{wo.width, wo.height};
-    bool fullscreen = window->fullscreen();
+    ScreenshotKey screenshots(PicturesFolder(ProcessEnvironment()));
     while (!game.context().quitRequested) {
         const engine::sdl::WindowEvents ev = window->Pump(game.context().input);
         if (ev.quit) break;
-        if (ev.resized) {
-            game.SetScreenSize(ev.width, ev.height);
-            if (!window->fullscreen()) windowSize = {ev.width, ev.height};
-        }
+        // The game lays itself out for the size the window really draws at, whatever was asked
+        // for: a window manager may refuse or change a size, and none may be there to answer.
+        game.SetScreenSize(ev.width, ev.height);
         // Losing the focus or being minimised is the application pause of the game.
         if (ev.focusLost || ev.minimized) {
             engine::Log(ev.minimized ? "window minimised: the game pauses"
@@ -77,14 +76,13 @@ int RunWindowed(const Options& options) {
         const auto now = Clock::now();
         const double dt = std::chrono::duration<double>(now - last).count();
         last = now;
-        game.Frame(dt, std::chrono::duration<double>(now - start).count());
+        const double secondsSinceStart = std::chrono::duration<double>(now - start).count();
+        game.Frame(dt, secondsSinceStart);
         // F11 (or Alt+Enter) switches between the window and fullscreen.
         const engine::Input& input = game.context().input;
         if (input.GetKeyDown("f11") ||
-            (input.GetKeyDown("return") && (input.GetKey("left alt") || input.GetKey("right alt")))) {
+            (input.GetKeyDown("return") && (input.GetKey("left alt") || input.GetKey("right alt"))))
             window->ToggleFullscreen();
-            fullscreen = window->fullscreen();
-        }
         if (options.trace) {
             std::printf("%s\n", game.StateJson().c_str());
             std::fflush(stdout);
@@ -95,16 +93,23 @@ int RunWindowed(const Options& options) {
             continue;
         }
         if (engine::Scene* scene = game.scene()) {
-            const engine::DrawList list =
+            engine::DrawList list =
                 engine::BuildDrawList(*scene, window->drawableWidth(), window->drawableHeight());
+            // F12 saves the frame as the game drew it, before our own message goes over it.
+            if (input.GetKeyDown("f12")) {
+                window->renderer().Draw(list);
+                screenshots.Save(window->renderer(), LocalTimeNow(), secondsSinceStart);
+            }
+            screenshots.AddMessage(list, secondsSinceStart);
             window->renderer().Draw(list);
         }
         window->renderer().Present();
     }
     if (options.state) std::printf("%s\n", game.StateJson().c_str());
     // Remembered for the next start.
-    if (!options.windowSizeGiven) settings.SetWindowSize(windowSize.first, windowSize.second);
-    if (!options.fullscreen) settings.SetWindowFullscreen(fullscreen);
+    // Remembered for the next start: the windowed size (also when the game ends in fullscreen).
+    if (!options.windowSizeGiven) settings.SetWindowSize(window->windowedWidth(), window->windowedHeight());
+    if (!options.fullscreen) settings.SetWindowFullscreen(window->fullscreen());
     return 0;
 }
 

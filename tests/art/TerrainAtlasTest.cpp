@@ -348,12 +348,25 @@ TEST_F(TerrainAtlas, NeighbouringCellsMeetWithoutASeam) {
     struct Join {
         int first, second;
         bool sideBySide;  // else `first` lies on top of `second`
+        // How far (in pixels) a line crossing the edge moves along it from one cell's last row of
+        // pixels to the other's first: 1 up to 45 degrees, 2 for a 26-degree line across a
+        // horizontal edge.
+        int along = 1;
     };
-    const Join joins[] = {
+    std::vector<Join> joins = {
         {1, 1, true},   {1, 29, true},  {31, 1, true},  {1, 94, true},   {94, 1, true},   {1, 96, true},
         {96, 1, true},  {1, 26, true},  {8, 3, true},   {43, 43, true},  {76, 76, true},  {15, 16, true},
         {16, 17, true}, {22, 22, true}, {1, 22, false}, {15, 15, false}, {22, 22, false}, {43, 22, false},
     };
+    // A hillside's cells: each straight falling or rising cell over the cell that holds the rider
+    // under it, that cell beside the next slope cell and the body, and the body under it. (Where a
+    // curve meets the cell under it the curve's own bend shows: those are left out.)
+    const Join hillside[] = {
+        {9, 6, false},   {6, 9, true},   {6, 7, true},   {22, 6, true},      {6, 22, false},
+        {8, 3, false},   {3, 22, true},  {3, 22, false}, {40, 31, true},     {22, 40, true},
+        {40, 22, false}, {30, 39, true}, {39, 22, true}, {29, 40, false, 2}, {28, 39, false, 2},
+    };
+    joins.insert(joins.end(), std::begin(hillside), std::end(hillside));
     for (int location = 1; location <= artgen::kLocationCount; ++location) {
         const Atlas& atlas = AtlasOf(location);
         for (const Join& j : joins) {
@@ -381,7 +394,7 @@ TEST_F(TerrainAtlas, NeighbouringCellsMeetWithoutASeam) {
             for (int i = 0; i < kCellPixels; ++i) {
                 opaque += last(i).a > 0 || first(i).a > 0;
                 bool matched = false;
-                for (int k = std::max(0, i - 1); k <= std::min(kCellPixels - 1, i + 1); ++k)
+                for (int k = std::max(0, i - j.along); k <= std::min(kCellPixels - 1, i + j.along); ++k)
                     matched = matched || same(last(i), first(k)) || same(last(k), first(i));
                 if (!matched && unmatched++ == 0) firstUnmatched = std::to_string(i);
             }

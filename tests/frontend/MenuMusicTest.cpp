@@ -10,6 +10,7 @@
 #include "game/frontend/MenuMusic.h"
 #include "game/frontend/SceneFlow.h"
 #include "game/persistence/GlobalSettings.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -87,7 +88,9 @@ TEST(MenuMusic, OneSharedMusicPlaysOnAcrossMenuScenesAndEndsInPlay) {
 
 TEST(MenuMusic, FollowsTheSoundSetting) {
     FrontendHarness h(/*withMusic=*/true);
+    // Sound turned off and saved, as the settings switch does; the main menu reads it back.
     GlobalSettings::soundEnabled = false;
+    GlobalSettings::SaveSoundSettings();
     h.context().scenes.LoadNow(GlobalSettings::SCENE_MENU_A);
     h.Frames(1);
     // Adopted, but silent while sound is off.
@@ -103,6 +106,9 @@ TEST(MenuMusic, FollowsTheSoundSetting) {
 
 TEST(MenuMusic, WithoutAClipTheMusicIsSilentAndEverythingElseHolds) {
     FrontendHarness h;
+    // The menus find their resources in a folder without the music.
+    TempDir empty;
+    h.context().resources.SetRoots({empty.path()});
     h.context().scenes.LoadNow(GlobalSettings::SCENE_MENU_A);
     h.Frames(3);
     ASSERT_NE(Shared(), nullptr);

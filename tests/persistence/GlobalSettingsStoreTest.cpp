@@ -40,12 +40,7 @@ protected:
     // an install turn the all-zero values of the empty store into the first-run values.
     static void MainMenuStart() {
         GS::LoadLevelSelectUserData();
-        if (GS::firstLoadApp) {
-            if (GS::timesPlayed == 0) GS::InitLevelSelectUserValues();
-            GS::firstLoadApp = false;
-            ++GS::timesPlayed;
-            GS::SaveLevelSelectUserData();
-        }
+        GS::RunFirstLaunchStep();
     }
 
     std::int32_t StoredInt(const std::string& key) const {

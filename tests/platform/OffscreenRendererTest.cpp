@@ -261,6 +261,60 @@ TEST_F(OffscreenRendererTest, MultiLineTextFollowsItsAlignment) {
     EXPECT_LT(rightBottom.x0 + 10, rightTop.x0);
 }
 
+TEST_F(OffscreenRendererTest, StyledTextHasItsOutlineItsShadowAndItsLineSpacing) {
+    std::string error;
+    renderer = OffscreenRenderer::Create(96, 96, error);
+    ASSERT_TRUE(renderer) << error;
+    const Picture p = DrawAndRead(Frame(96, 96, {0, 0, 0, 1}, {StyledText({20, 10})}));
+    const Rgba red{255, 0, 0, 255}, blue{0, 0, 255, 255}, green{0, 255, 0, 255};
+    // The letters of each line, found in the upper and lower halves.
+    auto half = [&](int y0, int y1, Rgba colour) {
+        Picture part{p.width, y1 - y0, {}};
+        part.rgba.assign(p.rgba.begin() + std::ptrdiff_t(y0) * p.width * 4,
+                         p.rgba.begin() + std::ptrdiff_t(y1) * p.width * 4);
+        Box b = ColourBox(part, colour);
+        b.y0 += y0, b.y1 += y0;
+        return b;
+    };
+    // (The strokes are thinner than the outline is wide: red shows only because the fill is
+    // drawn last.)
+    const Box first = half(0, 45, red), second = half(45, 96, red);
+    ASSERT_FALSE(first.empty() || second.empty());
+    EXPECT_NEAR(second.y0 - first.y0, 2.5 * 16, 1);
+    EXPECT_EQ(second.x0, first.x0);
+    // The outline rings the letters, two pixels out; the shadow lies below and to the right.
+    const Box outline = half(0, 45, blue), shadow = half(0, 45, green);
+    ASSERT_FALSE(outline.empty() || shadow.empty());
+    EXPECT_NEAR(first.x0 - outline.x0, 2, 1);
+    EXPECT_NEAR(first.y0 - outline.y0, 2, 1);
+    EXPECT_NEAR(outline.x1 - first.x1, 2, 1);
+    EXPECT_NEAR(shadow.x1 - outline.x1, 4, 1);
+    EXPECT_NEAR(shadow.y1 - outline.y1, 4, 1);
+}
+
+TEST_F(OffscreenRendererTest, TextWithAWrapWidthBreaksBetweenWordsToFitIt) {
+    std::string error;
+    renderer = OffscreenRenderer::Create(200, 60, error);
+    ASSERT_TRUE(renderer) << error;
+    // Lines of 16 pixels, broken to 32 pixels (two line heights): "IIII" fits, "IIII IIII" does not.
+    auto wrapped = Text("IIII IIII", {4, 4}, 16, TextAnchor::UpperLeft);
+    wrapped.wrapLines = 2;
+    auto whole = Text("IIII IIII", {4, 40}, 16, TextAnchor::UpperLeft);
+    const Picture p = DrawAndRead(Frame(200, 60, {0, 0, 0, 1}, {wrapped, whole}));
+    // The ink of the rows from y0 to y1.
+    auto ink = [&](int y0, int y1) {
+        Picture part{p.width, y1 - y0, {}};
+        part.rgba.assign(p.rgba.begin() + std::ptrdiff_t(y0) * p.width * 4,
+                         p.rgba.begin() + std::ptrdiff_t(y1) * p.width * 4);
+        return InkBox(part, {0, 0, 0, 255});
+    };
+    const Box first = ink(4, 20), second = ink(20, 36), unbroken = ink(40, 56);
+    ASSERT_FALSE(first.empty() || second.empty() || unbroken.empty());
+    EXPECT_LE(first.x1, 4 + 32);
+    EXPECT_NEAR(first.x1 - first.x0, second.x1 - second.x0, 2) << "one word a line";
+    EXPECT_GT(unbroken.x1 - unbroken.x0, 2 * (first.x1 - first.x0)) << "without a width, one line";
+}
+
 TEST_F(OffscreenRendererTest, SameFrameGivesTheSameBytesEveryTime) {
     auto tex = FourColours(engine::FilterMode::Bilinear);
     engine::DrawItem tri;

@@ -137,20 +137,47 @@ bool LogCapture::Contains(const std::string& part) const {
     return false;
 }
 
-Box InkBox(const Picture& p, Rgba bg, int threshold) {
+namespace {
+
+bool Near(Rgba a, Rgba b, int threshold) {
+    return std::abs(a.r - b.r) <= threshold && std::abs(a.g - b.g) <= threshold &&
+           std::abs(a.b - b.b) <= threshold;
+}
+
+template <class Keep>
+Box BoxWhere(const Picture& p, Keep keep) {
     Box b;
     for (int y = 0; y < p.height; ++y)
         for (int x = 0; x < p.width; ++x) {
-            const Rgba c = p.At(x, y);
-            if (std::abs(c.r - bg.r) > threshold || std::abs(c.g - bg.g) > threshold ||
-                std::abs(c.b - bg.b) > threshold) {
-                b.x0 = std::min(b.x0, x);
-                b.y0 = std::min(b.y0, y);
-                b.x1 = std::max(b.x1, x);
-                b.y1 = std::max(b.y1, y);
-            }
+            if (!keep(p.At(x, y))) continue;
+            b.x0 = std::min(b.x0, x);
+            b.y0 = std::min(b.y0, y);
+            b.x1 = std::max(b.x1, x);
+            b.y1 = std::max(b.y1, y);
         }
     return b;
+}
+
+}  // namespace
+
+Box InkBox(const Picture& p, Rgba bg, int threshold) {
+    return BoxWhere(p, [&](Rgba c) { return !Near(c, bg, threshold); });
+}
+
+Box ColourBox(const Picture& p, Rgba colour, int threshold) {
+    return BoxWhere(p, [&](Rgba c) { return Near(c, colour, threshold); });
+}
+
+engine::DrawItem StyledText(engine::Vector2 origin) {
+    // Red letters, a blue outline 2 pixels wide, a green shadow 4 pixels down and right, and the
+    // second line two and a half lines below the first.
+    engine::DrawItem t = Text("H\nH", origin, 16, engine::TextAnchor::UpperLeft, {1, 0, 0, 1});
+    t.lineSpacing = 2.5;
+    t.effect.outlineColor = {0, 0, 1, 1};
+    t.effect.outlineWidth = 0.125;
+    t.effect.shadowColor = {0, 1, 0, 1};
+    t.effect.shadowOffset = 0.25;
+    return t;
 }
 
 }  // namespace platformtest

@@ -60,5 +60,11 @@ struct Box {
     bool empty() const { return x1 < 0; }
 };
 Box InkBox(const Picture& p, Rgba background, int threshold = 40);
+// The bounding box of pixels within `threshold` of `colour` on every channel.
+Box ColourBox(const Picture& p, Rgba colour, int threshold = 40);
+
+// Two lines of red text with a blue outline, a green shadow and a line spacing of 2.5, for the
+// tests that both renderers draw styled text alike.
+engine::DrawItem StyledText(engine::Vector2 origin);
 
 }  // namespace platformtest

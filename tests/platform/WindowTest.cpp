@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/headless/OffscreenRenderer.h"
 #include "platform/PlatformSupport.h"
 
 namespace {
@@ -156,6 +157,29 @@ TEST_F(WindowTest, RepeatingTextureDrawsOnOpenGlToo) {
     }
 }
 
+// Outlined, shadowed and spaced text comes out of the window's renderer as out of the headless one.
+TEST_F(WindowTest, StyledTextIsDrawnAsHeadless) {
+    const engine::DrawList frame = Frame(kW, kH, {0, 0, 0, 1}, {StyledText({40, 30})});
+    window->renderer().Draw(frame);
+    const auto dir = TestFolder();
+    ASSERT_TRUE(window->renderer().SaveScreenshot((dir / "window.png").string()));
+    std::string error;
+    auto headless = engine::headless::OffscreenRenderer::Create(kW, kH, error);
+    ASSERT_TRUE(headless) << error;
+    headless->Draw(frame);
+    ASSERT_TRUE(headless->SaveScreenshot((dir / "headless.png").string()));
+    const Picture a = LoadPng(dir / "window.png"), b = LoadPng(dir / "headless.png");
+    for (Rgba colour : {Rgba{255, 0, 0, 255}, Rgba{0, 0, 255, 255}, Rgba{0, 255, 0, 255}}) {
+        SCOPED_TRACE(testing::Message() << colour.r << "," << colour.g << "," << colour.b);
+        const Box x = ColourBox(a, colour), y = ColourBox(b, colour);
+        ASSERT_FALSE(x.empty() || y.empty());
+        EXPECT_NEAR(x.x0, y.x0, 1);
+        EXPECT_NEAR(x.y0, y.y0, 1);
+        EXPECT_NEAR(x.x1, y.x1, 1);
+        EXPECT_NEAR(x.y1, y.y1, 1);
+    }
+}
+
 TEST_F(WindowTest, MousePressDragReleaseIsFingerZero) {
     PushMouse(SDL_MOUSEBUTTONDOWN, 10, 20);
     NextFrame();
@@ -280,6 +304,60 @@ TEST_F(WindowTest, ReportsTheNewDrawableSizeWhenResized) {
     NextFrame();
     ASSERT_EQ(input.touchCount(), 1);
     EXPECT_EQ(input.GetTouch(0).position.y, 299);
+}
+
+// Fullscreen by either road fills the display, reports the size it really draws at, and a switch
+// back gives the window its windowed size again; opening fullscreen ends at the same place.
+TEST(WindowFullscreen, FillsTheDisplayAndSwitchesBackToTheWindowedSize) {
+    using engine::sdl::FullscreenStyle;
+    for (FullscreenStyle style : {FullscreenStyle::System, FullscreenStyle::CoveringWindow}) {
+        for (bool openFullscreen : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (style == FullscreenStyle::System ? "system" : "covering")
+                                            << (openFullscreen ? ", opened fullscreen" : ""));
+            engine::sdl::WindowOptions options;
+            options.width = kW;
+            options.height = kH;
+            options.vsync = false;
+            options.fullscreen = openFullscreen;
+            options.fullscreenStyle = style;
+            std::string error;
+            auto window = Window::Open(options, error);
+            ASSERT_TRUE(window) << error;
+            EXPECT_EQ(window->fullscreenStyle(), style);
+            SDL_Rect display{};
+            ASSERT_EQ(SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window->sdlWindow()), &display), 0);
+            ASSERT_TRUE(display.w != kW || display.h != kH) << "the display must differ from the window";
+            Input input;
+            if (!openFullscreen) {
+                EXPECT_FALSE(window->fullscreen());
+                window->ToggleFullscreen();
+            }
+            auto events = window->Pump(input);
+            EXPECT_TRUE(window->fullscreen());
+            EXPECT_EQ(events.width, display.w);
+            EXPECT_EQ(events.height, display.h);
+            EXPECT_EQ(window->drawableWidth(), display.w);
+            // The windowed size is kept for the switch back (and for the next start).
+            EXPECT_EQ(window->windowedWidth(), kW);
+            EXPECT_EQ(window->windowedHeight(), kH);
+
+            window->ToggleFullscreen();
+            events = window->Pump(input);
+            EXPECT_FALSE(window->fullscreen());
+            EXPECT_EQ(events.width, kW);
+            EXPECT_EQ(events.height, kH);
+            EXPECT_EQ(window->windowedWidth(), kW);
+            EXPECT_EQ(window->windowedHeight(), kH);
+            // A picture drawn now covers the window exactly, as the renderer's output says.
+            window->renderer().Draw(Frame(kW, kH, {0, 0, 1, 1}, {Quad(0, 0, kW, kH, {1, 0, 0, 1})}));
+            const auto png = TestFolder() / "after-fullscreen.png";
+            ASSERT_TRUE(window->renderer().SaveScreenshot(png.string()));
+            const Picture p = LoadPng(png);
+            EXPECT_EQ(p.width, kW);
+            EXPECT_EQ(p.height, kH);
+            EXPECT_EQ(p.At(kW - 1, kH - 1).r, 255);
+        }
+    }
 }
 
 TEST(WindowOpen, WithoutADisplayFailsWithOneLine) {

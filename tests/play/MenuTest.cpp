@@ -223,8 +223,8 @@ TEST_F(MenuTest, EveryPictureOfThePanelIsDrawnFromAGeneratedTexture) {
             << o->name() << ": " << r->sharedMaterial->name;
         ++pictures;
     }
-    // The shade, two back panels, three badges, ten buttons and the loading icon.
-    EXPECT_EQ(pictures, 17);
+    // The shade, two back panels, three badges, ten buttons, two focus rings and the loading icon.
+    EXPECT_EQ(pictures, 19);
 }
 
 TEST_F(MenuTest, ThePanelRidesInFrontOfTheCameraAndHiddenButtonsCannotBeHit) {

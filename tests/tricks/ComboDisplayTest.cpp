@@ -76,29 +76,30 @@ TEST(TrickLabel, AComboOpenedByABoostShowsItsJumpAsABoost) {
 TEST(TrickLabel, ColoursFollowTheComboAndTheLocation) {
     struct Case {
         int location;
-        engine::Color running, landed;
+        engine::Color readOuts;  // lives, score and tokens
     };
-    const engine::Color failed{1, 0.3f, 0.3f, 1};
-    const Case cases[] = {{1, {0.3f, 0.3f, 0.3f, 1}, {0.2f, 0.2f, 0.2f, 1}},
-                          {3, {0.3f, 0.3f, 0.3f, 1}, {0.2f, 0.2f, 0.2f, 1}},
-                          {4, {0.6f, 0.6f, 0.6f, 1}, {0.8f, 0.9f, 0.9f, 1}}};
+    // The trick label is bright in a dark outline on every sky: white, gold once landed, red once
+    // failed.
+    const engine::Color running{1, 1, 1, 1}, landed{1, 0.82f, 0.2f, 1}, failed{1, 0.3f, 0.3f, 1};
+    const Case cases[] = {{1, {0.2f, 0.2f, 0.2f, 1}}, {3, {0.2f, 0.2f, 0.2f, 1}}, {4, {0.8f, 0.9f, 0.9f, 1}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.location);
         PlayHarness h(PlaySetup{tricktest::kFlat, c.location, 1});
         h.Frames(1);
         S& sc = h.play();
         // The scene start colours the read-outs.
-        EXPECT_EQ(sc.tricksTextMesh->color, c.running);
-        EXPECT_EQ(sc.livesTextMesh->color, c.landed);
-        EXPECT_EQ(sc.scoreTextMesh->color, c.landed);
-        EXPECT_EQ(sc.tokensTextMesh->color, c.landed);
+        EXPECT_EQ(sc.tricksTextMesh->color, running);
+        EXPECT_GT(sc.tricksTextMesh->effect.outlineWidth, 0);
+        EXPECT_EQ(sc.livesTextMesh->color, c.readOuts);
+        EXPECT_EQ(sc.scoreTextMesh->color, c.readOuts);
+        EXPECT_EQ(sc.tokensTextMesh->color, c.readOuts);
 
         sc.currentMoveType = sc.MOVE_JUMPING;
         sc.AddTrickToCombo(sc.TRICK_SNOWBOARD_TAIL_GRAB);
         sc.EndTrickCombo();
-        EXPECT_EQ(sc.tricksTextMesh->color, c.landed);
+        EXPECT_EQ(sc.tricksTextMesh->color, landed);
         sc.AddTrickToCombo(sc.TRICK_SNOWBOARD_TAIL_GRAB);
-        EXPECT_EQ(sc.tricksTextMesh->color, c.running);
+        EXPECT_EQ(sc.tricksTextMesh->color, running);
         sc.CancelCombo();
         EXPECT_EQ(sc.tricksTextMesh->color, failed);
     }
@@ -259,7 +260,7 @@ TEST(ComboLanding, AnOllieLandedCleanlyScoresNothingAndShowsItsPoints) {
     ASSERT_EQ(sc.currentMoveType, sc.MOVE_JUMPING);
     ASSERT_TRUE(r.UntilLanded());
     EXPECT_EQ(r.Label(), " + Ollie\n   0 pts");
-    EXPECT_EQ(r.LabelColour(), sc.guiComboLandedColor);
+    EXPECT_EQ(r.LabelColour(), sc.trickLandedColor);
     EXPECT_EQ(sc.comboList, std::vector<std::string>{"6_"});
     EXPECT_FLOAT_EQ(GlobalSettings::levelSelectCurrentScore, 0);
 }

@@ -2,9 +2,6 @@
 // text form, and a rebound key playing the game.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,6 +12,7 @@
 #include "game/play/SkaterControl.h"
 #include "game/tricks/KeyBindings.h"
 #include "support/LevelBuilder.h"
+#include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -94,7 +92,8 @@ TEST(KeyBindings, TheSettingsFileFormRoundTrips) {
               "bind.left = left, a, pad left\n"
               "bind.right = right, d, pad right\n"
               "bind.pause = p, pad start\n"
-              "bind.back = escape, pad b\n");
+              "bind.back = escape, pad b\n"
+              "bind.select = return, keypad enter, space, pad a\n");
 
     KeyBindings changed = KeyBindings::Defaults();
     changed.SetKeys(DesktopAction::Jump, {"j", ","});
@@ -149,23 +148,6 @@ TEST(KeyBindings, NamesNoKeyHasAreSkippedInTheSettingsFileWithAWarning) {
     EXPECT_EQ(b.KeysOf(DesktopAction::Push), (Keys{"\xc3\xbc", "keypad enter", "f5"}));
 }
 
-struct RunResult {
-    int status = -1;
-    std::string out;
-};
-
-RunResult RunGame(const std::string& args) {
-    RunResult r;
-    FILE* p = popen((std::string(RIDGELINE_BINARY) + " " + args + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    while (std::fgets(buf.data(), buf.size(), p))
-        r.out += buf.data();
-    const int status = pclose(p);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
 // The game of a command line, in play on flat ground, after `key` is tapped.
 int MenuAfterTapping(const std::vector<std::string>& bindArgs, const std::string& key) {
     TempDir dir;
@@ -205,8 +187,9 @@ TEST(KeyBindings, AnUnknownKeyInTheSettingsFileIsReportedAndTheDefaultsPlay) {
     TempDir dir;
     dir.Write("data/settings.ini", "bind.pause = nosuchkey\n");
     const auto keys = dir.Write("keys.txt", "3.0 key p down\n3.1 key p up\n3.5 key p down\n3.6 key p up\n");
-    const RunResult r = RunGame("--headless --level 1-1 --frames 240 --no-ads --state --input " +
-                                keys.string() + " --data-dir " + (dir.path() / "data").string());
+    const ProgramRun r = RunGame("--headless --level 1-1 --frames 240 --no-ads --state --input " +
+                                     keys.string() + " --data-dir " + (dir.path() / "data").string(),
+                                 /*withLog=*/true);
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("bind.pause: 'nosuchkey' is not the name of a key; skipped"), std::string::npos)
         << r.out;
@@ -215,7 +198,7 @@ TEST(KeyBindings, AnUnknownKeyInTheSettingsFileIsReportedAndTheDefaultsPlay) {
 }
 
 TEST(KeyBindings, ABadBindStopsTheProgramWithStatusTwo) {
-    const RunResult r = RunGame("--headless --bind fly=j");
+    const ProgramRun r = RunGame("--headless --bind fly=j", /*withLog=*/true);
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.out.find("--bind: unknown action 'fly'"), std::string::npos) << r.out;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <mutex>
 #include <numbers>
 
 namespace artgen {
@@ -173,6 +174,11 @@ void VerticalGradient(cairo_t* cr, double x, double y, double w, double h,
 }
 
 namespace {
+// Cairo's font caches are shared by every surface and are not safe to use from several drawing
+// threads at once (they trip an internal assertion now and then), so text is laid out and turned into
+// paths one thread at a time. Text is a small part of the drawing; the rest stays parallel.
+std::mutex fontMutex;
+
 void SelectFont(cairo_t* cr, double size) {
     cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, size);
@@ -180,6 +186,7 @@ void SelectFont(cairo_t* cr, double size) {
 }  // namespace
 
 double TextWidth(cairo_t* cr, const std::string& text, double size) {
+    const std::lock_guard lock(fontMutex);
     Saved s(cr);
     SelectFont(cr, size);
     cairo_text_extents_t ext;
@@ -210,6 +217,7 @@ std::vector<std::string> WrapText(cairo_t* cr, const std::string& text, double s
 
 void Text(cairo_t* cr, const std::string& text, double x, double cy, double size, const Rgba& fill,
           const Rgba& outline, double outlineWidth, Align align) {
+    const std::lock_guard lock(fontMutex);
     Saved s(cr);
     SelectFont(cr, size);
     cairo_text_extents_t ext;

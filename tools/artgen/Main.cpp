@@ -1,9 +1,11 @@
 // Draws every texture the game loads by name into <out>/Textures/<name>.png.
 //
-//   artgen --out DIR [--contact-sheets DIR] [--only NAME]
+//   artgen --out DIR [--icons DIR] [--contact-sheets DIR] [--only NAME]
 //
+// --icons writes the application icon at every desktop size into DIR/hicolor/<N>x<N>/apps/;
 // --contact-sheets also writes one review sheet per rider (every frame with its number under it),
-// the pickups and hazards, and the terrain atlases (every cell, and short stretches of course);
+// the pickups and hazards, the terrain atlases (every cell, and short stretches of course) and
+// mock-ups of the front end's screens;
 // --only draws just the textures whose name contains NAME (for working on one picture).
 #include <algorithm>
 #include <atomic>
@@ -38,8 +40,12 @@ bool WriteAll(const std::vector<artgen::TextureJob>& jobs, const fs::path& folde
     std::atomic<bool> ok{true};
     auto worker = [&] {
         for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            // A job's name may hold folders (the icon theme's size folders).
+            const fs::path file = folder / (jobs[i].name + ".png");
+            std::error_code dirError;
+            fs::create_directories(file.parent_path(), dirError);
             const artgen::Canvas canvas = jobs[i].draw();
-            if (!canvas.SavePng(folder / (jobs[i].name + ".png"))) ok = false;
+            if (!canvas.SavePng(file)) ok = false;
         }
     };
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
@@ -61,12 +67,15 @@ std::vector<artgen::TextureJob> Filter(std::vector<artgen::TextureJob> jobs, con
 
 int main(int argc, char** argv) {
     const char* out = nullptr;
+    const char* icons = nullptr;
     const char* sheets = nullptr;
     const char* only = nullptr;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--out") == 0 && hasValue) {
             out = argv[++i];
+        } else if (std::strcmp(argv[i], "--icons") == 0 && hasValue) {
+            icons = argv[++i];
         } else if (std::strcmp(argv[i], "--contact-sheets") == 0 && hasValue) {
             sheets = argv[++i];
         } else if (std::strcmp(argv[i], "--only") == 0 && hasValue) {
@@ -74,12 +83,13 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr, "artgen: unknown or incomplete argument '%s'\n", argv[i]);
             out = nullptr;
+            icons = nullptr;
             sheets = nullptr;
             break;
         }
     }
-    if (!out && !sheets) {
-        std::fprintf(stderr, "usage: artgen --out DIR [--contact-sheets DIR] [--only NAME]\n");
+    if (!out && !icons && !sheets) {
+        std::fprintf(stderr, "usage: artgen --out DIR [--icons DIR] [--contact-sheets DIR] [--only NAME]\n");
         return 2;
     }
 
@@ -89,7 +99,7 @@ int main(int argc, char** argv) {
     if (out) {
         std::vector<artgen::TextureJob> jobs;
         for (auto family : {artgen::TerrainJobs, artgen::BackgroundJobs, artgen::GuiAtlasJobs,
-                            artgen::RiderJobs, artgen::PropJobs, artgen::PanelJobs}) {
+                            artgen::RiderJobs, artgen::PropJobs, artgen::PanelJobs, artgen::FrontendJobs}) {
             auto more = family();
             std::move(more.begin(), more.end(), std::back_inserter(jobs));
         }
@@ -97,9 +107,14 @@ int main(int argc, char** argv) {
         count += jobs.size();
         ok = WriteAll(jobs, fs::path(out) / "Textures") && ok;
     }
+    if (icons) {
+        auto jobs = Filter(artgen::IconJobs(), only);
+        count += jobs.size();
+        ok = WriteAll(jobs, icons) && ok;
+    }
     if (sheets) {
         auto jobs = artgen::RiderContactSheetJobs();
-        for (auto family : {artgen::PropReviewJobs, artgen::TerrainReviewJobs}) {
+        for (auto family : {artgen::PropReviewJobs, artgen::TerrainReviewJobs, artgen::FrontendMockupJobs}) {
             auto more = family();
             std::move(more.begin(), more.end(), std::back_inserter(jobs));
         }

@@ -118,11 +118,12 @@ private:
         cairo_scale(cr_, sx_, sy_);
     }
 
-    // The part of the cell below the run's surface line lowered by `offset`.
-    void BodyPath(const SurfaceRun& run, double offset) const {
+    // The part of the cell below the run's surface line lowered by `offset`. A line above the cell
+    // is drawn on its top edge, unless `asMeasured` (then the cell's clip cuts it).
+    void BodyPath(const SurfaceRun& run, double offset, bool asMeasured = false) const {
         cairo_new_path(cr_);
         for (const SurfacePoint& p : run.points)
-            cairo_line_to(cr_, X(p.u), Y(Shown(p.line) + offset));
+            cairo_line_to(cr_, X(p.u), Y((asMeasured ? p.line : Shown(p.line)) + offset));
         cairo_line_to(cr_, X(run.Right()), Y(g_.height) + 2);
         cairo_line_to(cr_, X(run.Left()), Y(g_.height) + 2);
         cairo_close_path(cr_);
@@ -131,6 +132,15 @@ private:
     void Ground(const SurfaceRun& run) {
         const std::pair<double, Rgba> layers[] = {
             {0.0, c_.ink}, {kInk, c_.surface}, {kSnow, c_.packed}, {kPacked, c_.body}, {kBody, c_.deep}};
+        if (const std::optional<SurfaceRun> hill = SlopeAbove(run)) {
+            // Only the body under the slope shows here: the layers go on from the slope above.
+            for (const auto& [offset, colour] : layers) {
+                BodyPath(*hill, offset, true);
+                SetColor(cr_, colour);
+                cairo_fill(cr_);
+            }
+            return;
+        }
         for (const auto& [offset, colour] : layers) {
             BodyPath(run, offset);
             SetColor(cr_, colour);
@@ -150,6 +160,33 @@ private:
             cairo_rectangle(cr_, X(run.Right()) - ink, o_.y, ink, kCellPixels + 2);
             cairo_fill(cr_);
         }
+    }
+
+    // The cells that lie under a slope (the lips and steps set below a slope's cells) hold the
+    // rider at or above their top edge: their ground is the slope of the cell above, which leaves
+    // this cell through one of its top corners. Drawing that ground on the top edge would show a
+    // shelf at every row of a hillside; instead the cell is the slope's body, its layers measured
+    // from the slope's line carried on across the cell along the steepness it has where it meets
+    // the cell. Nothing for a ground that lies in the cell.
+    std::optional<SurfaceRun> SlopeAbove(const SurfaceRun& run) const {
+        constexpr double kAbove = 0.1;  // clear of the top edge, not a surface drawn on it
+        const auto& p = run.points;
+        if (p.size() < 2 || run.Left() > 1e-6 || run.Right() < g_.width - 1e-6) return std::nullopt;
+        double above = 0;
+        for (std::size_t i = 1; i < p.size(); ++i)
+            if (p[i - 1].line < -kAbove && p[i].line < -kAbove) above += p[i].u - p[i - 1].u;
+        if (above < g_.width / 2) return std::nullopt;
+        // Where the ground meets the cell: its lowest point, at one of the ends.
+        const bool atRight = p.back().line >= p.front().line;
+        const SurfacePoint& meet = atRight ? p.back() : p.front();
+        const SurfacePoint& next = atRight ? p[p.size() - 2] : p[1];
+        if (std::abs(next.u - meet.u) < 1e-9) return std::nullopt;
+        const double gradient = (next.line - meet.line) / (next.u - meet.u);
+        SurfaceRun hill;
+        hill.kind = Touch::Ground;
+        hill.points = {{0, meet.line - gradient * meet.u},
+                       {g_.width, meet.line + gradient * (g_.width - meet.u)}};
+        return hill;
     }
 
     // The crash zone: the location's obstacle seen through the zone's coverage, with a dark edge

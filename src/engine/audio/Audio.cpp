@@ -10,6 +10,11 @@ namespace {
 
 class SilentVoice;
 
+// The voices of a silent backend, shared with the voices, which may outlive their backend.
+struct SilentVoices {
+    std::vector<SilentVoice*> voices;
+};
+
 class SilentBackend : public AudioBackend {
 public:
     const char* name() const override { return "silent"; }
@@ -19,17 +24,18 @@ public:
     float listenerVolume() const override { return listener_; }
     void Tick(double seconds) override;
 
-    std::vector<SilentVoice*> voices;
-
 private:
+    std::shared_ptr<SilentVoices> voices_ = std::make_shared<SilentVoices>();
     float listener_ = 1;
 };
 
 class SilentVoice : public AudioVoice {
 public:
-    explicit SilentVoice(SilentBackend& b) : backend_(b) { backend_.voices.push_back(this); }
+    explicit SilentVoice(std::shared_ptr<SilentVoices> list) : list_(std::move(list)) {
+        list_->voices.push_back(this);
+    }
     ~SilentVoice() override {
-        auto& v = backend_.voices;
+        auto& v = list_->voices;
         v.erase(std::remove(v.begin(), v.end(), this), v.end());
     }
     void Play(const AudioClip& clip, bool loop, float, float pitch) override {
@@ -51,14 +57,14 @@ public:
     }
 
 private:
-    SilentBackend& backend_;
+    std::shared_ptr<SilentVoices> list_;
     double length_ = 0, position_ = 0;
     float pitch_ = 1;
     bool loop_ = false, playing_ = false;
 };
 
 std::unique_ptr<AudioVoice> SilentBackend::CreateVoice() {
-    return std::make_unique<SilentVoice>(*this);
+    return std::make_unique<SilentVoice>(voices_);
 }
 
 bool SilentBackend::LoadClip(AudioClip& clip) {
@@ -79,7 +85,7 @@ bool SilentBackend::LoadClip(AudioClip& clip) {
 }
 
 void SilentBackend::Tick(double seconds) {
-    for (SilentVoice* v : voices)
+    for (SilentVoice* v : voices_->voices)
         v->Tick(seconds);
 }
 
@@ -89,7 +95,25 @@ std::unique_ptr<AudioBackend> MakeSilentAudioBackend() {
     return std::make_unique<SilentBackend>();
 }
 
-SoundSource::SoundSource(AudioBackend& backend) : voice_(backend.CreateVoice()) {}
+std::vector<PlayingSound> AudioBackend::PlayingSounds() const {
+    std::vector<PlayingSound> out;
+    for (const SoundSource* s : sources_->sources) {
+        if (!s->isPlaying()) continue;
+        std::string name = s->name;
+        if (name.empty()) name = s->clip ? s->clip->name : "sound";
+        out.push_back({std::move(name), s->volume(), s->pitch()});
+    }
+    return out;
+}
+
+SoundSource::SoundSource(AudioBackend& backend) : voice_(backend.CreateVoice()), list_(backend.sources()) {
+    list_->sources.push_back(this);
+}
+
+SoundSource::~SoundSource() {
+    auto& v = list_->sources;
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+}
 
 void SoundSource::SetVolume(float v) {
     volume_ = std::clamp(v, 0.0f, 1.0f);

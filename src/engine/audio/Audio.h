@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -29,8 +30,23 @@ public:
     virtual void SetLoop(bool loop) = 0;
 };
 
+class SoundSource;
+
+// A source that is playing, as the state lines report it.
+struct PlayingSound {
+    std::string name;
+    float gain = 1, pitch = 1;
+};
+
+// The sources made on a backend, in the order they were made. Shared with the sources, which may
+// outlive their backend.
+struct SoundSourceList {
+    std::vector<const SoundSource*> sources;
+};
+
 class AudioBackend {
 public:
+    AudioBackend() : sources_(std::make_shared<SoundSourceList>()) {}
     virtual ~AudioBackend() = default;
     virtual const char* name() const = 0;
     virtual std::unique_ptr<AudioVoice> CreateVoice() = 0;
@@ -40,6 +56,14 @@ public:
     virtual float listenerVolume() const = 0;
     // Advances time-based state (the silent backend's playback clocks) by the real frame time.
     virtual void Tick(double seconds) = 0;
+
+    // The sources playing now, in the order they were made, each by its name (or, for a source the
+    // game gave no name, its clip's name).
+    std::vector<PlayingSound> PlayingSounds() const;
+    const std::shared_ptr<SoundSourceList>& sources() const { return sources_; }
+
+private:
+    std::shared_ptr<SoundSourceList> sources_;
 };
 
 // The backend that plays nothing but keeps every voice's playing state for the clip's length
@@ -50,6 +74,12 @@ std::unique_ptr<AudioBackend> MakeSilentAudioBackend();
 class SoundSource {
 public:
     explicit SoundSource(AudioBackend& backend);
+    ~SoundSource();
+    SoundSource(const SoundSource&) = delete;
+    SoundSource& operator=(const SoundSource&) = delete;
+
+    // The name the state lines list it by: the field of the scene controller that holds it.
+    std::string name;
     AudioClipPtr clip;
     bool loop = false;
     void SetVolume(float v);
@@ -62,6 +92,7 @@ public:
 
 private:
     std::unique_ptr<AudioVoice> voice_;
+    std::shared_ptr<SoundSourceList> list_;
     float volume_ = 1, pitch_ = 1;
 };
 

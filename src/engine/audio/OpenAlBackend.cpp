@@ -2,9 +2,11 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <set>
 #include <string>
@@ -62,6 +64,10 @@ public:
         alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
         alSource3f(source_, AL_POSITION, 0, 0, 0);
         alSourcef(source_, AL_ROLLOFF_FACTOR, 0);
+        // Stereo clips (the music) play left to left and right to right, not as two virtual
+        // speakers mixed into both sides.
+        if (alIsExtensionPresent("AL_SOFT_direct_channels"))
+            alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     }
     ~AlVoice() override {
         if (!source_) return;
@@ -167,8 +173,8 @@ bool AlBackend::LoadClip(AudioClip& clip) {
     if (!direct) {
         SDL_AudioCVT cvt;
         const int outChannels = channels >= 2 ? 2 : 1;
-        if (SDL_BuildAudioCVT(&cvt, format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, outChannels, wavFormat.freq) <
-            0) {
+        if (SDL_BuildAudioCVT(&cvt, format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, outChannels,
+                              wavFormat.freq) < 0) {
             Log("audio: cannot convert the sound '" + clip.name + "': " + SDL_GetError());
             SDL_FreeWAV(wav);
             return false;
@@ -218,7 +224,75 @@ bool AlBackend::LoadClip(AudioClip& clip) {
     return true;
 }
 
+// The loopback device: the same backend, mixed when asked.
+class AlLoopback : public LoopbackAudio {
+public:
+    AlLoopback(std::shared_ptr<AlDevice> device, LPALCRENDERSAMPLESSOFT render)
+        : device_(device), inner_(std::move(device)), render_(render) {}
+    const char* name() const override { return "openal-loopback"; }
+    std::unique_ptr<AudioVoice> CreateVoice() override { return inner_.CreateVoice(); }
+    bool LoadClip(AudioClip& clip) override { return inner_.LoadClip(clip); }
+    void SetListenerVolume(float volume) override { inner_.SetListenerVolume(volume); }
+    float listenerVolume() const override { return inner_.listenerVolume(); }
+    void Tick(double) override {}  // time passes as frames are rendered
+    void Render(std::int16_t* out, std::size_t frames) override {
+        device_->Use();
+        render_(device_->device, out, static_cast<ALCsizei>(frames));
+    }
+
+private:
+    std::shared_ptr<AlDevice> device_;
+    AlBackend inner_;
+    LPALCRENDERSAMPLESSOFT render_;
+};
+
 }  // namespace
+
+std::unique_ptr<LoopbackAudio> OpenLoopbackAudio(std::string& error) {
+    if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
+        error = "this OpenAL has no loopback device (ALC_SOFT_loopback)";
+        return nullptr;
+    }
+    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+        alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    auto supported = reinterpret_cast<LPALCISRENDERFORMATSUPPORTEDSOFT>(
+        alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT"));
+    auto render =
+        reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    if (!open || !supported || !render) {
+        error = "the loopback device's functions are missing";
+        return nullptr;
+    }
+    auto device = std::make_shared<AlDevice>();
+    device->device = open(nullptr);
+    if (!device->device) {
+        error = "the loopback device did not open";
+        return nullptr;
+    }
+    if (!supported(device->device, LoopbackAudio::kRate, ALC_STEREO_SOFT, ALC_SHORT_SOFT)) {
+        error = "the loopback device cannot mix 16-bit stereo at 44100 Hz";
+        return nullptr;
+    }
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_SHORT_SOFT,
+                                 ALC_FREQUENCY,
+                                 LoopbackAudio::kRate,
+                                 0};
+    device->context = alcCreateContext(device->device, attributes);
+    if (!device->context || !alcMakeContextCurrent(device->context)) {
+        error = "the loopback device did not start";
+        return nullptr;
+    }
+    return std::make_unique<AlLoopback>(std::move(device), render);
+}
+
+std::size_t AudioFramesThrough(long frames, double dt, int rate) {
+    if (frames <= 0) return 0;
+    // A hair over, so a whole number of frames that floating point lands just under still counts.
+    return static_cast<std::size_t>(std::floor(double(frames) * dt * rate + 1e-6));
+}
 
 std::unique_ptr<AudioBackend> OpenAudioBackend() {
     auto device = std::make_shared<AlDevice>();

@@ -70,15 +70,43 @@ CutVertex Lerp(const CutVertex& p, const CutVertex& q, float k) {
             mix(p.b, q.b), mix(p.a, q.a), mix(p.u, q.u), mix(p.v, q.v)};
 }
 
+// One line of text at one size.
 struct TextKey {
     std::string text;
     int pixels;
     bool bold;
-    TextAlignment alignment;
     bool operator<(const TextKey& o) const {
-        return std::tie(text, pixels, bold, alignment) < std::tie(o.text, o.pixels, o.bold, o.alignment);
+        return std::tie(text, pixels, bold) < std::tie(o.text, o.pixels, o.bold);
     }
 };
+
+// The lines of a text: split at '\n'; a text that ends with '\n' has no empty line after it.
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t nl = text.find('\n', from);
+        if (nl == std::string::npos) {
+            lines.push_back(text.substr(from));
+            break;
+        }
+        lines.push_back(text.substr(from, nl - from));
+        from = nl + 1;
+    }
+    return lines;
+}
+
+// Offsets (in pixels) at which the letters are stamped to draw an outline `width` pixels wide:
+// a ring of directions, more of them for a wider outline so it has no gaps.
+std::vector<std::pair<double, double>> OutlineStamps(int width) {
+    std::vector<std::pair<double, double>> stamps;
+    const int n = width <= 2 ? 8 : 16;
+    for (int k = 0; k < n; ++k) {
+        const double a = 2 * 3.14159265358979323846 * k / n;
+        stamps.emplace_back(width * std::cos(a), width * std::sin(a));
+    }
+    return stamps;
+}
 
 struct TextEntry {
     SDL_Texture* texture = nullptr;  // null when the text could not be rendered
@@ -181,8 +209,8 @@ struct SdlRenderer::Impl {
         return FontFor(points, bold);
     }
 
-    TextEntry* TextFor(const DrawItem& item, int pixels) {
-        TextKey key{item.text, pixels, item.bold, item.alignment};
+    TextEntry* TextFor(const std::string& line, int pixels, bool bold) {
+        TextKey key{line, pixels, bold};
         auto it = texts.find(key);
         if (it != texts.end()) {
             it->second.lastUsed = frame;
@@ -190,20 +218,11 @@ struct SdlRenderer::Impl {
         }
         TextEntry e;
         e.lastUsed = frame;
-        if (TTF_Font* font = FontForLine(pixels, item.bold)) {
+        if (TTF_Font* font = line.empty() ? nullptr : FontForLine(pixels, bold)) {
             const SDL_Color white{255, 255, 255, 255};
-            SDL_Surface* s = nullptr;
-            if (item.text.find('\n') != std::string::npos) {
-                TTF_SetFontWrappedAlign(font,
-                                        item.alignment == TextAlignment::Center  ? TTF_WRAPPED_ALIGN_CENTER
-                                        : item.alignment == TextAlignment::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                                 : TTF_WRAPPED_ALIGN_LEFT);
-                s = TTF_RenderUTF8_Blended_Wrapped(font, item.text.c_str(), white, 0);
-            } else {
-                s = TTF_RenderUTF8_Blended(font, item.text.c_str(), white);
-            }
+            SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.c_str(), white);
             if (!s) {
-                LogOnce("render: cannot render the text \"" + item.text + "\": " + TTF_GetError());
+                LogOnce("render: cannot render the text \"" + line + "\": " + TTF_GetError());
             } else {
                 e.texture = SDL_CreateTextureFromSurface(renderer, s);
                 e.width = s->w;
@@ -332,25 +351,100 @@ struct SdlRenderer::Impl {
         poly.swap(clipped);
     }
 
+    // Breaks each line between words so that none is wider than `wrapLines` line heights (a word
+    // wider than that stays whole on a line of its own). No width, or no font: the lines as they are.
+    std::vector<std::string> Wrap(const std::vector<std::string>& lines, double wrapLines, int pixels,
+                                  bool bold) {
+        TTF_Font* font = wrapLines > 0 ? FontForLine(pixels, bold) : nullptr;
+        if (!font) return lines;
+        const double limit = wrapLines * std::max(1, TTF_FontLineSkip(font));
+        auto width = [&](const std::string& s) {
+            int w = 0, h = 0;
+            return TTF_SizeUTF8(font, s.c_str(), &w, &h) == 0 ? w : 0;
+        };
+        std::vector<std::string> out;
+        for (const std::string& line : lines) {
+            std::string current;
+            std::size_t pos = 0;
+            while (true) {
+                const std::size_t space = line.find(' ', pos);
+                const std::size_t end = space == std::string::npos ? line.size() : space;
+                const std::string word = line.substr(pos, end - pos);
+                const std::string candidate = current.empty() ? word : current + " " + word;
+                if (!current.empty() && width(candidate) > limit) {
+                    out.push_back(current);
+                    current = word;
+                } else {
+                    current = candidate;
+                }
+                if (space == std::string::npos) break;
+                pos = space + 1;
+            }
+            out.push_back(current);
+        }
+        return out;
+    }
+
     void DrawText(const DrawItem& item) {
         if (item.linePixels < 1.0 || item.color.a <= 0.0f) return;  // nothing anyone could see
         const int pixels = std::min(kMaxTextPixels, static_cast<int>(std::lround(item.linePixels)));
-        TextEntry* e = TextFor(item, pixels);
-        if (!e->texture) return;
-        // The block in line units, then placed by its anchor: the anchor point sits at (0, 0).
-        const double w = double(e->width) / e->lineSkip, h = double(e->height) / e->lineSkip;
+        // Each line is its own texture, placed a line spacing below the one before; the block is
+        // measured in line units and placed by its anchor, which sits at (0, 0).
+        const std::vector<std::string> lines = Wrap(Lines(item.text), item.wrapLines, pixels, item.bold);
+        if (lines.empty()) return;
+        std::vector<TextEntry*> entries;
+        double blockW = 0;
+        for (const std::string& line : lines) {
+            entries.push_back(TextFor(line, pixels, item.bold));
+            blockW = std::max(blockW, double(entries.back()->width) / entries.back()->lineSkip);
+        }
+        const double spacing = item.lineSpacing > 0 ? item.lineSpacing : 1.0;
+        const double blockH = spacing * double(lines.size() - 1) + 1.0;
         const int a = static_cast<int>(item.anchor);
-        const double left = -w * (a % 3) * 0.5, top = -h * (a / 3) * 0.5;
-        const SDL_Color c = ToSdl(item.color);
-        auto corner = [&](double x, double y, float u, float v) {
-            const Vector2 p = item.origin + x * item.axisX + y * item.axisY;
-            return SDL_Vertex{{static_cast<float>(p.x), static_cast<float>(p.y)}, c, {u, v}};
+        const double left = -blockW * (a % 3) * 0.5, top = -blockH * (a / 3) * 0.5;
+        const double toUnits = 1.0 / item.linePixels;  // one screen pixel in line units
+
+        auto drawLines = [&](const Color& color, double dx, double dy) {
+            const SDL_Color c = ToSdl(color);
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                const TextEntry& e = *entries[i];
+                if (!e.texture) continue;
+                const double w = double(e.width) / e.lineSkip, h = double(e.height) / e.lineSkip;
+                const double x = left + dx +
+                                 (item.alignment == TextAlignment::Center  ? (blockW - w) * 0.5
+                                  : item.alignment == TextAlignment::Right ? blockW - w
+                                                                           : 0.0);
+                const double y = top + dy + spacing * double(i);
+                auto corner = [&](double cx, double cy, float u, float v) {
+                    const Vector2 p = item.origin + cx * item.axisX + cy * item.axisY;
+                    return SDL_Vertex{{static_cast<float>(p.x), static_cast<float>(p.y)}, c, {u, v}};
+                };
+                const SDL_Vertex quad[4] = {corner(x, y, 0, 0), corner(x + w, y, 1, 0),
+                                            corner(x + w, y + h, 1, 1), corner(x, y + h, 0, 1)};
+                static const int kQuad[6] = {0, 1, 2, 2, 3, 0};
+                if (SDL_RenderGeometry(renderer, e.texture, quad, 4, kQuad, 6) != 0)
+                    LogOnce(std::string("render: a text label was not drawn: ") + SDL_GetError());
+            }
         };
-        const SDL_Vertex quad[4] = {corner(left, top, 0, 0), corner(left + w, top, 1, 0),
-                                    corner(left + w, top + h, 1, 1), corner(left, top + h, 0, 1)};
-        static const int kQuad[6] = {0, 1, 2, 2, 3, 0};
-        if (SDL_RenderGeometry(renderer, e->texture, quad, 4, kQuad, 6) != 0)
-            LogOnce(std::string("render: a text label was not drawn: ") + SDL_GetError());
+        // The letters stamped around themselves make the outline; the shadow is the outlined
+        // letters again, further down and to the right, under everything.
+        const TextEffect& fx = item.effect;
+        const int outline =
+            fx.outlineWidth > 0
+                ? std::max(1, static_cast<int>(std::lround(fx.outlineWidth * item.linePixels)))
+                : 0;
+        const std::vector<std::pair<double, double>> stamps = OutlineStamps(outline);
+        if (fx.shadowOffset > 0 && fx.shadowColor.a > 0) {
+            const double d = std::max(1.0, std::round(fx.shadowOffset * item.linePixels));
+            drawLines(fx.shadowColor, d * toUnits, d * toUnits);
+            if (outline > 0)
+                for (auto [sx, sy] : stamps)
+                    drawLines(fx.shadowColor, (d + sx) * toUnits, (d + sy) * toUnits);
+        }
+        if (outline > 0 && fx.outlineColor.a > 0)
+            for (auto [sx, sy] : stamps)
+                drawLines(fx.outlineColor, sx * toUnits, sy * toUnits);
+        drawLines(item.color, 0, 0);
     }
 
     void DrawFrame(const DrawList& list) {

@@ -12,10 +12,23 @@ struct SDL_Window;
 
 namespace engine::sdl {
 
+// How the window becomes fullscreen.
+enum class FullscreenStyle {
+    // The system's fullscreen where something honours it (on X11: a window manager that says it
+    // does fullscreen), else a covering window.
+    Automatic,
+    // The system's fullscreen at the desktop's resolution: the window manager resizes the window.
+    System,
+    // The window itself, without borders, moved and resized over the whole display: for an X server
+    // with no window manager, where a request for the system's fullscreen is never answered.
+    CoveringWindow,
+};
+
 struct WindowOptions {
     std::string title = "Ridgeline";
-    int width = 1280, height = 720;
-    bool fullscreen = false;  // fullscreen at the desktop's resolution
+    int width = 1280, height = 720;  // the windowed size
+    bool fullscreen = false;         // open fullscreen, over the whole display
+    FullscreenStyle fullscreenStyle = FullscreenStyle::Automatic;
     bool vsync = true;
 };
 
@@ -41,18 +54,29 @@ public:
     // focus drops every touch and held key.
     WindowEvents Pump(Input& input);
 
+    // The size the window really draws at, in pixels: the renderer's output, which follows the
+    // window's size events (never the size asked for).
     int drawableWidth() const;
     int drawableHeight() const;
     SdlRenderer& renderer() { return *renderer_; }
     // The SDL render driver in use ("opengl" unless it could not start).
     const std::string& renderDriver() const { return driver_; }
     void SetTitle(const std::string& title);
-    void ToggleFullscreen();
-    bool fullscreen() const;
+    // Switches between fullscreen and the window; leaving fullscreen gives the window back the
+    // windowed size it had.
+    void SetFullscreen(bool on);
+    void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
+    bool fullscreen() const { return fullscreen_; }
+    // The style chosen for this window (never Automatic once it is open).
+    FullscreenStyle fullscreenStyle() const { return style_; }
+    // The size the window has, or gets back, when it is not fullscreen (window coordinates).
+    int windowedWidth() const;
+    int windowedHeight() const;
     SDL_Window* sdlWindow() const { return window_; }
 
 private:
     Window() = default;
+    void UpdateScreen();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
@@ -60,6 +84,10 @@ private:
     EventTranslator events_;
     std::string driver_;
     unsigned subsystems_ = 0;
+    FullscreenStyle style_ = FullscreenStyle::System;
+    bool fullscreen_ = false;
+    // Where the window was and how large, before it went fullscreen.
+    int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;
 };
 
 }  // namespace engine::sdl

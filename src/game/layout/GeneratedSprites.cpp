@@ -141,6 +141,7 @@ void SkaterControl::ApplyScreenClass() {
         midLayerStartX = 24, midLayerEndX = -15, midLayerStartY = -11, midLayerEndY = 20;
     }
     if (mainCameraActualCamera) mainCameraActualCamera->orthographicSize = orthoSize;
+    StyleTrickLabel();
 }
 
 void SkaterControl::UpdateScreenLayout() {

@@ -366,6 +366,14 @@ void GlobalSettings::InitLevelSelectUserValues() {
     numberOfRacesCompleted = 0;
 }
 
+void GlobalSettings::RunFirstLaunchStep() {
+    if (!firstLoadApp) return;
+    if (timesPlayed == 0) InitLevelSelectUserValues();
+    firstLoadApp = false;
+    CountTimesPlayed();
+    SaveLevelSelectUserData();
+}
+
 void GlobalSettings::ResetLevelSelectGame() {
     const SaveGroup together;
     levelSelectLastTokenCount = 0;

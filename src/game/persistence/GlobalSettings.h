@@ -198,6 +198,10 @@ public:
     static void SaveLevelSelectScore();
     static void SaveLevelSelectUserLives();
     static void InitLevelSelectUserValues();
+    // The first-launch step, once per application launch (while firstLoadApp is set): the very
+    // first launch of an install (timesPlayed 0) turns the empty store's zeros into the first-run
+    // values; then the launch is counted and everything saved.
+    static void RunFirstLaunchStep();
     static void ResetLevelSelectGame();
     static void ResetLevelSelectLevelValues();
     static void AddLevelSelectSlamCount();

@@ -14,6 +14,7 @@
 #include "game/frontend/SceneFlow.h"
 #include "game/persistence/GlobalSettings.h"
 #include "game/play/SkaterControl.h"
+#include "game/tricks/KeyBindings.h"
 
 namespace {
 // Elements are hidden by moving them this far back along the view axis, behind the camera.
@@ -116,6 +117,7 @@ void SkaterControl::SetUpEndgameMenu() {
     popupButton2Pos = popupButton1Pos + engine::Vector3(kSlotSpacing, 0, 0);
     popupButton3Pos = popupButton1Pos + engine::Vector3(2 * kSlotSpacing, 0, 0);
     HideGUIPart(popupButtonInstantReplay);
+    UpdateMenuFocusRing();
     for (engine::SceneObject* o :
          {popupRaceFlag1, popupRaceFlag2, popupRaceFlag3, popupRaceBackPanelLHS, popupRaceBackPanelRHS})
         HideGUIPart(o);
@@ -245,6 +247,8 @@ void SkaterControl::ShowEndgameMenu(int displayMenuMode) {
         currentMenuMode = MENU_ENDGAME_LOSE;
     }
     showEndgameMenu = true;
+    FocusMainAction(displayMenuMode);
+    UpdateMenuFocusRing();
 }
 
 void SkaterControl::HideEndgameMenu() {
@@ -261,6 +265,8 @@ void SkaterControl::HideEndgameMenu() {
     // it; otherwise it would act the next time a menu opens, untouched.
     menuItemPressed = INGAME_MENU_ITEM_NONE;
     menuPressedTimer = 0;
+    menuFocusButton = nullptr;
+    UpdateMenuFocusRing();
 }
 
 void SkaterControl::UpdateEndgameMenu() {
@@ -294,8 +300,12 @@ void SkaterControl::UpdateEndgameMenu() {
             if (!PerformMenuItem(menuItemPressed)) menuItemPressed = INGAME_MENU_ITEM_NONE;
         }
     }
-    // 5
-    if (takeTaps) CheckEndgameMenuTaps();
+    // 5. Taps, and the keyboard and gamepad.
+    if (takeTaps) {
+        CheckEndgameMenuTaps();
+        CheckEndgameMenuKeys();
+    }
+    UpdateMenuFocusRing();
 }
 
 void SkaterControl::UpdateAchievementReveals(float deltaTime) {
@@ -327,16 +337,9 @@ void SkaterControl::UpdateAchievementReveals(float deltaTime) {
     }
 }
 
-void SkaterControl::CheckEndgameMenuTaps() {
-    engine::Input& input = context().input;
-    if (!input.GetMouseButtonDown(0)) return;
-    const int m = currentMenuMode;
-    if (m != MENU_ENDGAME_WIN && m != MENU_ENDGAME_LOSE && m != MENU_PAUSE && m != MENU_RACE_WON &&
-        m != MENU_RACE_LOST)
-        return;
-    const engine::Vector2 point = input.mousePosition();
-    // In this order; the first hit wins. (The continue button is never shown and asks for nothing.)
-    const std::pair<engine::SceneObject*, int> buttons[] = {
+std::array<SkaterControl::EndgameButton, 9> SkaterControl::EndgameMenuButtons() const {
+    // The continue button is never shown and asks for nothing.
+    return {{
         {popupButtonResume, INGAME_MENU_ITEM_RESUME},
         {popupButtonReplay, INGAME_MENU_ITEM_REPLAY},
         {popupButtonInstantReplay, INGAME_MENU_ITEM_INSTANT_REPLAY},
@@ -346,20 +349,38 @@ void SkaterControl::CheckEndgameMenuTaps() {
         {popupButtonMainMenu, INGAME_MENU_ITEM_MAIN_MENU},
         {popupButtonSoundOn, INGAME_MENU_ITEM_SOUND_ON},
         {popupButtonSoundOff, INGAME_MENU_ITEM_SOUND_OFF},
-    };
-    for (const auto& [button, item] : buttons) {
+    }};
+}
+
+bool SkaterControl::EndgameMenuTakesPresses() const {
+    const int m = currentMenuMode;
+    return m == MENU_ENDGAME_WIN || m == MENU_ENDGAME_LOSE || m == MENU_PAUSE || m == MENU_RACE_WON ||
+           m == MENU_RACE_LOST;
+}
+
+void SkaterControl::CheckEndgameMenuTaps() {
+    engine::Input& input = context().input;
+    if (!input.GetMouseButtonDown(0) || !EndgameMenuTakesPresses()) return;
+    const engine::Vector2 point = input.mousePosition();
+    // In this order; the first hit wins.
+    for (const auto& [button, item] : EndgameMenuButtons()) {
         if (!button || !CheckButtonHit(button, point)) continue;
-        menuItemPressed = item;
-        // Turning sound on is heard at once: the switch goes on before the click.
-        if (item == INGAME_MENU_ITEM_SOUND_OFF) GlobalSettings::soundEnabled = true;
-        if (item != INGAME_MENU_ITEM_SOUND_ON) PlayMenuClick();
-        SetButtonColor(button, buttonPressedColor);
-        // Leaving for another play may show an advert, right at the tap.
-        if (item == INGAME_MENU_ITEM_REPLAY || item == INGAME_MENU_ITEM_INSTANT_REPLAY ||
-            item == INGAME_MENU_ITEM_NEXT || item == INGAME_MENU_ITEM_TRY_AGAIN) {
-            if (AdsManager* ads = Adverts(); ads && ads->InterstitialAvailable()) ads->ShowInterstitial();
-        }
+        PressEndgameMenuButton(button, item);
         return;
+    }
+}
+
+void SkaterControl::PressEndgameMenuButton(engine::SceneObject* button, int item) {
+    menuItemPressed = item;
+    FocusMenuButton(button);
+    // Turning sound on is heard at once: the switch goes on before the click.
+    if (item == INGAME_MENU_ITEM_SOUND_OFF) GlobalSettings::soundEnabled = true;
+    if (item != INGAME_MENU_ITEM_SOUND_ON) PlayMenuClick();
+    SetButtonColor(button, buttonPressedColor);
+    // Leaving for another play may show an advert, right at the press.
+    if (item == INGAME_MENU_ITEM_REPLAY || item == INGAME_MENU_ITEM_INSTANT_REPLAY ||
+        item == INGAME_MENU_ITEM_NEXT || item == INGAME_MENU_ITEM_TRY_AGAIN) {
+        if (AdsManager* ads = Adverts(); ads && ads->InterstitialAvailable()) ads->ShowInterstitial();
     }
 }
 
@@ -471,7 +492,14 @@ bool SkaterControl::CheckButtonHit(const engine::SceneObject* buttonCheck) const
 }
 
 void SkaterControl::CheckAndroidBackButton() {
-    if (!context().input.GetKeyDown("escape")) return;
+    const engine::Input& input = context().input;
+    // The pause key closes the pause menu as the back key does (it opens it by tapping the pause
+    // button, which only play takes).
+    if (currentMenuMode == MENU_PAUSE && Keys().Pressed(input, DesktopAction::Pause)) {
+        HideEndgameMenu();
+        return;
+    }
+    if (!input.GetKeyDown("escape")) return;
     if (currentMenuMode == MENU_NONE) {
         ShowEndgameMenu(MENU_PAUSE);
         engine::Log("Current Menu MODE:" + std::to_string(currentMenuMode));

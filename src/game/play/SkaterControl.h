@@ -25,6 +25,7 @@ class Camera;
 struct TextLabel;
 }  // namespace engine
 
+class KeyBindings;
 class LevelSetup;
 class Tile;
 
@@ -511,11 +512,14 @@ public:
     float trickRowOffsetAmount = 3.07f;                  // scroll per line beyond the visible ones
     float textRowsVisible = 2;
     bool boostingCombo = false;  // the combo began with a boost pickup: its jump shows as "BOOST"
-    // Trick label colours while a combo runs, once it is landed and once it has failed; the lives,
-    // score and token labels use the landed colour. Chosen by location at scene start.
-    engine::Color guiTextColor{0.3f, 0.3f, 0.3f, 1};
+    // Trick label colours while a combo runs, once it is landed and once it has failed: bright
+    // letters in a dark outline, readable on every location's sky. The lives, score and token
+    // labels use guiComboLandedColor, chosen by location at scene start.
+    engine::Color guiTextColor{1, 1, 1, 1};
+    engine::Color trickLandedColor{1, 0.82f, 0.2f, 1};
     engine::Color guiComboLandedColor{0.2f, 0.2f, 0.2f, 1};
     engine::Color guiComboFailedColor{1, 0.3f, 0.3f, 1};
+    engine::Color trickOutlineColor{0.06f, 0.08f, 0.14f, 1};
     // The star gauge (GUI_stars, built with the screen sprites) shows the run score against the
     // level's target in nine steps.
     static constexpr int numberOfStarSteps = 9;
@@ -643,6 +647,14 @@ public:
     // The three places along the bottom of the panel (local positions): slot 1 is where the scene
     // puts the main-menu button, the others 14 and 28 units to its right.
     engine::Vector3 popupButton1Pos{0, 0, 0}, popupButton2Pos{0, 0, 0}, popupButton3Pos{0, 0, 0};
+    // Keyboard and gamepad on the panel: one shown button has the focus, drawn as a glowing ring
+    // around it. The direction keys move it to the nearest button that way, Tab (Shift+Tab) steps
+    // through the buttons, the select keys press it as a tap would, and the pause key closes the
+    // pause menu. A menu opens with the focus on its main action; a tap moves the focus too.
+    const KeyBindings* keyBindings = nullptr;  // the player's keys, handed over by the desktop input
+    engine::SceneObject* menuFocusButton = nullptr;
+    engine::SceneObject* popupFocusRing = nullptr;     // sized for the bottom row's buttons
+    engine::SceneObject* popupFocusRingBig = nullptr;  // sized for resume, continue and the video
     // New achievement badges on the level-complete menu appear one by one, revealDelay apart.
     float revealTimer = 0.2f, revealDelay = 1;
     bool shownLives = false, shownTokens = false, shownScore = false;
@@ -739,6 +751,29 @@ public:
     // The menu's steps: the new badges one at a time, the taps, and the action of a pressed item.
     void UpdateAchievementReveals(float deltaTime);
     void CheckEndgameMenuTaps();
+    // The panel's buttons with the item each asks for, in the order a tap tests them.
+    struct EndgameButton {
+        engine::SceneObject* button;
+        int item;
+    };
+    std::array<EndgameButton, 9> EndgameMenuButtons() const;
+    // Whether the menu in force takes taps and key presses at all.
+    bool EndgameMenuTakesPresses() const;
+    // A press of a button, by a tap or a key: it shows pressed, clicks, and its item waits its delay.
+    void PressEndgameMenuButton(engine::SceneObject* button, int item);
+    // The keys of the menu: moving the focus and pressing the focused button.
+    void CheckEndgameMenuKeys();
+    void FocusMenuButton(engine::SceneObject* button);
+    void FocusMainAction(int displayMenuMode);
+    // Moves the focus to the nearest shown button in `direction` (x right, y up); stays without one.
+    void MoveMenuFocus(engine::Vector2 direction);
+    // Tab order: the shown buttons top to bottom, left to right, wrapping round.
+    void StepMenuFocus(int step);
+    // Puts the ring around the focused button (or out of sight without a menu); a focused button
+    // that went out of sight (the sound switch swaps its two) hands the focus to the nearest shown.
+    void UpdateMenuFocusRing();
+    // The player's keys, or the default ones when no desktop input has handed any over.
+    const KeyBindings& Keys() const;
     // Returns whether the item started a scene load (its press then stays until the scene goes).
     // Runs a menu button's action; its saves reach the store as one.
     bool PerformMenuItem(int item);
@@ -798,7 +833,10 @@ public:
     // The window can change size and shape during play: the screen class (camera size, parallax
     // range) is chosen again and the elements are pinned to the corners of the new screen.
     int layoutScreenWidth = 0, layoutScreenHeight = 0;  // the screen the layout was made for
-    void ApplyScreenClass();     // camera size and parallax range of the current screen class
+    void ApplyScreenClass();  // camera size and parallax range of the current screen class
+    // The trick label's letter size for the screen class, its outline, and a line spacing of
+    // trickRowOffsetAmount, so each trick beyond the visible rows scrolls up exactly one line.
+    void StyleTrickLabel();
     void PinGeneratedSprites();  // the corner anchoring of CreateGeneratedSprites
     void UpdateScreenLayout();   // each frame: redo both when the screen size has changed
 
@@ -826,6 +864,9 @@ public:
 
     // ===================================================================== Trick tips
     bool showingMultiTrickTip = false;
+    // The keyboard line written over the tip's picture, from the player's keys (a child of
+    // trickTipBackground).
+    engine::TextLabel* trickTipKeysText = nullptr;
     void ShowTrickTip();
     void CheckForFallingTrickTips();
     void UpdateTrickTip();

@@ -9,6 +9,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/TextLabel.h"
 #include "game/play/SkaterControl.h"
+#include "game/scenes/MenuPictures.h"
 #include "game/scenes/SceneContent.h"
 
 namespace {
@@ -172,6 +173,16 @@ void BuildEndgamePanel(engine::Scene& scene, SkaterControl& sc, SceneObject* roo
                                     root, slot3, kButtonRowY);
     sc.popupButtonInstantReplay = Button(scene, "popupButtonInstantReplay", kButtonW, kButtonH,
                                          "menu_button_instant_replay", root, slot2, kButtonRowY);
+
+    // The keyboard's focus: a glowing ring around the focused button, one for each size of button
+    // (the menu puts it in place and out of sight again).
+    using namespace menupictures;
+    sc.popupFocusRing =
+        Picture(scene, "popupFocusRing", RingWidth(kSmallButton, kButtonW),
+                RingHeight(kSmallButton, kButtonH), "menu_focus_ring", root, kSlot1X, kButtonRowY, kButtonZ);
+    sc.popupFocusRingBig = Picture(scene, "popupFocusRingBig", RingWidth(kBigButton, kBigButtonW),
+                                   RingHeight(kBigButton, kBigButtonH), "menu_focus_ring_big", root, -kPanelX,
+                                   kPanelY, kButtonZ);
 
     // Shown while a menu item leaves for another scene, over everything else.
     sc.loadingIcon = Picture(scene, "loadingIcon", 7, 7, "menu_loading_icon", root, 33, -15.5, kLoadingZ);

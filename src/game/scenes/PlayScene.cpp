@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/TextLabel.h"
 #include "game/level/LevelSetup.h"
 #include "game/level/MovingObjects.h"
 #include "game/level/PickupEffects.h"
@@ -14,6 +15,7 @@
 #include "game/play/SkaterControl.h"
 #include "game/scenes/EndgamePanel.h"
 #include "game/scenes/SceneContent.h"
+#include "game/tricks/TrickTipKeys.h"
 
 namespace {
 
@@ -22,14 +24,22 @@ using scenes::MakeQuad;
 using scenes::MakeText;
 using scenes::TextureMaterial;
 
-// Keeps a quad that is a child of the camera covering the whole view, whatever the window's shape.
-class FillCameraView : public engine::Component {
+// Keeps a quad that is a child of the camera covering the whole view, whatever the window's shape,
+// with its picture in its own proportions: what does not fit the view is cut off evenly at two sides.
+class CoverCameraView : public engine::Component {
 public:
-    explicit FillCameraView(const engine::Camera* camera) : camera_(camera) {}
+    explicit CoverCameraView(const engine::Camera* camera) : camera_(camera) {}
     void Update() override {
         const double h = 2.0 * camera_->orthographicSize;
         const double w = h * camera_->aspect();
-        gameObject()->SetLocalScale({w * 1.02, h * 1.02, 1});
+        const engine::MeshRenderer* r = gameObject()->meshRenderer();
+        const engine::Texture* picture = r && r->sharedMaterial && r->sharedMaterial->mainTexture
+                                             ? r->sharedMaterial->mainTexture.get()
+                                             : nullptr;
+        const auto [coverW, coverH] =
+            scenes::CoverSize(w, h, picture ? picture->width : 0, picture ? picture->height : 0);
+        // A little larger, so no edge of the picture ever shows.
+        gameObject()->SetLocalScale({coverW * 1.02, coverH * 1.02, 1});
     }
 
 private:
@@ -77,7 +87,7 @@ void BuildPlayScene(engine::Scene& scene) {
     auto backgroundMaterial = TextureMaterial("");
     engine::SceneObject* background = MakeQuad(scene, "Background", 1, 1, backgroundMaterial, cameraObject);
     background->SetLocalPosition({0, 0, 900});
-    background->AddComponent<FillCameraView>(&camera);
+    background->AddComponent<CoverCameraView>(&camera);
 
     // The parallax layer between the background and the terrain.
     engine::SceneObject* midground =
@@ -175,8 +185,19 @@ void BuildPlayScene(engine::Scene& scene) {
     menu->SetPosition({0, 0, 0});
     sc.endgameMenuParent = menu;
     BuildEndgamePanel(scene, sc, menu);
-    sc.trickTipBackground = MakeQuad(scene, "TrickTipBackground", 60, 30, TextureMaterial(""));
+    constexpr double kTipWidth = 60, kTipHeight = 30;
+    sc.trickTipBackground = MakeQuad(scene, "TrickTipBackground", kTipWidth, kTipHeight, TextureMaterial(""));
     sc.trickTipBackground->SetPosition({0, 0, -3.6});
+    // The tip's keyboard line, in the bar its picture leaves for it (picture pixels to the quad's
+    // world units), just in front of the picture.
+    const double unit = kTipWidth / tipkeys::kPictureWidth;
+    engine::SceneObject* keys =
+        MakeText(scene, "TrickTipKeys", tipkeys::kTextLineHeight * unit, engine::TextAnchor::MiddleLeft,
+                 {0.95f, 0.96f, 0.98f, 1}, sc.trickTipBackground);
+    keys->SetLocalPosition({(tipkeys::kTextLeft - tipkeys::kPictureWidth / 2) * unit,
+                            (tipkeys::kPictureHeight / 2 - tipkeys::kTextMiddle) * unit, -0.05});
+    keys->textLabel()->wrapWidth = tipkeys::kTextWidth * unit;
+    sc.trickTipKeysText = keys->textLabel();
 
     scene.SetController(control);
 }

@@ -24,6 +24,14 @@ engine::SceneObject* MakeQuad(engine::Scene& scene, const std::string& name, dou
     return o;
 }
 
+std::pair<double, double> CoverSize(double viewW, double viewH, int pictureW, int pictureH) {
+    if (pictureW <= 0 || pictureH <= 0 || viewW <= 0 || viewH <= 0) return {viewW, viewH};
+    const double aspect = double(pictureW) / pictureH;
+    // A view wider than the picture takes the picture at its width, a narrower one at its height.
+    if (viewW / viewH > aspect) return {viewW, viewW / aspect};
+    return {viewH * aspect, viewH};
+}
+
 engine::SceneObject* MakeText(engine::Scene& scene, const std::string& name, double characterSize,
                               engine::TextAnchor anchor, engine::Color color, engine::SceneObject* parent) {
     engine::SceneObject* o = scene.CreateObject(name, parent);

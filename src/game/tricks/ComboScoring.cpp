@@ -40,15 +40,33 @@ std::string SkaterControl::ArrayListToString(const std::vector<int>& list) {
 }
 
 void SkaterControl::SetComboColoursForLocation(int locationNumber) {
-    // The night location has a dark sky: its labels are light.
-    if (locationNumber == 4) {
-        guiTextColor = {0.6f, 0.6f, 0.6f, 1};
+    // The night location has a dark sky: its read-outs are light.
+    if (locationNumber == 4)
         guiComboLandedColor = {0.8f, 0.9f, 0.9f, 1};
-    } else {
-        guiTextColor = {0.3f, 0.3f, 0.3f, 1};
+    else
         guiComboLandedColor = {0.2f, 0.2f, 0.2f, 1};
-    }
+    // The trick label is bright in a dark outline everywhere: white while the combo runs, gold once
+    // landed, red once failed.
+    guiTextColor = {1, 1, 1, 1};
+    trickLandedColor = {1, 0.82f, 0.2f, 1};
     guiComboFailedColor = {1, 0.3f, 0.3f, 1};
+}
+
+void SkaterControl::StyleTrickLabel() {
+    if (!tricksTextMesh) return;
+    // Letters a little larger where the camera shows more of the level, so the label keeps its
+    // size on screen.
+    double size = 2.4;
+    if (isIpad)
+        size = 2.75;
+    else if (GlobalSettings::IsUltraWideScreenAspect())
+        size = 2.3;
+    tricksTextMesh->characterSize = size;
+    tricksTextMesh->lineSpacing = trickRowOffsetAmount / size;
+    tricksTextMesh->effect.outlineColor = trickOutlineColor;
+    tricksTextMesh->effect.outlineWidth = 0.09;
+    tricksTextMesh->effect.shadowColor = {0, 0, 0, 0.45f};
+    tricksTextMesh->effect.shadowOffset = 0.07;
 }
 
 float SkaterControl::CalculateTrickScore(int trickType) {
@@ -97,7 +115,7 @@ void SkaterControl::EndTrickCombo() {
 
     inTrickCombo = false;
     currentComboScore += CalculateTrickScore(currentScoringTrick);
-    if (tricksTextMesh) tricksTextMesh->color = guiComboLandedColor;
+    if (tricksTextMesh) tricksTextMesh->color = trickLandedColor;
     trickDisplayTimer = 0;
     AddCurrentComboScore();
     RefreshTrickDisplay();

@@ -10,6 +10,8 @@ namespace {
 
 constexpr const char* kCommaName = "comma";
 constexpr std::size_t kSuggested = 5;
+// The gamepad's buttons are named with this prefix ("pad a", "pad start").
+constexpr std::string_view kPadPrefix = "pad ";
 
 std::size_t Index(DesktopAction action) {
     return static_cast<std::size_t>(action);
@@ -49,6 +51,7 @@ KeyBindings KeyBindings::Defaults() {
     b.SetKeys(DesktopAction::Right, {"right", "d", "pad right"});
     b.SetKeys(DesktopAction::Pause, {"p", "pad start"});
     b.SetKeys(DesktopAction::Back, {"escape", "pad b"});
+    b.SetKeys(DesktopAction::Select, {"return", "keypad enter", "space", "pad a"});
     return b;
 }
 
@@ -72,8 +75,9 @@ bool KeyBindings::Held(const engine::Input& input, DesktopAction action) const {
 
 const std::array<DesktopAction, KeyBindings::kActionCount>& KeyBindings::AllActions() {
     static const std::array<DesktopAction, kActionCount> all = {
-        DesktopAction::Push, DesktopAction::Jump,  DesktopAction::Up,    DesktopAction::Down,
-        DesktopAction::Left, DesktopAction::Right, DesktopAction::Pause, DesktopAction::Back};
+        DesktopAction::Push,  DesktopAction::Jump, DesktopAction::Up,
+        DesktopAction::Down,  DesktopAction::Left, DesktopAction::Right,
+        DesktopAction::Pause, DesktopAction::Back, DesktopAction::Select};
     return all;
 }
 
@@ -95,6 +99,8 @@ const char* KeyBindings::ActionName(DesktopAction action) {
             return "pause";
         case DesktopAction::Back:
             return "back";
+        case DesktopAction::Select:
+            return "select";
     }
     return "";
 }
@@ -204,6 +210,24 @@ std::string KeyBindings::Format() const {
     for (const auto& [key, value] : ToSettings())
         out += key + " = " + value + "\n";
     return out;
+}
+
+std::vector<std::string> KeyBindings::KeyboardKeysOf(DesktopAction action) const {
+    std::vector<std::string> keys;
+    for (const std::string& k : KeysOf(action))
+        if (k.rfind(kPadPrefix, 0) != 0) keys.push_back(k);
+    return keys;
+}
+
+std::string KeyBindings::DisplayName(std::string_view key) {
+    if (key == ",") return "Comma";
+    std::string name(key);
+    bool wordStart = true;
+    for (char& c : name) {
+        if (wordStart) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        wordStart = c == ' ';
+    }
+    return name;
 }
 
 bool BindingOverrides::Add(std::string_view binding, std::string& error) {

@@ -19,16 +19,18 @@ namespace engine {
 class Input;
 }
 
-enum class DesktopAction { Push, Jump, Up, Down, Left, Right, Pause, Back };
+// Push to Back play the game; Select presses the focused button of a menu (the direction keys move
+// the focus there).
+enum class DesktopAction { Push, Jump, Up, Down, Left, Right, Pause, Back, Select };
 
 class KeyBindings {
 public:
-    static constexpr int kActionCount = 8;
+    static constexpr int kActionCount = 9;
     static constexpr const char* kSettingPrefix = "bind.";
 
     // Left Shift or X pushes, Space jumps, the arrows or WASD give a trick its direction, P pauses and
-    // Escape is the back key; on a gamepad A jumps, X pushes, the d-pad or left stick aims, Start
-    // pauses and B goes back.
+    // Escape is the back key, Return or Space presses a menu's button; on a gamepad A jumps and
+    // presses, X pushes, the d-pad or left stick aims, Start pauses and B goes back.
     static KeyBindings Defaults();
 
     const std::vector<std::string>& KeysOf(DesktopAction action) const;
@@ -38,7 +40,7 @@ public:
     bool Pressed(const engine::Input& input, DesktopAction action) const;
     bool Held(const engine::Input& input, DesktopAction action) const;
 
-    // "push", "jump", "up", "down", "left", "right", "pause", "back".
+    // "push", "jump", "up", "down", "left", "right", "pause", "back", "select".
     static const char* ActionName(DesktopAction action);
     static std::optional<DesktopAction> ActionNamed(std::string_view name);
     static const std::array<DesktopAction, kActionCount>& AllActions();
@@ -58,6 +60,11 @@ public:
                       std::vector<std::string>* skipped = nullptr);
     // The whole text form, one line per action.
     std::string Format() const;
+
+    // The keys of an action that are on the keyboard (not the gamepad's "pad ..." buttons), in order.
+    std::vector<std::string> KeyboardKeysOf(DesktopAction action) const;
+    // A key as a player reads it on screen: "left shift" is "Left Shift", "j" is "J", "," is "Comma".
+    static std::string DisplayName(std::string_view key);
 
 private:
     std::array<std::vector<std::string>, kActionCount> keys_;

@@ -3,9 +3,11 @@
 #include "engine/core/Context.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/TextLabel.h"
 #include "game/level/Tile.h"
 #include "game/persistence/GlobalSettings.h"
 #include "game/play/SkaterControl.h"
+#include "game/tricks/TrickTipKeys.h"
 
 void SkaterControl::ShowTrickTip() {
     currentGameState = GAME_STATE_TRICK_TIP;
@@ -17,6 +19,12 @@ void SkaterControl::ShowTrickTip() {
                                                    : "GRIND_TIP_PANEL";
         if (engine::MeshRenderer* r = trickTipBackground->meshRenderer(); r && r->sharedMaterial)
             r->sharedMaterial->mainTexture = context().resources.LoadTexture(panel);
+        if (trickTipKeysText) {
+            const TrickTipKind kind = showingPushTrickTip    ? TrickTipKind::Push
+                                      : showingMultiTrickTip ? TrickTipKind::MultiTrick
+                                                             : TrickTipKind::Grind;
+            trickTipKeysText->text = TrickTipKeysLine(kind, Keys());
+        }
         if (mainCamera) {
             const engine::Vector3 c = mainCamera->position();
             trickTipBackground->SetPosition({c.x, c.y, -3.6});

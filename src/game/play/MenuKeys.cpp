@@ -1,0 +1,147 @@
+// The in-game menu panel from the keyboard and a gamepad: the focused button, its ring, and the keys
+// that move the focus and press the button.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Context.h"
+#include "engine/core/SceneObject.h"
+#include "game/ads/AdsManager.h"
+#include "game/play/SkaterControl.h"
+#include "game/tricks/KeyBindings.h"
+
+namespace {
+
+// Hidden elements sit this far back (see HideGUIPart).
+constexpr double kHiddenBelow = -999999;
+// The ring is drawn just in front of the button it surrounds.
+constexpr double kRingLift = 0.1;
+// A button off to the side counts this much more than one straight ahead in the direction asked,
+// and one more than this much further to the side than ahead is not that way at all.
+constexpr double kAcrossWeight = 3;
+constexpr double kWidestAcross = 2.5;
+
+bool IsShown(const engine::SceneObject* o) {
+    return o && o->position().z > kHiddenBelow;
+}
+
+engine::Vector2 PanelPoint(const engine::SceneObject* o) {
+    const engine::Vector3 p = o->localPosition();
+    return {p.x, p.y};
+}
+
+}  // namespace
+
+const KeyBindings& SkaterControl::Keys() const {
+    static const KeyBindings defaults = KeyBindings::Defaults();
+    return keyBindings ? *keyBindings : defaults;
+}
+
+void SkaterControl::FocusMenuButton(engine::SceneObject* button) {
+    menuFocusButton = button;
+}
+
+void SkaterControl::FocusMainAction(int displayMenuMode) {
+    if (displayMenuMode == MENU_LEVEL_COMPLETE) {
+        FocusMenuButton(popupButtonNext);
+    } else if (displayMenuMode == MENU_PAUSE) {
+        FocusMenuButton(popupButtonResume);
+    } else {
+        // Game over: the continue when a video can be watched for it, else another go.
+        AdsManager* ads = AdsManager::Instance();
+        const bool video = ads && ads->RewardedVideoAvailable() && IsShown(popupButtonVideoContinue);
+        FocusMenuButton(video ? popupButtonVideoContinue : popupButtonReplay);
+    }
+}
+
+void SkaterControl::MoveMenuFocus(engine::Vector2 direction) {
+    if (!IsShown(menuFocusButton)) return;
+    const engine::Vector2 from = PanelPoint(menuFocusButton);
+    const engine::Vector2 d = glm::normalize(direction);
+    engine::SceneObject* best = nullptr;
+    double bestScore = 0;
+    for (const auto& [button, item] : EndgameMenuButtons()) {
+        if (button == menuFocusButton || !IsShown(button)) continue;
+        const engine::Vector2 v = PanelPoint(button) - from;
+        const double along = glm::dot(v, d);
+        if (along <= 1e-6) continue;
+        const double across = std::abs(v.x * d.y - v.y * d.x);
+        if (across > kWidestAcross * along) continue;
+        const double score = along + kAcrossWeight * across;
+        if (!best || score < bestScore) {
+            best = button;
+            bestScore = score;
+        }
+    }
+    if (best) FocusMenuButton(best);
+}
+
+void SkaterControl::StepMenuFocus(int step) {
+    std::vector<engine::SceneObject*> order;
+    for (const auto& [button, item] : EndgameMenuButtons())
+        if (IsShown(button)) order.push_back(button);
+    if (order.empty()) return;
+    // Top row first (y up), then left to right.
+    std::sort(order.begin(), order.end(), [](const engine::SceneObject* a, const engine::SceneObject* b) {
+        const engine::Vector2 pa = PanelPoint(a), pb = PanelPoint(b);
+        return pa.y != pb.y ? pa.y > pb.y : pa.x < pb.x;
+    });
+    const auto at = std::find(order.begin(), order.end(), menuFocusButton);
+    const int n = static_cast<int>(order.size());
+    const int i = at == order.end() ? 0 : static_cast<int>(at - order.begin()) + step;
+    FocusMenuButton(order[static_cast<std::size_t>(((i % n) + n) % n)]);
+}
+
+void SkaterControl::CheckEndgameMenuKeys() {
+    if (!EndgameMenuTakesPresses()) return;
+    const engine::Input& input = context().input;
+    const KeyBindings& keys = Keys();
+    if (keys.Pressed(input, DesktopAction::Select)) {
+        if (!IsShown(menuFocusButton)) return;
+        for (const auto& [button, item] : EndgameMenuButtons())
+            if (button == menuFocusButton) PressEndgameMenuButton(button, item);
+        return;
+    }
+    if (input.GetKeyDown("tab")) {
+        StepMenuFocus(input.GetKey("left shift") || input.GetKey("right shift") ? -1 : 1);
+        return;
+    }
+    engine::Vector2 d{0, 0};
+    if (keys.Pressed(input, DesktopAction::Left)) d.x -= 1;
+    if (keys.Pressed(input, DesktopAction::Right)) d.x += 1;
+    if (keys.Pressed(input, DesktopAction::Up)) d.y += 1;
+    if (keys.Pressed(input, DesktopAction::Down)) d.y -= 1;
+    if (d.x != 0 || d.y != 0) MoveMenuFocus(d);
+}
+
+void SkaterControl::UpdateMenuFocusRing() {
+    if (showEndgameMenu && menuFocusButton && !IsShown(menuFocusButton)) {
+        // The nearest shown button takes the focus over (the other half of the sound switch sits in
+        // the same place).
+        const engine::Vector2 from = PanelPoint(menuFocusButton);
+        engine::SceneObject* nearest = nullptr;
+        double nearestDistance = 0;
+        for (const auto& [button, item] : EndgameMenuButtons()) {
+            if (!IsShown(button)) continue;
+            const double distance = glm::length(PanelPoint(button) - from);
+            if (!nearest || distance < nearestDistance) {
+                nearest = button;
+                nearestDistance = distance;
+            }
+        }
+        FocusMenuButton(nearest);
+    }
+    const bool focused = showEndgameMenu && IsShown(menuFocusButton);
+    const bool big =
+        focused && (menuFocusButton == popupButtonResume || menuFocusButton == popupButtonContinue ||
+                    menuFocusButton == popupButtonVideoContinue);
+    for (engine::SceneObject* ring : {popupFocusRing, popupFocusRingBig}) {
+        if (!ring) continue;
+        if (focused && (ring == popupFocusRingBig) == big) {
+            const engine::Vector3 b = menuFocusButton->localPosition();
+            ring->SetLocalPosition({b.x, b.y, b.z - kRingLift});
+        } else {
+            HideGUIPart(ring);
+        }
+    }
+}
