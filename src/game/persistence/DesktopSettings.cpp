@@ -175,8 +175,12 @@ int DesktopSettings::LoadText(std::string_view text) {
 
     // One pass over the lines; a key given again is found through the index, not by a search.
     engine::LogSummary summary("problems in " + file_.string());
+    const auto lineCount = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
     std::unordered_map<std::string, std::size_t> lineOfKey;
+    lineOfKey.reserve(lineCount);
+    lines_.reserve(lineCount);
     std::vector<bool> dropped;
+    dropped.reserve(lineCount);
     std::string_view rest = text;
     int number = 0;
     while (!rest.empty()) {
