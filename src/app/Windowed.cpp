@@ -110,8 +110,9 @@ int RunWindowed(const Options& options) {
         window->renderer().Present();
     }
     if (options.state) std::printf("%s\n", game.StateJson().c_str());
-    // Remembered for the next start.
-    // Remembered for the next start: the windowed size (also when the game ends in fullscreen).
+    // Remembered for the next start: the windowed size (also when the game ends in fullscreen). The
+    // file is read again first, so what the game wrote to it meanwhile (the ghost switch) stays.
+    settings.Load();
     if (!options.windowSizeGiven) settings.SetWindowSize(window->windowedWidth(), window->windowedHeight());
     if (!options.fullscreen) settings.SetWindowFullscreen(window->fullscreen());
     return 0;

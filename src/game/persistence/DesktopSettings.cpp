@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <fstream>
 #include <system_error>
 #include <unordered_map>
 
@@ -82,6 +81,10 @@ bool IsWindowSize(std::string_view v) {
     return ParseWindowSize(v).has_value();
 }
 
+bool IsGhostMode(std::string_view v) {
+    return GhostModeNamed(v).has_value();
+}
+
 struct KnownKey {
     const char* key;
     bool (*accepts)(std::string_view);
@@ -100,6 +103,7 @@ const KnownKey kKnownKeys[] = {
      "a comma-separated list of device ids of 32 upper-case hexadecimal digits"},
     {DesktopSettings::kWindowSize, IsWindowSize, "a window size WxH, from 320x200 to 16384x16384"},
     {DesktopSettings::kWindowFullscreen, IsSwitch, "on or off"},
+    {DesktopSettings::kGhost, IsGhostMode, "best, demo or off"},
 };
 
 const KnownKey* FindKnown(std::string_view key) {
@@ -112,7 +116,9 @@ const char* const kHeader[] = {
     "# Ridgeline desktop settings: one `key = value` a line; lines starting with # are comments.",
     "# adverts = on|off turns the adverts on or off.",
     "# window.size = WxH and window.fullscreen = on|off are how the window opens (F11 switches).",
-    "# bind.<action> = keys: the keys of push, jump, up, down, left, right, pause and back.",
+    "# ghost = best|demo|off: the ghost rider shows your best run (or the demo run until you have one),",
+    "# the level's demo run, or nothing (G switches it in play).",
+    "# bind.<action> = keys: the keys of push, jump, up, down, left, right, pause, back, select and ghost.",
 };
 
 }  // namespace
@@ -305,6 +311,15 @@ bool DesktopSettings::SetWindowFullscreen(bool on) {
     return Set(kWindowFullscreen, on ? "on" : "off");
 }
 
+GhostMode DesktopSettings::ghost() const {
+    const std::optional<std::string> v = Usable(kGhost);
+    return v ? GhostModeNamed(*v).value_or(GhostMode::Best) : GhostMode::Best;
+}
+
+bool DesktopSettings::SetGhost(GhostMode mode) {
+    return Set(kGhost, std::string(GhostModeName(mode)));
+}
+
 AdvertConfiguration DesktopSettings::advertConfiguration() const {
     AdvertConfiguration c;
     c.enabled = adverts();
@@ -333,27 +348,9 @@ bool DesktopSettings::Save() {
     for (const Line& l : lines_)
         text += (l.key.empty() ? l.text : l.key + " = " + l.value) + "\n";
 
-    std::error_code ec;
-    if (!file_.parent_path().empty()) fs::create_directories(file_.parent_path(), ec);
-    fs::path temp = file_;
-    temp += ".tmp";
-    bool ok = false;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (out) {
-            out << text;
-            out.flush();
-            ok = static_cast<bool>(out);
-        }
-    }
-    if (ok) {
-        fs::rename(temp, file_, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        engine::Log(file_.string() + ": cannot be written" +
-                    (ec ? " (" + ec.message() + ")" : std::string()));
-        fs::remove(temp, ec);
+    std::string why;
+    if (!engine::WriteFileReplacing(file_, text, why)) {
+        engine::Log(file_.string() + ": " + why);
         return false;
     }
     return true;

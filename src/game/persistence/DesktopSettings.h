@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/persistence/Ghost.h"
+
 namespace engine {
 class LogSummary;
 }
@@ -44,6 +46,7 @@ public:
     static constexpr const char* kAdvertTestDevices = "adverts.test_devices";
     static constexpr const char* kWindowSize = "window.size";
     static constexpr const char* kWindowFullscreen = "window.fullscreen";
+    static constexpr const char* kGhost = "ghost";
 
     explicit DesktopSettings(std::filesystem::path file);
     // The settings file of a data folder.
@@ -72,6 +75,9 @@ public:
     bool SetWindowSize(int width, int height);
     bool windowFullscreen() const;
     bool SetWindowFullscreen(bool on);
+    // The ghost rider: best (the default), demo or off.
+    GhostMode ghost() const;
+    bool SetGhost(GhostMode mode);
 
     // Writes the file now (atomically). False, with a log line, when it cannot.
     bool Save();
