@@ -21,6 +21,10 @@ void Input::KeyUp(std::string_view key) {
     queue_.push_back({Event::KeyUp, 0, {0, 0}, std::string(key)});
 }
 
+void Input::MouseWheel(double notches) {
+    queue_.push_back({Event::Wheel, 0, {notches, 0}, {}});
+}
+
 void Input::Reset() {
     queue_.clear();
     fingers_.clear();
@@ -29,6 +33,7 @@ void Input::Reset() {
     keysDown_.clear();
     keysUp_.clear();
     primaryDown_ = primaryHeld_ = primaryUp_ = false;
+    scrollDelta_ = 0;
 }
 
 void Input::BeginFrame() {
@@ -48,6 +53,7 @@ void Input::BeginFrame() {
     keysDown_.clear();
     keysUp_.clear();
     primaryDown_ = primaryUp_ = false;
+    scrollDelta_ = 0;
 
     std::set<std::string> keysChanged;
     std::deque<Event> deferred;
@@ -55,6 +61,11 @@ void Input::BeginFrame() {
     for (Event& e : queue_) {
         if (blocked) {
             deferred.push_back(std::move(e));
+            continue;
+        }
+        if (e.kind == Event::Wheel) {
+            // Turns of the wheel in one frame add up.
+            scrollDelta_ += e.pos.x;
             continue;
         }
         if (e.kind == Event::KeyDown || e.kind == Event::KeyUp) {

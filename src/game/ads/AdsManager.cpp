@@ -65,6 +65,21 @@ void AdsManager::Initialise() {
     adCooldownTimer = adColdStartDelay;
 }
 
+void AdsManager::SetAdvertsEnabled(bool on) {
+    if (configuration.enabled == on) return;
+    configuration.enabled = on;
+    Say(on ? "adverts are turned on" : "adverts are turned off");
+    if (!_instance) return;
+    if (!on) {
+        _instance->DestroyAdverts();
+        _instance->isPlayingAd = false;
+        return;
+    }
+    engine::Context::Get().adverts().Initialize(configuration.applicationId);
+    _instance->CacheRewardedVideo();
+    _instance->CacheInterstitial();
+}
+
 template <class Method>
 auto AdsManager::Bind(Method method) {
     std::weak_ptr<AdsManager*> weak = self_;

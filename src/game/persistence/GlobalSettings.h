@@ -263,6 +263,9 @@ public:
     static bool IsWideScreenAspect();
     static bool IsUltraWideScreenAspect();
     static bool IsIpadAspect();
+    // Whether the network can be reached, which the level select's review prompt asks: this build
+    // answers no, so the prompt's counter never moves.
+    static bool IsNetworkReachable() { return false; }
     static bool IsRetinaAspect() { return true; }
     static bool IsNonRetinaDevice() { return false; }
     static int GetDeviceScreenWidth();
