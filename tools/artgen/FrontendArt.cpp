@@ -657,9 +657,9 @@ struct DesktopRow {
 };
 
 constexpr DesktopRow kDesktopRows[3] = {
-    {Glyph::Screen, "FULLSCREEN", "The game fills the screen", layout::kFullscreenSwitch.y},
+    {Glyph::Screen, "FULLSCREEN", "Fills the whole screen", layout::kFullscreenSwitch.y},
     {Glyph::Speaker, "VOLUME", "Everything the game plays", 50},
-    {Glyph::Video, "ADVERTS", "Between plays, and to continue", layout::kAdvertsSwitch.y},
+    {Glyph::Video, "ADVERTS", "Shown between plays", layout::kAdvertsSwitch.y},
 };
 
 // The desktop settings panel: on the left the window, volume and advert rows with sockets for the
@@ -680,7 +680,7 @@ Canvas DesktopPanel() {
         Text(cr, row.caption, 96, y + 16, 14, kLabel, {}, 0, Align::Left);
         if (i < 2) {
             cairo_move_to(cr, 28, y + (i == 0 ? 50 : 100));
-            cairo_line_to(cr, cx - 24, y + (i == 0 ? 50 : 100));
+            cairo_line_to(cr, cx + layout::kFirstKeyRow.x - 230, y + (i == 0 ? 50 : 100));
             Outline(cr, Hex(0xffffff, 0.12), 2);
         }
     }
@@ -692,7 +692,7 @@ Canvas DesktopPanel() {
     DrawGlyph(cr, Glyph::Keyboard, kx - 60, 36, 13);
     Text(cr, "KEYS", kx - 38, 36, 20, kLabel, kInk, 1.2, Align::Left);
     const double top = cy - layout::kFirstKeyRow.y - 24;
-    Well(cr, kx - 220, top, 440, -layout::kKeyRowGap * 8 + 48, 20);
+    Well(cr, kx - 210, top, 420, -layout::kKeyRowGap * 8 + 48, 20);
     return c;
 }
 
@@ -744,7 +744,7 @@ Canvas SliderKnob() {
 Canvas KeyRow(bool waiting) {
     Canvas c = NewPicture(waiting ? "frontend_key_row_waiting" : "frontend_key_row");
     cairo_t* cr = c.cr();
-    RoundedRect(cr, 2, 2, 416, 30, 10);
+    RoundedRect(cr, 2, 2, 396, 30, 10);
     if (waiting)
         FillAndOutline(cr, Hex(0x6b4a00), kTitle, 2.2);
     else

@@ -35,6 +35,9 @@ ScreenRect RectOnScreen(const engine::SceneObject* object, const engine::Camera&
             static_cast<float>(hi.y - lo.y)};
 }
 
+// What the message line says until something happens.
+constexpr const char* kHint = "Choose an action, then press its new key";
+
 std::string Upper(std::string s) {
     for (char& c : s)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -69,7 +72,7 @@ void DesktopSettingsScreen::Open(const std::filesystem::path& dataFolder, const 
         volumeSlider->currentValue = static_cast<float>(savedVolume_) / 100.0f;
         volumeSlider->connectedToMouse = false;
     }
-    SetMessage("");
+    SetMessage(kHint);
     RefreshSwitches();
     RefreshKeyRows(keys);
 }

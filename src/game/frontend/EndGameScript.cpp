@@ -1,5 +1,7 @@
 #include "game/frontend/EndGameScript.h"
 
+#include <cctype>
+
 #include "engine/core/Context.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Mesh.h"
@@ -57,11 +59,42 @@ void EndGameScript::Start() {
     if (bodyMesh) bodyMesh->text = credits::kBody;
     if (bodyMesh && bodyMeshShadow) bodyMeshShadow->text = bodyMesh->text;
     if (titleMesh && titleMeshShadow) titleMeshShadow->text = titleMesh->text;
+    if (engine::TextLabel* headings = textBodyHeadings ? textBodyHeadings->textLabel() : nullptr)
+        headings->text = HeadingsOnly(credits::kBody);
+}
+
+std::string EndGameScript::HeadingsOnly(const std::string& text) {
+    std::string out, line;
+    const auto flush = [&] {
+        bool letters = false, lower = false;
+        for (const char c : line) {
+            letters = letters || std::isalpha(static_cast<unsigned char>(c));
+            lower = lower || std::islower(static_cast<unsigned char>(c));
+        }
+        if (letters && !lower) out += line;
+        line.clear();
+    };
+    for (const char c : text) {
+        if (c == '\n') {
+            flush();
+            out += '\n';
+        } else {
+            line += c;
+        }
+    }
+    flush();
+    return out;
 }
 
 bool EndGameScript::AnyPress() const {
     const engine::Input& input = context().input;
-    return input.GetMouseButtonDown(0) || !input.keysDownThisFrame().empty();
+    if (input.GetMouseButtonDown(0)) return true;
+    // Any key but the window's own: fullscreen (F11, Alt+Return) and the picture of the screen (F12).
+    const bool alt = input.GetKey("left alt") || input.GetKey("right alt");
+    for (const std::string& key : input.keysDownThisFrame())
+        if (key != "f11" && key != "f12" && key != "left alt" && key != "right alt" && !(alt && key == "return"))
+            return true;
+    return false;
 }
 
 void EndGameScript::Update() {

@@ -4,6 +4,8 @@
 // screen's information button and, once per install, after the last level of the last location.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -25,6 +27,8 @@ public:
     engine::SceneObject* textBody = nullptr;
     engine::SceneObject* textTitleShadow = nullptr;
     engine::SceneObject* textBodyShadow = nullptr;
+    // Over the body, the same lines with only the headings written, in the title's colour.
+    engine::SceneObject* textBodyHeadings = nullptr;
     engine::SceneObject* scrollingTextParent = nullptr;  // the parent of every credit text
     engine::SceneObject* endgameBackground = nullptr;
     engine::TextLabel* titleMesh = nullptr;
@@ -43,6 +47,9 @@ public:
 
     void Start() override;
     void Update() override;
+
+    // The lines of `text` that are headings (letters, all capitals) kept, every other line blank.
+    static std::string HeadingsOnly(const std::string& text);
 
 private:
     bool AnyPress() const;

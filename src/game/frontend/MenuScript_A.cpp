@@ -394,6 +394,7 @@ void MenuScript_A::PressPanel(int panel) {
 void MenuScript_A::ChooseLocation(int location) {
     if (IsLocationLocked(location)) return;
     GlobalSettings::SaveMenuCurrentPanel(location);
+    if (focusRing) focusRing->Hide();
     if (location == 1 && GlobalSettings::numberOfLevelsUnlocked[0] <= 1) {
         // A fresh progression: its first level, straight into play.
         GlobalSettings::levelSelectCurrentLocationNumber = 1;

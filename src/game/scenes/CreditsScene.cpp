@@ -55,6 +55,8 @@ void BuildCreditsScene(engine::Scene& scene) {
     script->textBodyShadow = text("textBodyShadow", kBodySize, TextAnchor::UpperCenter, {0, 0, 0, 1}, kShadowOffset,
                                   kBodyTop - kShadowOffset, kShadowZ);
     script->textBody = text("textBody", kBodySize, TextAnchor::UpperCenter, {1, 1, 1, 1}, 0, kBodyTop, 0);
+    script->textBodyHeadings =
+        text("textBodyHeadings", kBodySize, TextAnchor::UpperCenter, kTitleColour, 0, kBodyTop, -0.05);
 
     script->loadingHourglass = scenes::MakePicture(scene, "loadingHourglass", "frontend_hourglass", nullptr, {0, 0, 2}, kPx);
     script->soundButtonPress = scenes::MakeMenuSoundObject(scene, "soundButtonPress");

@@ -63,8 +63,8 @@ inline constexpr FrontendPicture kFrontendPictures[] = {
     {"frontend_desktop_panel", 1800, 920, 900, 460},
     {"frontend_slider_bar", 560, 48, 280, 24},
     {"frontend_slider_knob", 80, 80, 40, 40},
-    {"frontend_key_row", 840, 68, 420, 34},
-    {"frontend_key_row_waiting", 840, 68, 420, 34},
+    {"frontend_key_row", 800, 68, 400, 34},
+    {"frontend_key_row_waiting", 800, 68, 400, 34},
     // The keyboard's focus, cut into corners and edges to go round a button of any size.
     {"frontend_focus_ring", 128, 128, 64, 64},
     // The ride screen: each ride on and off (the ride's --ride name).
@@ -160,13 +160,13 @@ constexpr Point kSettingsButtons[3] = {{-224, -276}, {0, -276}, {224, -276}};  /
 // the rows of the keys, one per action (the action's name left-aligned at kKeyNameLeft, its keys at
 // kKeyTextLeft, size 14); the message line under them all (size 16).
 constexpr Point kDesktopPanel{0, -10};
-constexpr Point kFullscreenSwitch{-90, 140};
-constexpr Point kVolumeBar{-220, 0};
-constexpr Point kVolumeText{-62, 0};
-constexpr Point kAdvertsSwitch{-90, -110};
+constexpr Point kFullscreenSwitch{-70, 140};
+constexpr Point kVolumeBar{-230, 0};
+constexpr Point kVolumeText{-58, 0};
+constexpr Point kAdvertsSwitch{-70, -110};
 constexpr Point kFirstKeyRow{225, 150};
 constexpr double kKeyRowGap = -38;
-constexpr double kKeyNameLeft = -195, kKeyTextLeft = -105;  // from the row's centre
+constexpr double kKeyNameLeft = -186, kKeyTextLeft = -98;  // from the row's centre
 constexpr double kKeyTextSize = 14;
 constexpr Point kDesktopMessage{0, -205};
 
