@@ -65,6 +65,12 @@ void KeyAndWait(FrontendHarness& h, const std::string& key, double delay) {
     h.Frames(static_cast<int>(delay * 60));
 }
 
+std::shared_ptr<engine::AsyncOperation> HoldSceneLoad(FrontendHarness& h, int number) {
+    auto op = h.context().scenes.LoadSceneAsync(number);
+    op->allowSceneActivation = false;
+    return op;
+}
+
 bool Shoot(FrontendHarness& h, const std::string& name, int width, int height) {
     std::string error;
     auto renderer = engine::headless::OffscreenRenderer::Create(width, height, error);

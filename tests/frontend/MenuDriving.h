@@ -3,12 +3,14 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
 #include "frontend/FrontendHarness.h"
 
 namespace engine {
+struct AsyncOperation;
 class Camera;
 class SceneObject;
 }  // namespace engine
@@ -39,6 +41,10 @@ MenuScript_B& OpenLevelSelect(FrontendHarness& h);
 void TapAndWait(FrontendHarness& h, engine::Vector2 at, double delay = 0.3);
 // A key pressed and let go, then frames until `delay` seconds have passed.
 void KeyAndWait(FrontendHarness& h, const std::string& key, double delay = 0.3);
+
+// Starts the load of scene `number` and keeps it from arriving until the returned operation lets it,
+// so the scene that asks for it (as it will, the same load) can be looked at meanwhile.
+std::shared_ptr<engine::AsyncOperation> HoldSceneLoad(FrontendHarness& h, int number);
 
 // Draws the screen as it is now at width x height and writes <build>/screenshots/<name>.png; false
 // when it cannot.

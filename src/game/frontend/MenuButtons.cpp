@@ -28,6 +28,13 @@ engine::SceneObject* MenuButtons::ObjectOf(int id) const {
     return nullptr;
 }
 
+int MenuButtons::IdOf(const engine::SceneObject* object) const {
+    for (const auto* list : {&buttons, &keyOnlyButtons})
+        for (const MenuButton& b : *list)
+            if (b.object == object) return b.id;
+    return noButton_;
+}
+
 std::vector<MenuButton> MenuButtons::Focusable() const {
     std::vector<MenuButton> out;
     for (const auto* list : {&buttons, &keyOnlyButtons})

@@ -74,6 +74,8 @@ public:
 
     int noButton() const { return noButton_; }
     engine::SceneObject* ObjectOf(int id) const;
+    // The id of a button's object, or none.
+    int IdOf(const engine::SceneObject* object) const;
 
     // --- The keyboard's focus.
     int focusedButtonID() const { return focus_; }

@@ -189,11 +189,12 @@ void MenuScript_A::SwitchToMenu(int mode) {
     int focus = BUTTON_NONE;
     switch (mode) {
         case MENU_MAIN:
+            // In the row's order, left to right (the focus prefers the first of two as near).
             menuButtons.buttons = {{mainMenuPlayButton, BUTTON_MAIN_MENU_PLAY},
                                    {mainMenuSettingsButton, BUTTON_MAIN_MENU_SETTINGS},
+                                   {mainMenuShopButton, BUTTON_MAIN_MENU_IAP},
                                    {mainMenuLeaderboardButton, BUTTON_MAIN_MENU_LEADERBOARD},
                                    {mainMenuAchievementsButton, BUTTON_MAIN_MENU_ACHIEVEMENTS},
-                                   {mainMenuShopButton, BUTTON_MAIN_MENU_IAP},
                                    {mainMenuMoreGamesButton, BUTTON_MAIN_MENU_MORE_GAMES},
                                    {mainMenuWatchVideoButton, BUTTON_MAIN_MENU_WATCH_VIDEO}};
             focus = BUTTON_MAIN_MENU_PLAY;

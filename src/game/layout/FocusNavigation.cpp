@@ -8,6 +8,7 @@ namespace {
 
 constexpr double kAcrossWeight = 3;
 constexpr double kWidestAcross = 2.5;
+constexpr double kTie = 1e-6;
 
 }  // namespace
 
@@ -24,7 +25,8 @@ int NearestInDirection(engine::Vector2 from, engine::Vector2 direction,
         const double across = std::abs(v.x * d.y - v.y * d.x);
         if (across > kWidestAcross * along) continue;
         const double score = along + kAcrossWeight * across;
-        if (best < 0 || score < bestScore) {
+        // Of two as near (to within rounding), the first in the list.
+        if (best < 0 || score < bestScore - kTie) {
             best = static_cast<int>(i);
             bestScore = score;
         }

@@ -12,7 +12,7 @@ namespace focusnavigation {
 // The index of the candidate nearest to `from` in `direction` (x right, y up), or -1 when none lies
 // that way. A candidate off to the side counts three times its sideways distance, and one more
 // than two and a half times further to the side than ahead is not that way at all; candidates at
-// `from` itself or behind it are never chosen.
+// `from` itself or behind it are never chosen. Of two as near, the first in the list wins.
 int NearestInDirection(engine::Vector2 from, engine::Vector2 direction,
                        const std::vector<engine::Vector2>& candidates);
 
