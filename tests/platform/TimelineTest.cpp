@@ -20,11 +20,14 @@ TEST(TimelineParse, ReadsEveryKindOfLine) {
         "1 key escape up\n"
         "\t# indented comment\n"
         "2 pause\n"
-        "2.5 resume",
+        "2.5 resume\n"
+        "3 wheel -1.5",
         error);
     ASSERT_TRUE(t) << error;
     const auto& e = t->events();
-    ASSERT_EQ(e.size(), 7u);
+    ASSERT_EQ(e.size(), 8u);
+    EXPECT_EQ(e[7].kind, Kind::Wheel);
+    EXPECT_EQ(e[7].x, -1.5);
     EXPECT_EQ(e[0].kind, Kind::Down);
     EXPECT_EQ(e[0].time, 0.5);
     EXPECT_EQ(e[0].finger, 0);
@@ -85,8 +88,24 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 1: 'key' takes a name and down or up: <seconds> key <name> down|up"},
         BadCase{"1 key space press", "line 1: a key goes down or up, not 'press'"},
         BadCase{"1 pause now", "line 1: 'pause' takes nothing after it"},
+        BadCase{"1 wheel", "line 1: 'wheel' takes the notches turned: <seconds> wheel <notches>"},
+        BadCase{"1 wheel up", "line 1: bad notches 'up'"},
         BadCase{"1 down 0 1 2 # tap",
                 "line 1: 'down' takes a finger, x and y: <seconds> down <finger> <x> <y>"}));
+
+TEST(TimelineApply, WheelTurnsOfOneFrameAddUpAndLastThatFrameOnly) {
+    std::string error;
+    auto t = Timeline::Parse("0 wheel 1\n0 wheel 2\n0.02 wheel -1\n", error);
+    ASSERT_TRUE(t) << error;
+    engine::Input input;
+    std::vector<double> turns;
+    for (int frame = 0; frame < 3; ++frame) {
+        t->Apply(frame / 60.0, input, nullptr);
+        input.BeginFrame();
+        turns.push_back(input.mouseScrollDelta());
+    }
+    EXPECT_EQ(turns, (std::vector<double>{3, 0, -1}));
+}
 
 TEST(TimelineApply, DeliversEachEventOnTheFirstFrameThatReachesItsTime) {
     std::string error;
