@@ -42,7 +42,7 @@ public:
     static constexpr const char* kPageNextKey = "pagedown";
 
     // --- State.
-    int currentMenuMode = MENU_LEVEL_SELECT;
+    int currentMenuMode = MENU_LEVEL_SELECT_PRO_PACK;
     MenuButtons menuButtons{BUTTON_NONE};
     bool firstRun = true;
     bool showLoadingIngame = false;
