@@ -214,9 +214,12 @@ std::string JsonEscape(const std::string& text) {
 std::string Game::MenuMode() const {
     const engine::Scene* s = scene();
     const engine::Component* controller = s ? s->controller() : nullptr;
-    if (const auto* sc = dynamic_cast<const SkaterControl*>(controller)) return std::to_string(sc->currentMenuMode);
-    if (const auto* a = dynamic_cast<const MenuScript_A*>(controller)) return std::to_string(a->currentMenuMode);
-    if (const auto* b = dynamic_cast<const MenuScript_B*>(controller)) return std::to_string(b->currentMenuMode);
+    if (const auto* sc = dynamic_cast<const SkaterControl*>(controller))
+        return std::to_string(sc->currentMenuMode);
+    if (const auto* a = dynamic_cast<const MenuScript_A*>(controller))
+        return std::to_string(a->currentMenuMode);
+    if (const auto* b = dynamic_cast<const MenuScript_B*>(controller))
+        return std::to_string(b->currentMenuMode);
     return "null";
 }
 
@@ -238,8 +241,7 @@ std::string Game::StateJson() const {
     }
     o << ",\"score\":" << Number(GlobalSettings::levelSelectCurrentScore)
       << ",\"lives\":" << GlobalSettings::levelSelectNumberOfLives
-      << ",\"tokens\":" << GlobalSettings::levelSelectTokensCollectedLevel
-      << ",\"menu\":" << MenuMode()
+      << ",\"tokens\":" << GlobalSettings::levelSelectTokensCollectedLevel << ",\"menu\":" << MenuMode()
       << ",\"location\":" << GlobalSettings::levelSelectCurrentLocationNumber
       << ",\"level\":" << GlobalSettings::levelSelectCurrentLevelNumber
       << ",\"ride\":" << static_cast<int>(GlobalSettings::currentVehicleType);

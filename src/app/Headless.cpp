@@ -82,7 +82,8 @@ int RunHeadless(const Options& options) {
         game.Frame(options.dt, 0.0);
         // Without a window, a request for fullscreen or a window is granted as it is asked.
         engine::Screen& screen = game.context().screen;
-        if (screen.fullscreenRequest) screen.fullscreen = *std::exchange(screen.fullscreenRequest, std::nullopt);
+        if (screen.fullscreenRequest)
+            screen.fullscreen = *std::exchange(screen.fullscreenRequest, std::nullopt);
         recordFrame();
         if (options.trace) std::printf("%s\n", game.StateJson().c_str());
         if (const SkaterControl* sc = game.play(); sc && sc->levelLoadFailed) {

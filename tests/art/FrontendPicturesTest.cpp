@@ -226,12 +226,8 @@ std::vector<std::pair<std::string, std::vector<Placed>>> Screens() {
         At("levelselect_page_next", FromCorner(false, false, layout::kPageButtonInset)),
         At("frontend_button_back", FromCorner(true, true, layout::kLevelSelectBackInset))};
 
-    return {{"title", title},
-            {"strip", strip},
-            {"settings", settings},
-            {"desktop settings", desktop},
-            {"rides", rides},
-            {"level select", levels}};
+    return {{"title", title}, {"strip", strip},        {"settings", settings}, {"desktop settings", desktop},
+            {"rides", rides}, {"level select", levels}};
 }
 
 bool Overlap(const Placed& a, const Placed& b) {

@@ -8,8 +8,8 @@
 
 #include "app/Options.h"
 #include "engine/core/Context.h"
-#include "engine/storage/SqlitePreferencesStore.h"
 #include "engine/storage/PreferencesStore.h"
+#include "engine/storage/SqlitePreferencesStore.h"
 #include "frontend/FrontendHarness.h"
 #include "game/persistence/GlobalSettings.h"
 #include "support/ProgramRun.h"
@@ -72,8 +72,8 @@ TEST(Boot, TheProgramGoesFromTheSplashToPlayWithTwoTapsOnTheMainMenu) {
     TempDir dir;
     // The main menu arrives after about 4.2 s; a tap at 5 s on Play, in the middle of the screen, opens
     // the location strip, and a tap at 6 s on its middle presses the first location's panel.
-    const auto input =
-        dir.Write("tap.txt", "5.0 down 0 640 360\n5.05 up 0 640 360\n6.0 down 0 640 360\n6.05 up 0 640 360\n");
+    const auto input = dir.Write(
+        "tap.txt", "5.0 down 0 640 360\n5.05 up 0 640 360\n6.0 down 0 640 360\n6.05 up 0 640 360\n");
     const ProgramRun r = RunGame("--headless --frames 420 --trace --input " + input.string() +
                                  " --data-dir " + (dir.path() / "data").string());
     ASSERT_EQ(r.status, 0) << r.out.substr(0, 400);

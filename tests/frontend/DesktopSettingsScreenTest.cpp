@@ -44,7 +44,8 @@ protected:
     const KeyBindings& Bindings() { return h.game().desktopInput().bindings(); }
     int RowOf(DesktopAction action) {
         const auto& all = KeyBindings::AllActions();
-        return Screen::BUTTON_KEY_FIRST + static_cast<int>(std::find(all.begin(), all.end(), action) - all.begin());
+        return Screen::BUTTON_KEY_FIRST +
+               static_cast<int>(std::find(all.begin(), all.end(), action) - all.begin());
     }
     // Chooses an action's row from the keyboard.
     void ChooseRow(DesktopAction action) {
@@ -53,7 +54,10 @@ protected:
         ASSERT_EQ(screen().waitingFor(), action);
     }
     std::string RowText(DesktopAction action) {
-        return screen().keyTexts[static_cast<std::size_t>(RowOf(action) - Screen::BUTTON_KEY_FIRST)]->textLabel()->text;
+        return screen()
+            .keyTexts[static_cast<std::size_t>(RowOf(action) - Screen::BUTTON_KEY_FIRST)]
+            ->textLabel()
+            ->text;
     }
     // Which of the desktop keys the preferences store holds (it must hold none of them).
     std::vector<std::string> StoreKeys() {
@@ -62,7 +66,9 @@ protected:
             if (h.context().preferences().HasKey(key)) found.push_back(key);
         return found;
     }
-    void TearDown() override { EXPECT_EQ(StoreKeys(), storeKeysBefore) << "the preferences store was written"; }
+    void TearDown() override {
+        EXPECT_EQ(StoreKeys(), storeKeysBefore) << "the preferences store was written";
+    }
 
     FrontendHarness h;
     MenuScript_A* menu = nullptr;
@@ -109,7 +115,8 @@ TEST_F(DesktopScreen, AKeyAnotherActionUsesOnTheSameScreensIsRefusedAndTheScreen
         // Escape stops waiting and keeps the keys.
         KeyAndWait(h, "escape", 0);
         EXPECT_FALSE(screen().waitingFor());
-        EXPECT_EQ(menu->currentMenuMode, MenuScript_A::MENU_DESKTOP_SETTINGS) << "Escape only stopped the wait";
+        EXPECT_EQ(menu->currentMenuMode, MenuScript_A::MENU_DESKTOP_SETTINGS)
+            << "Escape only stopped the wait";
     }
     EXPECT_FALSE(File().Get("bind.push") && *File().Get("bind.push") == "p");
     // Keys only one screen reads can be shared: select may take the jump key's place on the menus.

@@ -19,10 +19,11 @@ constexpr int kStart = GlobalSettings::SCENE_START, kPlay = GlobalSettings::SCEN
               kCredits = GlobalSettings::SCENE_ENDGAME, kMenu = GlobalSettings::SCENE_MENU_A,
               kLevelSelect = GlobalSettings::SCENE_MENU_B, kRedirect = GlobalSettings::SCENE_REDIRECT;
 
-ProgramRun RunWith(const TempDir& dir, const std::string& timeline, int frames, const std::string& extra = "") {
+ProgramRun RunWith(const TempDir& dir, const std::string& timeline, int frames,
+                   const std::string& extra = "") {
     return RunGame("--headless --no-ads --trace --frames " + std::to_string(frames) + " --data-dir " +
-                   (dir.path() / "data").string() + " --input " + RIDGELINE_TEST_FIXTURES + "/input/" + timeline +
-                   extra);
+                   (dir.path() / "data").string() + " --input " + RIDGELINE_TEST_FIXTURES + "/input/" +
+                   timeline + extra);
 }
 
 // The menu values of the lines of one scene, repeats folded.

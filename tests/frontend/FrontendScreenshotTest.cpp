@@ -55,7 +55,8 @@ void ShootAt(const Screen& screen, Size size) {
     h.game().SetScreenSize(size.w, size.h);
     screen.reach(h);
     h.Frames(2);
-    EXPECT_TRUE(Shoot(h, "frontend_" + screen.name + "_" + std::to_string(size.w) + "x" + std::to_string(size.h),
+    EXPECT_TRUE(Shoot(h,
+                      "frontend_" + screen.name + "_" + std::to_string(size.w) + "x" + std::to_string(size.h),
                       size.w, size.h));
 }
 

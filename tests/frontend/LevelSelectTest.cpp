@@ -30,8 +30,10 @@ std::vector<int> OpenLevels(const MenuScript_B& m) {
     for (int s = 0; s < MenuScript_B::kSlots; ++s) {
         const auto* button = m.levelSelectButtons[static_cast<std::size_t>(s)];
         const auto* locked = m.levelSelectButtonsLocked[static_cast<std::size_t>(s)];
-        EXPECT_TRUE((button != nullptr) != (locked != nullptr)) << "slot " << s + 1 << " is open or locked, not both";
-        levels.push_back(button ? std::stoi(m.levelSelectNumbers[static_cast<std::size_t>(s)]->textLabel()->text) : 0);
+        EXPECT_TRUE((button != nullptr) != (locked != nullptr))
+            << "slot " << s + 1 << " is open or locked, not both";
+        levels.push_back(
+            button ? std::stoi(m.levelSelectNumbers[static_cast<std::size_t>(s)]->textLabel()->text) : 0);
     }
     return levels;
 }
@@ -134,8 +136,9 @@ TEST(LevelSelectSlots, EachLevelShowsTheBadgesItHasEarned) {
     // On its slot: the icon is where the master is from slot 1, moved by the slot's gaps.
     const auto* icon = m.achievementTokenList[4];
     ASSERT_NE(icon, nullptr);
-    EXPECT_DOUBLE_EQ(icon->position().x - m.levelSelectButtons[4]->position().x,
-                     m.achievementTokenMaster->localPosition().x - m.levelSelectButton_MASTER->localPosition().x);
+    EXPECT_DOUBLE_EQ(
+        icon->position().x - m.levelSelectButtons[4]->position().x,
+        m.achievementTokenMaster->localPosition().x - m.levelSelectButton_MASTER->localPosition().x);
     // Page 2 has no badges: the icons made for page 1 go out of sight.
     KeyAndWait(h, "pagedown");
     EXPECT_EQ(GlobalSettings::currentPageNumber, 2);

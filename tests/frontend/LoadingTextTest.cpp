@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/render/TextLabel.h"
+#include "engine/storage/PreferencesStore.h"
 #include "frontend/FrontendHarness.h"
 #include "game/frontend/LoadingText.h"
 #include "game/frontend/MainGameRedirection.h"
-#include "engine/storage/PreferencesStore.h"
 #include "game/frontend/MenuScript_B.h"
 #include "game/persistence/GlobalSettings.h"
 

@@ -32,16 +32,17 @@ TEST(LocationStripStops, BetweenTwoStopsTheDragsDirectionPicksTheStopItWasHeadin
         bool left;
         int target;
     } cases[] = {
-        {5, false, 2},      {5, true, 1},        // just past stop 1
-        {575, false, 2},    {575, true, 1},      // almost at stop 2
-        {1200, false, 4},   {1200, true, 3},     // between 3 and 4
-        {3475, false, 7},   {3475, true, 6},     // just short of the last stop
-        {580, false, 2},    {580, true, 2},      // resting on a stop stays there
-        {0, false, 1},      {-70, true, 1},      // at and before the first stop
-        {3480, false, 7},   {3550, false, 7},    // at and after the last
+        {5, false, 2},    {5, true, 1},      // just past stop 1
+        {575, false, 2},  {575, true, 1},    // almost at stop 2
+        {1200, false, 4}, {1200, true, 3},   // between 3 and 4
+        {3475, false, 7}, {3475, true, 6},   // just short of the last stop
+        {580, false, 2},  {580, true, 2},    // resting on a stop stays there
+        {0, false, 1},    {-70, true, 1},    // at and before the first stop
+        {3480, false, 7}, {3550, false, 7},  // at and after the last
     };
     for (const Case& c : cases)
-        EXPECT_EQ(s.TargetStop(c.x, c.left), c.target) << "x " << c.x << (c.left ? " going left" : " going right");
+        EXPECT_EQ(s.TargetStop(c.x, c.left), c.target)
+            << "x " << c.x << (c.left ? " going left" : " going right");
 }
 
 TEST(LocationStripStops, ADragFollowsTheFingerOverTheDivisionFactorAndStops70PastTheEnds) {

@@ -40,7 +40,8 @@ TEST(SettingsSwitches, EachFlipsAtThePressShowsItsStateAndWritesItsKey) {
     } cases[] = {
         {"sound", &MenuScript_A::settingsOnOffSoundButton, &GlobalSettings::soundEnabled, "SOUND_ENABLED"},
         {"scream", &MenuScript_A::settingsOnOffScreamButton, &GlobalSettings::screamEnabled, nullptr},
-        {"controls", &MenuScript_A::settingsOnOffControlsButton, &GlobalSettings::showControls, "SHOW_CONTROLS"},
+        {"controls", &MenuScript_A::settingsOnOffControlsButton, &GlobalSettings::showControls,
+         "SHOW_CONTROLS"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -37,20 +37,25 @@ void StoreProgress(FrontendHarness& h, const Progress& p) {
     store.Save();
 }
 
-MenuScript_A& OpenMainMenu(FrontendHarness& h) {
-    h.context().scenes.LoadNow(GlobalSettings::SCENE_MENU_A);
+namespace {
+
+template <class Menu>
+Menu& Open(FrontendHarness& h, int scene) {
+    h.context().scenes.LoadNow(scene);
     h.Frames(1);
-    MenuScript_A* menu = h.controller<MenuScript_A>();
+    Menu* menu = h.controller<Menu>();
     EXPECT_NE(menu, nullptr);
     return *menu;
 }
 
+}  // namespace
+
+MenuScript_A& OpenMainMenu(FrontendHarness& h) {
+    return Open<MenuScript_A>(h, GlobalSettings::SCENE_MENU_A);
+}
+
 MenuScript_B& OpenLevelSelect(FrontendHarness& h) {
-    h.context().scenes.LoadNow(GlobalSettings::SCENE_MENU_B);
-    h.Frames(1);
-    MenuScript_B* menu = h.controller<MenuScript_B>();
-    EXPECT_NE(menu, nullptr);
-    return *menu;
+    return Open<MenuScript_B>(h, GlobalSettings::SCENE_MENU_B);
 }
 
 void TapAndWait(FrontendHarness& h, engine::Vector2 at, double delay) {

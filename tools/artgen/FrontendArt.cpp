@@ -550,24 +550,28 @@ Canvas SettingsPanel() {
     return c;
 }
 
-Canvas Switch(bool on) {
-    Canvas c = NewPicture(on ? "frontend_switch_on" : "frontend_switch_off");
-    cairo_t* cr = c.cr();
-    const Rgba face = on ? kGreen : Hex(0x5d6878);
-    RaisedFace(cr, 3, 3, 126, 54, 25, face, 5);
-    const double cy = 3 + (54 - 5) / 2.0;
-    const double knobX = on ? 100 : 32;
-    Circle(cr, knobX, cy + 1.5, 20);
+// A white knob lit from the top left, with its shadow under it.
+void Knob(cairo_t* cr, double cx, double cy, double r) {
+    Circle(cr, cx, cy + 1.5, r + 1);
     SetColor(cr, Hex(0x000000, 0.3));
     cairo_fill(cr);
-    Circle(cr, knobX, cy, 19);
-    cairo_pattern_t* g = cairo_pattern_create_radial(knobX - 6, cy - 7, 2, knobX, cy, 19);
+    Circle(cr, cx, cy, r);
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.32, cy - r * 0.37, 2, cx, cy, r);
     cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 1);
     cairo_pattern_add_color_stop_rgba(g, 1, 0.8, 0.84, 0.9, 1);
     cairo_set_source(cr, g);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(g);
     Outline(cr, kInk, 2);
+}
+
+Canvas Switch(bool on) {
+    Canvas c = NewPicture(on ? "frontend_switch_on" : "frontend_switch_off");
+    cairo_t* cr = c.cr();
+    const Rgba face = on ? kGreen : Hex(0x5d6878);
+    RaisedFace(cr, 3, 3, 126, 54, 25, face, 5);
+    const double cy = 3 + (54 - 5) / 2.0;
+    Knob(cr, on ? 100 : 32, cy, 19);
     Text(cr, on ? "ON" : "OFF", on ? 48 : 84, cy, 22, kWhite, Darker(face, 0.6), 1.5);
     return c;
 }
@@ -720,17 +724,7 @@ Canvas SliderBar() {
 Canvas SliderKnob() {
     Canvas c = NewPicture("frontend_slider_knob");
     cairo_t* cr = c.cr();
-    Circle(cr, 20, 21.5, 16);
-    SetColor(cr, Hex(0x000000, 0.3));
-    cairo_fill(cr);
-    Circle(cr, 20, 20, 16);
-    cairo_pattern_t* g = cairo_pattern_create_radial(15, 14, 2, 20, 20, 16);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.8, 0.84, 0.9, 1);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    Outline(cr, kInk, 2);
+    Knob(cr, 20, 20, 16);
     for (double x : {15.0, 20.0, 25.0}) {
         cairo_move_to(cr, x, 14);
         cairo_line_to(cr, x, 26);

@@ -25,8 +25,8 @@ struct TimelineEvent {
     Kind kind = Kind::Down;
     int finger = 0;
     double x = 0, y = 0;  // a touch's position; x is the wheel's notches
-    std::string key;  // the engine's key name, with spaces
-    int line = 0;     // where it was written
+    std::string key;      // the engine's key name, with spaces
+    int line = 0;         // where it was written
 };
 
 class Timeline {

@@ -132,8 +132,8 @@ void DesktopSettingsScreen::TakeKey(const std::string& key, KeyBindings& keys) {
     RefreshKeyRows(keys);
 }
 
-bool DesktopSettingsScreen::UpdateBeforeButtons(const engine::Input& input, KeyBindings& keys, int focusedButton,
-                                                const engine::Camera* camera) {
+bool DesktopSettingsScreen::UpdateBeforeButtons(const engine::Input& input, KeyBindings& keys,
+                                                int focusedButton, const engine::Camera* camera) {
     RefreshSwitches();
     if (waitingFor_) {
         if (input.GetKeyDown("escape") || input.GetMouseButtonDown(0)) {
@@ -172,7 +172,8 @@ void DesktopSettingsScreen::UpdateVolume(const engine::Camera* camera) {
     // The widget keeps the slider's own place along the bar, at the knob's size.
     const float range = volumeSlider->maxValue - volumeSlider->minValue;
     const float share = range > 0 ? (volumeSlider->currentValue - volumeSlider->minValue) / range : 0;
-    volumeSlider->sliderWidget = {bar.x + share * bar.width - knob.width / 2, knob.y, knob.width, knob.height};
+    volumeSlider->sliderWidget = {bar.x + share * bar.width - knob.width / 2, knob.y, knob.width,
+                                  knob.height};
     volumeSlider->Start();
     volumeSlider->Update();
     // The knob follows the widget.
@@ -180,7 +181,8 @@ void DesktopSettingsScreen::UpdateVolume(const engine::Camera* camera) {
     const engine::Vector3 p = volumeKnob->position();
     const engine::Vector3 at = camera->ScreenToWorldPoint({centreX, 0, 0});
     volumeKnob->SetPosition({at.x, p.y, p.z});
-    SetText(volumeText, std::to_string(static_cast<int>(std::lround(volumeSlider->currentValue * 100))) + "%");
+    SetText(volumeText,
+            std::to_string(static_cast<int>(std::lround(volumeSlider->currentValue * 100))) + "%");
     if (wasDragged && !volumeSlider->connectedToMouse) SaveVolume();
 }
 
@@ -211,7 +213,8 @@ void DesktopSettingsScreen::OnDue(int id) {
     const int row = id - BUTTON_KEY_FIRST;
     if (row < 0 || row >= static_cast<int>(actions.size())) return;
     waitingFor_ = actions[static_cast<std::size_t>(row)];
-    SetMessage("Press the new key for " + Upper(KeyBindings::ActionName(*waitingFor_)) + " (Escape: keep it)");
+    SetMessage("Press the new key for " + Upper(KeyBindings::ActionName(*waitingFor_)) +
+               " (Escape: keep it)");
     for (std::size_t i = 0; i < keyRows.size(); ++i)
         ShowPicture(keyRows[i], i == static_cast<std::size_t>(row) ? keyRowWaitingMaterial : keyRowMaterial);
     SetText(keyTexts[static_cast<std::size_t>(row)], "Press a key...");

@@ -32,7 +32,8 @@ void EndGameScript::Start() {
         const engine::Vector3 s = endgameBackground->localScale();
         endgameBackground->SetLocalScale({s.x * kWideStretch, s.y, s.z});
     }
-    GlobalSettings::SetTransformRelativeToCorner(GUICorner::CORNER_TOP_RIGHT, 1, 1, loadingHourglass, mainCamera);
+    GlobalSettings::SetTransformRelativeToCorner(GUICorner::CORNER_TOP_RIGHT, 1, 1, loadingHourglass,
+                                                 mainCamera);
     HideSideways(loadingHourglass, kCreditsHiding);
 
     // The menus' music plays on when it is playing; otherwise, with sound on, this scene's own music
@@ -48,7 +49,8 @@ void EndGameScript::Start() {
         }
     }
 
-    if (endgameBackground && endgameBackground->meshRenderer() && endgameBackground->meshRenderer()->sharedMaterial)
+    if (endgameBackground && endgameBackground->meshRenderer() &&
+        endgameBackground->meshRenderer()->sharedMaterial)
         endgameBackground->meshRenderer()->sharedMaterial->color = kBackgroundTint;
     titleMesh = textTitle ? textTitle->textLabel() : nullptr;
     bodyMesh = textBody ? textBody->textLabel() : nullptr;
@@ -92,7 +94,8 @@ bool EndGameScript::AnyPress() const {
     // Any key but the window's own: fullscreen (F11, Alt+Return) and the picture of the screen (F12).
     const bool alt = input.GetKey("left alt") || input.GetKey("right alt");
     for (const std::string& key : input.keysDownThisFrame())
-        if (key != "f11" && key != "f12" && key != "left alt" && key != "right alt" && !(alt && key == "return"))
+        if (key != "f11" && key != "f12" && key != "left alt" && key != "right alt" &&
+            !(alt && key == "return"))
             return true;
     return false;
 }

@@ -75,7 +75,7 @@ void FocusRing::Surround(const engine::SceneObject* button) {
     const double corner = std::min({kCorner * k, w / 2, h / 2});
     const double edgeW = w - 2 * corner, edgeH = h - 2 * corner;
     const double cx = (w - corner) / 2, cy = (h - corner) / 2;
-    const engine::Vector2 place[8] = {{-cx, cy}, {cx, cy},  {-cx, -cy}, {cx, -cy},
+    const engine::Vector2 place[8] = {{-cx, cy}, {cx, cy}, {-cx, -cy}, {cx, -cy},
                                       {0, cy},   {0, -cy}, {-cx, 0},   {cx, 0}};
     const engine::Vector2 sizes[8] = {{corner, corner}, {corner, corner}, {corner, corner}, {corner, corner},
                                       {edgeW, corner},  {edgeW, corner},  {corner, edgeH},  {corner, edgeH}};

@@ -19,8 +19,8 @@ void LocationStrip::BeginDrag(int finger, engine::Vector2 screen, double cameraX
 double LocationStrip::DragTo(engine::Vector2 screen) {
     dragScreenEndPos = screen;
     const double x = cameraDragStartPos + (dragScreenStartPos.x - screen.x) / divisionFactor;
-    cameraDragEndPos =
-        std::clamp(x, locationPanelPositions.front() - overDragLimit, locationPanelPositions.back() + overDragLimit);
+    cameraDragEndPos = std::clamp(x, locationPanelPositions.front() - overDragLimit,
+                                  locationPanelPositions.back() + overDragLimit);
     return cameraDragEndPos;
 }
 

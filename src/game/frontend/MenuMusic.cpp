@@ -1,9 +1,9 @@
 #include "game/frontend/MenuMusic.h"
 
 #include "engine/core/Context.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Log.h"
 #include "game/persistence/GlobalSettings.h"
 #include "game/play/SoundClips.h"
 

@@ -47,13 +47,14 @@ void ShowPicture(engine::SceneObject* object, const engine::MaterialPtr& picture
 
 constexpr VehicleType kRides[6] = {VehicleType::SNOWBOARD, VehicleType::DISH,     VehicleType::SKI,
                                    VehicleType::SNOWSKATE, VehicleType::DAZEZEDI, VehicleType::BMX};
-constexpr int kRideButtons[6] = {MenuScript_A::BUTTON_IAP_SNOW,      MenuScript_A::BUTTON_IAP_DISH,
-                                 MenuScript_A::BUTTON_IAP_SKI,       MenuScript_A::BUTTON_IAP_SNOWSKATE,
-                                 MenuScript_A::BUTTON_IAP_BLING,     MenuScript_A::BUTTON_IAP_BMX};
-constexpr int kPanelButtons[7] = {MenuScript_A::BUTTON_LOCATION_PANEL_1, MenuScript_A::BUTTON_LOCATION_PANEL_2,
-                                  MenuScript_A::BUTTON_LOCATION_PANEL_3, MenuScript_A::BUTTON_LOCATION_PANEL_4,
-                                  MenuScript_A::BUTTON_LOCATION_PANEL_5, MenuScript_A::BUTTON_LOCATION_PANEL_6,
-                                  MenuScript_A::BUTTON_LOCATION_PANEL_7};
+constexpr int kRideButtons[6] = {MenuScript_A::BUTTON_IAP_SNOW,  MenuScript_A::BUTTON_IAP_DISH,
+                                 MenuScript_A::BUTTON_IAP_SKI,   MenuScript_A::BUTTON_IAP_SNOWSKATE,
+                                 MenuScript_A::BUTTON_IAP_BLING, MenuScript_A::BUTTON_IAP_BMX};
+constexpr int kPanelButtons[7] = {
+    MenuScript_A::BUTTON_LOCATION_PANEL_1, MenuScript_A::BUTTON_LOCATION_PANEL_2,
+    MenuScript_A::BUTTON_LOCATION_PANEL_3, MenuScript_A::BUTTON_LOCATION_PANEL_4,
+    MenuScript_A::BUTTON_LOCATION_PANEL_5, MenuScript_A::BUTTON_LOCATION_PANEL_6,
+    MenuScript_A::BUTTON_LOCATION_PANEL_7};
 
 int PanelOfButton(int id) {
     for (int k = 0; k < 7; ++k)
@@ -150,8 +151,8 @@ void MenuScript_A::AnchorControls() {
         if (c) c->SetPixelSize(screen.width, screen.height);
     const auto anchor = [](GUICorner corner, double x, double y, engine::SceneObject* o, engine::Camera* c) {
         if (o && c && MenuButtons::IsShown(o))
-            GlobalSettings::SetTransformRelativeToCorner(corner, static_cast<float>(x), static_cast<float>(y), o,
-                                                         c);
+            GlobalSettings::SetTransformRelativeToCorner(corner, static_cast<float>(x), static_cast<float>(y),
+                                                         o, c);
     };
     anchor(GUICorner::CORNER_BOTTOM_LEFT, kCornerButtonInsetX, kCornerButtonInsetY, mainMenuMoreGamesButton,
            mainMenuCamera);
@@ -262,9 +263,9 @@ void MenuScript_A::LockPanels() {
 void MenuScript_A::FillPanelTexts() {
     for (int n = 1; n <= GlobalSettings::numberOfLocations; ++n) {
         const std::size_t i = static_cast<std::size_t>(n - 1);
-        SetText(locationMenuPanelLevelsUnlocked[i], std::to_string(GlobalSettings::numberOfLevelsCompleted[i]) +
-                                                        "/" +
-                                                        std::to_string(GlobalSettings::numberOfLevelsPerLocation));
+        SetText(locationMenuPanelLevelsUnlocked[i],
+                std::to_string(GlobalSettings::numberOfLevelsCompleted[i]) + "/" +
+                    std::to_string(GlobalSettings::numberOfLevelsPerLocation));
         SetText(locationMenuPanelAchievements[i],
                 std::to_string(GlobalSettings::GetTotalAchievementsPercentageForLocation(n)) + "%");
     }
@@ -297,7 +298,8 @@ void MenuScript_A::SetStripButtons() {
     // The keys press the centred panel (its locked cover, when it has one, which does nothing).
     const int k = strip.currentLocationNumber;
     engine::SceneObject* panel = GUI_locationPanel[static_cast<std::size_t>(k - 1)];
-    if (k >= 2 && k <= 4 && IsLocationLocked(k)) panel = GUI_locationPanelLocked[static_cast<std::size_t>(k - 1)];
+    if (k >= 2 && k <= 4 && IsLocationLocked(k))
+        panel = GUI_locationPanelLocked[static_cast<std::size_t>(k - 1)];
     menuButtons.keyOnlyButtons = {{panel, kPanelButtons[k - 1]}};
 }
 
@@ -418,24 +420,27 @@ void MenuScript_A::ChooseLocation(int location) {
 // ------------------------------------------------------------------ settings and rides
 
 void MenuScript_A::RefreshSettingsSwitches() {
-    ShowPicture(settingsOnOffSoundButton, GlobalSettings::soundEnabled ? onButtonMaterial : offButtonMaterial);
-    ShowPicture(settingsOnOffScreamButton, GlobalSettings::screamEnabled ? onButtonMaterial : offButtonMaterial);
-    ShowPicture(settingsOnOffControlsButton, GlobalSettings::showControls ? onButtonMaterial : offButtonMaterial);
+    ShowPicture(settingsOnOffSoundButton,
+                GlobalSettings::soundEnabled ? onButtonMaterial : offButtonMaterial);
+    ShowPicture(settingsOnOffScreamButton,
+                GlobalSettings::screamEnabled ? onButtonMaterial : offButtonMaterial);
+    ShowPicture(settingsOnOffControlsButton,
+                GlobalSettings::showControls ? onButtonMaterial : offButtonMaterial);
     Show(settingsControlsPanelAuto, GlobalSettings::levelSelectAutoMode);
     Show(settingsControlsPanelManual, !GlobalSettings::levelSelectAutoMode);
 }
 
 void MenuScript_A::RefreshRideButtons() {
     for (std::size_t i = 0; i < IAPButton.size(); ++i)
-        ShowPicture(IAPButton[i],
-                    GlobalSettings::currentVehicleType == kRides[i] ? IAPButtonOnMaterial[i] : IAPButtonOffMaterial[i]);
+        ShowPicture(IAPButton[i], GlobalSettings::currentVehicleType == kRides[i] ? IAPButtonOnMaterial[i]
+                                                                                  : IAPButtonOffMaterial[i]);
 }
 
 // ------------------------------------------------------------------ buttons
 
 void MenuScript_A::OnButtonPressed(int id) {
-    bool* flag = id == BUTTON_SETTINGS_ON_OFF_SOUND    ? &GlobalSettings::soundEnabled
-                 : id == BUTTON_SETTINGS_ON_OFF_SCREAM ? &GlobalSettings::screamEnabled
+    bool* flag = id == BUTTON_SETTINGS_ON_OFF_SOUND      ? &GlobalSettings::soundEnabled
+                 : id == BUTTON_SETTINGS_ON_OFF_SCREAM   ? &GlobalSettings::screamEnabled
                  : id == BUTTON_SETTINGS_ON_OFF_CONTROLS ? &GlobalSettings::showControls
                                                          : nullptr;
     if (flag) {
@@ -593,8 +598,9 @@ void MenuScript_A::Update() {
 
     UpdateStrip(frameTime);
     if (currentMenuMode == MENU_LOCATION) UpdateStripKeys();
-    if (mainMenuHourglass) mainMenuHourglass->SetLocalEulerAngles(mainMenuHourglass->localEulerAngles() +
-                                                                  engine::Vector3(0, kHourglassTurn, 0));
+    if (mainMenuHourglass)
+        mainMenuHourglass->SetLocalEulerAngles(mainMenuHourglass->localEulerAngles() +
+                                               engine::Vector3(0, kHourglassTurn, 0));
     if (!keysTaken && input.GetKeyDown("escape")) OnBackKey();
     if (focusRing && currentMenuMode != MENU_AD_BANNER) menuButtons.DrawFocus(focusRing);
 }

@@ -52,7 +52,8 @@ void SetDepth(engine::SceneObject* o, double z) {
 }  // namespace
 
 int MenuScript_B::LevelOfSlot(int slot) {
-    return GlobalSettings::numberOfLevelsPerLevelSelectPage * (GlobalSettings::currentPageNumber - 1) + slot + 1;
+    return GlobalSettings::numberOfLevelsPerLevelSelectPage * (GlobalSettings::currentPageNumber - 1) + slot +
+           1;
 }
 
 int MenuScript_B::HighlightedSlot(int location, int page) {
@@ -131,7 +132,8 @@ void MenuScript_B::ShowLocation(int location) {
         engine::MaterialPtr& m = levelSelectBackground->meshRenderer()->sharedMaterial;
         if (!m) m = std::make_shared<engine::Material>();
         m->color = {1, 1, 1, 1};
-        m->mainTexture = context().resources.LoadTexture("location" + std::to_string(location) + "_background");
+        m->mainTexture =
+            context().resources.LoadTexture("location" + std::to_string(location) + "_background");
     }
     if (location < 1 || location > GlobalSettings::numberOfLocations) return;
     const std::size_t i = static_cast<std::size_t>(location - 1);
@@ -201,7 +203,8 @@ void MenuScript_B::BuildButtons() {
         if (level <= unlocked) {
             RemoveSlotCopy(levelSelectButtonsLocked[i]);
             if (!levelSelectButtons[i]) levelSelectButtons[i] = MakeSlotCopy(levelSelectButton_MASTER, s);
-            if (!levelSelectNumbers[i]) levelSelectNumbers[i] = MakeSlotCopy(levelSelectButtonNumber_MASTER, s);
+            if (!levelSelectNumbers[i])
+                levelSelectNumbers[i] = MakeSlotCopy(levelSelectButtonNumber_MASTER, s);
             if (!levelSelectNumberShadows[i])
                 levelSelectNumberShadows[i] = MakeSlotCopy(levelSelectButtonNumber_MASTER_Shadow, s);
             for (engine::SceneObject* t : {levelSelectNumbers[i], levelSelectNumberShadows[i]})
@@ -235,9 +238,10 @@ void MenuScript_B::RefreshAchievementIcons() {
         engine::SceneObject* master;
         std::array<engine::SceneObject*, kSlots>* list;
     };
-    const Kind kinds[3] = {{GlobalSettings::ACHIEVE_TYPE_LIVES, achievementLivesMaster, &achievementLivesList},
-                           {GlobalSettings::ACHIEVE_TYPE_SCORE, achievementScoreMaster, &achievementScoreList},
-                           {GlobalSettings::ACHIEVE_TYPE_TOKENS, achievementTokenMaster, &achievementTokenList}};
+    const Kind kinds[3] = {
+        {GlobalSettings::ACHIEVE_TYPE_LIVES, achievementLivesMaster, &achievementLivesList},
+        {GlobalSettings::ACHIEVE_TYPE_SCORE, achievementScoreMaster, &achievementScoreList},
+        {GlobalSettings::ACHIEVE_TYPE_TOKENS, achievementTokenMaster, &achievementTokenList}};
     Show(masterControlsParent);
     for (int s = 0; s < kSlots; ++s) {
         const int level = LevelOfSlot(s);
@@ -260,7 +264,8 @@ void MenuScript_B::SetPageButtons() {
     // Only open levels have a button to press.
     for (int s = 0; s < kSlots; ++s)
         if (levelSelectButtons[static_cast<std::size_t>(s)])
-            menuButtons.buttons.push_back({levelSelectButtons[static_cast<std::size_t>(s)], BUTTON_LEVEL_SELECT_1 + s});
+            menuButtons.buttons.push_back(
+                {levelSelectButtons[static_cast<std::size_t>(s)], BUTTON_LEVEL_SELECT_1 + s});
     menuButtons.buttons.push_back({levelSelectPageNextButton, BUTTON_LEVEL_SELECT_PAGE_NEXT});
     menuButtons.buttons.push_back({levelSelectPagePrevButton, BUTTON_LEVEL_SELECT_PAGE_PREV});
     FocusMainButton();
@@ -306,7 +311,8 @@ void MenuScript_B::ReturnToMainMenu() {
 }
 
 void MenuScript_B::StartLevel(int slotNumber) {
-    const int level = slotNumber + GlobalSettings::numberOfLevelsPerLevelSelectPage * (GlobalSettings::currentPageNumber - 1);
+    const int level = slotNumber + GlobalSettings::numberOfLevelsPerLevelSelectPage *
+                                       (GlobalSettings::currentPageNumber - 1);
     GlobalSettings::levelSelectMode = true;
     GlobalSettings::resetStartLevel = level;
     GlobalSettings::ResetLevelSelectGame();

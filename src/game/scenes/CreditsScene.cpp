@@ -35,14 +35,14 @@ void BuildCreditsScene(engine::Scene& scene) {
     engine::Camera& camera =
         scenes::MakeMenuCamera(scene, "Main Camera", {0, 0}, kOrthographicSize, {0.03f, 0.04f, 0.1f, 1});
     script->mainCamera = &camera;
-    script->endgameBackground =
-        scenes::MakePicture(scene, "endgameBackground", "credits_background", nullptr, {0, 0, kBackgroundZ}, kPx);
+    script->endgameBackground = scenes::MakePicture(scene, "endgameBackground", "credits_background", nullptr,
+                                                    {0, 0, kBackgroundZ}, kPx);
 
     SceneObject* scrolling = scene.CreateObject("scrollingTextParent");
     scrolling->SetPosition({0, 0, 5});
     script->scrollingTextParent = scrolling;
-    const auto text = [&](const char* name, double size, TextAnchor anchor, engine::Color colour, double x, double y,
-                          double z) {
+    const auto text = [&](const char* name, double size, TextAnchor anchor, engine::Color colour, double x,
+                          double y, double z) {
         SceneObject* o = scenes::MakeLabel(scene, name, "", size, anchor, colour, scrolling, {x, y, z});
         o->textLabel()->alignment = engine::TextAlignment::Center;
         o->textLabel()->lineSpacing = kBodyLineSpacing;
@@ -52,13 +52,14 @@ void BuildCreditsScene(engine::Scene& scene) {
                                    kShadowOffset * 2, kTitleY - kShadowOffset * 2, kShadowZ);
     script->textTitle = text("textTitle", kTitleSize, TextAnchor::MiddleCenter, kTitleColour, 0, kTitleY, 0);
     script->textTitle->textLabel()->text = credits::kTitle;
-    script->textBodyShadow = text("textBodyShadow", kBodySize, TextAnchor::UpperCenter, {0, 0, 0, 1}, kShadowOffset,
-                                  kBodyTop - kShadowOffset, kShadowZ);
+    script->textBodyShadow = text("textBodyShadow", kBodySize, TextAnchor::UpperCenter, {0, 0, 0, 1},
+                                  kShadowOffset, kBodyTop - kShadowOffset, kShadowZ);
     script->textBody = text("textBody", kBodySize, TextAnchor::UpperCenter, {1, 1, 1, 1}, 0, kBodyTop, 0);
     script->textBodyHeadings =
         text("textBodyHeadings", kBodySize, TextAnchor::UpperCenter, kTitleColour, 0, kBodyTop, -0.05);
 
-    script->loadingHourglass = scenes::MakePicture(scene, "loadingHourglass", "frontend_hourglass", nullptr, {0, 0, 2}, kPx);
+    script->loadingHourglass =
+        scenes::MakePicture(scene, "loadingHourglass", "frontend_hourglass", nullptr, {0, 0, 2}, kPx);
     script->soundButtonPress = scenes::MakeMenuSoundObject(scene, "soundButtonPress");
     script->soundMenuMusic = scenes::MakeMenuMusicObject(scene, MenuMusic::kMainMenuMusic);
 }

@@ -54,9 +54,9 @@ engine::SceneObject* MakeButton(engine::Scene& scene, const std::string& name, c
     return o;
 }
 
-engine::SceneObject* MakeLabel(engine::Scene& scene, const std::string& name, const std::string& text, double size,
-                               engine::TextAnchor anchor, engine::Color colour, engine::SceneObject* parent,
-                               engine::Vector3 local) {
+engine::SceneObject* MakeLabel(engine::Scene& scene, const std::string& name, const std::string& text,
+                               double size, engine::TextAnchor anchor, engine::Color colour,
+                               engine::SceneObject* parent, engine::Vector3 local) {
     engine::SceneObject* o = MakeText(scene, name, size, anchor, colour, parent);
     o->textLabel()->text = text;
     o->SetLocalPosition(local);
@@ -64,8 +64,8 @@ engine::SceneObject* MakeLabel(engine::Scene& scene, const std::string& name, co
 }
 
 engine::SceneObject* MakeBackdrop(engine::Scene& scene, engine::Camera& camera, const std::string& picture) {
-    engine::SceneObject* o =
-        MakeQuad(scene, camera.gameObject()->name() + "Backdrop", 1, 1, TextureMaterial(picture), camera.gameObject());
+    engine::SceneObject* o = MakeQuad(scene, camera.gameObject()->name() + "Backdrop", 1, 1,
+                                      TextureMaterial(picture), camera.gameObject());
     o->SetLocalPosition({0, 0, kBackdropDepth});
     o->AddComponent<CoverCameraView>(&camera);
     return o;

@@ -26,7 +26,9 @@ engine::Camera& MakeMenuCamera(engine::Scene& scene, const std::string& name, en
 struct Pixels {
     double unitsPerPixel = 1;
     double operator()(double pixels) const { return pixels * unitsPerPixel; }
-    engine::Vector3 At(double x, double y, double z) const { return {x * unitsPerPixel, y * unitsPerPixel, z}; }
+    engine::Vector3 At(double x, double y, double z) const {
+        return {x * unitsPerPixel, y * unitsPerPixel, z};
+    }
 };
 
 // A front-end picture (by its name in the picture table) at its shown size, with a material of its
@@ -37,9 +39,9 @@ engine::SceneObject* MakePicture(engine::Scene& scene, const std::string& name, 
 engine::SceneObject* MakeButton(engine::Scene& scene, const std::string& name, const std::string& picture,
                                 engine::SceneObject* parent, engine::Vector3 local, Pixels px = {});
 // A text label at `local`, `size` world units high.
-engine::SceneObject* MakeLabel(engine::Scene& scene, const std::string& name, const std::string& text, double size,
-                               engine::TextAnchor anchor, engine::Color colour, engine::SceneObject* parent,
-                               engine::Vector3 local);
+engine::SceneObject* MakeLabel(engine::Scene& scene, const std::string& name, const std::string& text,
+                               double size, engine::TextAnchor anchor, engine::Color colour,
+                               engine::SceneObject* parent, engine::Vector3 local);
 // A picture that covers the camera's whole view, behind everything, whatever the window's shape.
 engine::SceneObject* MakeBackdrop(engine::Scene& scene, engine::Camera& camera, const std::string& picture);
 // A material showing a front-end picture (to swap onto an object: the switches' on and off).

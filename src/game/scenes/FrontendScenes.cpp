@@ -43,10 +43,10 @@ SceneObject* MakePublisherLogo(engine::Scene& scene) {
     ColourQuad(scene, "FlameOuter", 130, 130, {0.93f, 0.36f, 0.12f, 1}, logo, {0, 110, 0.3}, 45);
     ColourQuad(scene, "FlameMiddle", 84, 84, {0.98f, 0.6f, 0.16f, 1}, logo, {0, 96, 0.2}, 45);
     ColourQuad(scene, "FlameInner", 40, 40, {1.0f, 0.88f, 0.42f, 1}, logo, {0, 82, 0.1}, 45);
-    scenes::MakeLabel(scene, "PublisherName", "RIDGELINE", 72, TextAnchor::MiddleCenter, {1, 0.95f, 0.88f, 1}, logo,
-         {0, -40, 0});
-    scenes::MakeLabel(scene, "PublisherTagline", "GAMES", 26, TextAnchor::MiddleCenter, {0.98f, 0.6f, 0.16f, 1}, logo,
-         {0, -100, 0});
+    scenes::MakeLabel(scene, "PublisherName", "RIDGELINE", 72, TextAnchor::MiddleCenter, {1, 0.95f, 0.88f, 1},
+                      logo, {0, -40, 0});
+    scenes::MakeLabel(scene, "PublisherTagline", "GAMES", 26, TextAnchor::MiddleCenter,
+                      {0.98f, 0.6f, 0.16f, 1}, logo, {0, -100, 0});
     return logo;
 }
 
@@ -57,10 +57,10 @@ SceneObject* MakeDeveloperLogo(engine::Scene& scene) {
     ColourQuad(scene, "CogSquare", 110, 110, {0.62f, 0.66f, 0.7f, 1}, logo, {0, 100, 0.3});
     ColourQuad(scene, "CogDiamond", 110, 110, {0.62f, 0.66f, 0.7f, 1}, logo, {0, 100, 0.25}, 45);
     ColourQuad(scene, "CogHub", 46, 46, {0.16f, 0.18f, 0.2f, 1}, logo, {0, 100, 0.2}, 45);
-    scenes::MakeLabel(scene, "DeveloperName", "SNOWLINE", 64, TextAnchor::MiddleCenter, {0.9f, 0.92f, 0.94f, 1}, logo,
-         {0, -40, 0});
-    scenes::MakeLabel(scene, "DeveloperTagline", "STUDIO", 24, TextAnchor::MiddleCenter, {0.62f, 0.66f, 0.7f, 1}, logo,
-         {0, -100, 0});
+    scenes::MakeLabel(scene, "DeveloperName", "SNOWLINE", 64, TextAnchor::MiddleCenter,
+                      {0.9f, 0.92f, 0.94f, 1}, logo, {0, -40, 0});
+    scenes::MakeLabel(scene, "DeveloperTagline", "STUDIO", 24, TextAnchor::MiddleCenter,
+                      {0.62f, 0.66f, 0.7f, 1}, logo, {0, -100, 0});
     return logo;
 }
 
@@ -69,8 +69,8 @@ SceneObject* MakeLoadingPanel(engine::Scene& scene, const std::string& text, Sce
     SceneObject* panel = scene.CreateObject("LoadingPanel");
     panel->SetPosition({0, 0, 0.5});
     ColourQuad(scene, "LoadingPanelBackground", 150, 44, {0, 0, 0, 0.55f}, panel, {0, 0, 0.1});
-    textObject =
-        scenes::MakeLabel(scene, "LoadingPanelText", text, 24, TextAnchor::MiddleLeft, {1, 1, 1, 1}, panel, {-52, 0, 0});
+    textObject = scenes::MakeLabel(scene, "LoadingPanelText", text, 24, TextAnchor::MiddleLeft, {1, 1, 1, 1},
+                                   panel, {-52, 0, 0});
     return panel;
 }
 

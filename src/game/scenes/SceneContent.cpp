@@ -56,9 +56,11 @@ void CoverCameraView::Update() {
     const double h = 2.0 * camera_->orthographicSize;
     const double w = h * camera_->aspect();
     const engine::MeshRenderer* r = gameObject()->meshRenderer();
-    const engine::Texture* picture =
-        r && r->sharedMaterial && r->sharedMaterial->mainTexture ? r->sharedMaterial->mainTexture.get() : nullptr;
-    const auto [coverW, coverH] = CoverSize(w, h, picture ? picture->width : 0, picture ? picture->height : 0);
+    const engine::Texture* picture = r && r->sharedMaterial && r->sharedMaterial->mainTexture
+                                         ? r->sharedMaterial->mainTexture.get()
+                                         : nullptr;
+    const auto [coverW, coverH] =
+        CoverSize(w, h, picture ? picture->width : 0, picture ? picture->height : 0);
     // A little larger, so no edge of the picture ever shows.
     gameObject()->SetLocalScale({coverW * 1.02, coverH * 1.02, 1});
 }

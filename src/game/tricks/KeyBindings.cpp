@@ -198,9 +198,7 @@ bool KeyBindings::IsPadKey(std::string_view key) {
 
 bool KeyBindings::ShareAScreen(DesktopAction a, DesktopAction b) {
     const auto inPlay = [](DesktopAction x) { return x != DesktopAction::Select; };
-    const auto inMenus = [](DesktopAction x) {
-        return x != DesktopAction::Push && x != DesktopAction::Jump;
-    };
+    const auto inMenus = [](DesktopAction x) { return x != DesktopAction::Push && x != DesktopAction::Jump; };
     return (inPlay(a) && inPlay(b)) || (inMenus(a) && inMenus(b));
 }
 
