@@ -16,6 +16,9 @@
 #include "game/layout/OutOfSight.h"
 #include "game/persistence/GlobalSettings.h"
 
+using outofsight::IsShownSideways;
+using outofsight::kCreditsHiding;
+
 namespace {
 
 using namespace menudriving;

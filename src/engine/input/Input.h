@@ -88,6 +88,16 @@ private:
         bool moved = false;
     };
 
+    // The steps of BeginFrame, in order.
+    void StartFrameForFingers();
+    void ApplyQueuedEvents();
+    // Each returns whether the event must wait for the next frame: a key that already changed this
+    // frame, or a finger that already began, moved or ended, changes again only next frame.
+    bool ApplyKeyEvent(const Event& e, std::set<std::string>& keysChanged);
+    bool ApplyFingerEvent(const Event& e);
+    void PublishTouches();
+    void UpdatePrimaryPointer();
+
     std::deque<Event> queue_;
     std::map<int, Finger> fingers_;
     std::vector<Touch> touches_;

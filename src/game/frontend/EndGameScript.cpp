@@ -13,6 +13,10 @@
 #include "game/layout/OutOfSight.h"
 #include "game/persistence/GlobalSettings.h"
 
+using outofsight::HideSideways;
+using outofsight::kCreditsHiding;
+using outofsight::ShowSideways;
+
 namespace {
 
 // On wide screens the background is stretched across.

@@ -10,6 +10,10 @@
 #include "engine/render/Mesh.h"
 #include "game/layout/OutOfSight.h"
 
+using outofsight::HideSideways;
+using outofsight::IsShownSideways;
+using outofsight::kMenuHiding;
+
 namespace {
 
 // The ring is drawn this much nearer the camera than the button it goes round.

@@ -12,6 +12,9 @@
 #include "game/layout/OutOfSight.h"
 #include "game/tricks/KeyBindings.h"
 
+using outofsight::IsShownSideways;
+using outofsight::kMenuHiding;
+
 bool MenuButtons::IsShown(const engine::SceneObject* object) {
     return IsShownSideways(object, kMenuHiding);
 }

@@ -20,6 +20,10 @@
 #include "game/layout/OutOfSight.h"
 #include "game/persistence/GlobalSettings.h"
 
+using outofsight::HideSideways;
+using outofsight::kMenuHiding;
+using outofsight::ShowSideways;
+
 namespace {
 
 // Corner insets of the screens' controls, in pixels of a 720-line screen (the menu cameras' unit).
@@ -396,6 +400,8 @@ void MenuScript_A::PressPanel(int panel) {
 
 void MenuScript_A::ChooseLocation(int location) {
     if (IsLocationLocked(location)) return;
+    // The panel and the fresh run it may start are saved as one.
+    const GlobalSettings::SaveGroup together;
     GlobalSettings::SaveMenuCurrentPanel(location);
     if (focusRing) focusRing->Hide();
     if (location == 1 && GlobalSettings::numberOfLevelsUnlocked[0] <= 1) {

@@ -18,6 +18,10 @@
 #include "game/layout/OutOfSight.h"
 #include "game/persistence/GlobalSettings.h"
 
+using outofsight::HideSideways;
+using outofsight::kMenuHiding;
+using outofsight::ShowSideways;
+
 namespace {
 
 // The hourglass waits far behind everything and comes in front of everything once a level starts.
@@ -71,7 +75,7 @@ int MenuScript_B::HighlightedSlot(int location, int page) {
 
 void MenuScript_B::Start() {
     GlobalSettings::LoadLevelSelectUserData();
-    GlobalSettings::timesPlayed += 1;
+    GlobalSettings::CountTimesPlayed();
     GlobalSettings::SaveTimesPlayed();
 
     MenuMusic::StartMenuMusic(soundMenuMusicB);
@@ -311,6 +315,8 @@ void MenuScript_B::ReturnToMainMenu() {
 }
 
 void MenuScript_B::StartLevel(int slotNumber) {
+    // The level and the fresh run it starts are saved as one.
+    const GlobalSettings::SaveGroup together;
     const int level = slotNumber + GlobalSettings::numberOfLevelsPerLevelSelectPage *
                                        (GlobalSettings::currentPageNumber - 1);
     GlobalSettings::levelSelectMode = true;

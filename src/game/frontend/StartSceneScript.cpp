@@ -7,6 +7,10 @@
 #include "game/layout/OutOfSight.h"
 #include "game/persistence/GlobalSettings.h"
 
+using outofsight::HideSideways;
+using outofsight::kSplashHiding;
+using outofsight::ShowSideways;
+
 namespace {
 
 // The native alert dialogs of the menus use this look.
