@@ -46,6 +46,7 @@ public:
     static constexpr const char* kAdvertTestDevices = "adverts.test_devices";
     static constexpr const char* kWindowSize = "window.size";
     static constexpr const char* kWindowFullscreen = "window.fullscreen";
+    static constexpr const char* kVolume = "volume";
     static constexpr const char* kGhost = "ghost";
 
     explicit DesktopSettings(std::filesystem::path file);
@@ -75,6 +76,9 @@ public:
     bool SetWindowSize(int width, int height);
     bool windowFullscreen() const;
     bool SetWindowFullscreen(bool on);
+    // The loudness of everything the game plays, in percent (0 to 100; 100 by default).
+    int volume() const;
+    bool SetVolume(int percent);
     // The ghost rider: best (the default), demo or off.
     GhostMode ghost() const;
     bool SetGhost(GhostMode mode);
