@@ -142,9 +142,12 @@ void SkaterControl::RestartGhostPlayback() {
 }
 
 void SkaterControl::UpdateGhostPlayback() {
-    if (!GlobalSettings::playbackGhost) return;
+    // The clock runs while the rider rides (and on through the finish), shown or not, so a ghost
+    // switched on later is where its run has got to; it stands still from the frame that puts the
+    // rider back at a checkpoint.
+    if (currentGameState != GAME_STATE_PLAYING && currentGameState != GAME_STATE_LEVEL_FINISHED) return;
     ghost.ghostPlaybackTimer += currentDelta;
-    PlaceGhost();
+    if (GlobalSettings::playbackGhost) PlaceGhost();
 }
 
 void SkaterControl::PlaceGhost() {
