@@ -14,6 +14,7 @@
 #include "engine/core/Context.h"
 #include "game/persistence/GlobalSettings.h"
 #include "persistence/PersistenceTestSupport.h"
+#include "support/GhostBytes.h"
 
 namespace {
 
@@ -21,17 +22,7 @@ namespace fs = std::filesystem;
 using persistence_test::ReadFile;
 using persistence_test::WriteFile;
 
-// Little-endian 32-bit floats, as the files hold them.
-std::string Floats(std::initializer_list<float> values) {
-    std::string out;
-    for (float v : values) {
-        std::uint32_t bits = 0;
-        std::memcpy(&bits, &v, 4);
-        for (int i = 0; i < 4; ++i)
-            out.push_back(static_cast<char>(bits >> (8 * i)));
-    }
-    return out;
-}
+using ghostbytes::Floats;
 
 std::vector<float> FloatsOf(const std::string& bytes) {
     std::vector<float> out(bytes.size() / 4);

@@ -1,7 +1,7 @@
 // The ghost rider in the real play scene: what the recording takes and when, how a loaded ghost is
 // played back (by its time stamps, behind the rider, from the checkpoint after a crash), its frames
 // on its ride's sheet, and the switch. Ghosts are written by hand where the test needs one: a
-// straight run along flat ground, x = 32 + 10 t.
+// straight run along flat ground, x = 32 + 10 t (support/GhostBytes.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +18,7 @@
 #include "game/persistence/DesktopSettings.h"
 #include "persistence/PersistenceTestSupport.h"
 #include "play/FinishTestSupport.h"
+#include "support/GhostBytes.h"
 
 namespace {
 
@@ -28,27 +29,7 @@ using persistence_test::WriteFile;
 
 constexpr double kDt = 1.0 / 60;
 
-std::string Floats(std::initializer_list<float> values) {
-    std::string out;
-    for (float v : values) {
-        std::uint32_t bits = 0;
-        std::memcpy(&bits, &v, 4);
-        for (int i = 0; i < 4; ++i)
-            out.push_back(static_cast<char>(bits >> (8 * i)));
-    }
-    return out;
-}
-
-// A ghost resource of `frames` records 0.05 s apart from t = 0.02, riding x = 32 + 10 t (plus
-// `offsetX`) along the ground, showing frame i mod 121 at record i.
-std::string StraightGhost(int frames = 400, float offsetX = 0) {
-    std::string out = Floats({static_cast<float>(frames)});
-    for (int i = 0; i < frames; ++i) {
-        const float t = 0.02f + 0.05f * static_cast<float>(i);
-        out += Floats({32 + 10 * t + offsetX, -6.4f, 0, t, static_cast<float>(i % 121)});
-    }
-    return out;
-}
+using ghostbytes::StraightGhost;
 
 // Flat ground along row 1, long enough for a ghost to ride.
 std::string FlatLevel() {

@@ -42,14 +42,16 @@ execute_process(
   COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy
           ASAN_OPTIONS=detect_leaks=0 "${PROGRAM}" ${args}
   RESULT_VARIABLE status OUTPUT_QUIET ERROR_FILE "${WORK}/log.txt")
+# The reasons go out as they are (a fatal error's text is wrapped), then the step fails.
 if(NOT status EQUAL 0)
   file(READ "${WORK}/log.txt" log)
-  message(FATAL_ERROR "The proof ${PROOF} could not be played (status ${status}):\n${log}")
+  message(NOTICE "${PROOF}: the game could not play it (status ${status}):\n${log}")
+  message(FATAL_ERROR "No demo run is made of ${PROOF}")
 endif()
 set(best "${WORK}/data/ghosts/${LOCATION}-${LEVEL}-${RIDE}.bytes")
 if(NOT EXISTS "${best}")
-  message(FATAL_ERROR "The proof ${PROOF} does not finish level ${LOCATION}-${LEVEL} in ${frames} frames: "
-                      "no demo run is made of it")
+  message(NOTICE "${PROOF}: the proof does not finish level ${LOCATION}-${LEVEL} in ${frames} frames")
+  message(FATAL_ERROR "No demo run is made of ${PROOF}")
 endif()
 get_filename_component(outDir "${OUT}" DIRECTORY)
 file(MAKE_DIRECTORY "${outDir}")
