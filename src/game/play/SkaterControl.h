@@ -217,6 +217,7 @@ public:
     int GetSwipeDirection(engine::Vector2 start, engine::Vector2 current, bool airOrFlatTrick) const;
     // Scene start and each new attempt: the control pictures of the scheme in use.
     void ShowControlOverlays();
+    bool ControlOverlaysShown() const;
     void ResetControlOverlays();
 
     // ===================================================================== Combo and trick display
