@@ -1,5 +1,6 @@
 // Courses built from descriptions, ridden in the real play scene headless: a hillside is one line
-// under the rider, and a pit ends a fall on its rock.
+// under the rider, a pit ends a fall on its rock, and every piece of every location is ridden (or
+// jumped) without a crash.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,8 @@
 
 #include "Course.h"
 #include "engine/core/SceneObject.h"
+#include "game/level/Tile.h"
+#include "game/persistence/GlobalSettings.h"
 #include "game/play/SkaterControl.h"
 #include "support/PlayHarness.h"
 
@@ -25,16 +28,32 @@ std::string Level(const std::string& pieces) {
 struct Sample {
     double x, y, angle;
     int move;
+    int tile;  // the class number of the tile under the rider's mid point, 0 for none
 };
 
-std::vector<Sample> Ride(const std::string& level, int frames) {
-    PlayHarness h({level});
+// Rides a level in a location, pressing the jump key for one frame as the rider's mid point passes
+// each x of `jumpsAt`.
+std::vector<Sample> Ride(const std::string& level, int frames, int location = 1,
+                         std::vector<double> jumpsAt = {}) {
+    PlaySetup setup{level};
+    setup.location = location;
+    PlayHarness h(setup);
     SkaterControl& sc = h.play();
     std::vector<Sample> out;
+    std::size_t nextJump = 0;
     for (int i = 0; i < frames; ++i) {
+        const bool jump = nextJump < jumpsAt.size() && sc.collisionPoint &&
+                          sc.collisionPoint->position().x >= jumpsAt[nextJump];
+        if (jump) {
+            h.context().input.KeyDown("space");
+            ++nextJump;
+        }
         h.Frames(1);
-        const engine::Vector3 p = sc.theSkater->position();
-        out.push_back({p.x, p.y, sc.theSkater->eulerAngles().z, sc.currentMoveType});
+        if (jump) h.context().input.KeyUp("space");
+        const engine::Vector3 p =
+            sc.collisionPoint ? sc.collisionPoint->position() : sc.theSkater->position();
+        out.push_back({p.x, p.y, sc.theSkater->eulerAngles().z, sc.currentMoveType,
+                       sc.currTile ? sc.currTile->GetTileID() : 0});
     }
     return out;
 }
@@ -75,6 +94,105 @@ TEST(CourseRide, ARiderWhoFallsIntoAPitCrashesOnItsRock) {
     EXPECT_GT(crash->x, 75);  // over the pit (columns 8-10 start at x = 75)
     const auto below = std::find_if(ride.begin(), crash, [](const Sample& s) { return s.y < -35; });
     EXPECT_EQ(below, crash) << "below the pit's floor before the crash, at x = " << below->x;
+}
+
+TEST(CourseRide, EveryPieceOfEveryLocationRidesThroughThePlayScene) {
+    // Each piece after a hillside that brings the rider to about 43 units/s, with a long flat after
+    // it; the snowboard rides it with at most one jump (the jump key pressed as its mid point passes
+    // jumpAt). The piece's first cell starts at x = 135. Every piece is passed without a crash; a
+    // ground piece keeps the rider rolling from its start to its end; a rail piece is ground.
+    struct RideCase {
+        int location;
+        const char* piece;
+        double length;        // world units from the piece's first cell's left edge to its end
+        double jumpAt = 0;    // 0: no jump
+        bool rolls = false;   // rolling all along the piece
+        bool grinds = false;  // a grind on the piece
+    };
+    const RideCase cases[] = {
+        {1, "up 45 2", 30, 0, true},
+        {1, "down 26 3", 60, 0, true},
+        {1, "up 26 2", 40, 0, true},
+        {1, "bump", 50, 0, true},
+        {1, "dip", 30, 0, true},
+        {1, "kicker 2", 40},
+        {1, "rail 4", 40, 0, false, true},
+        {1, "rail 4 ramp", 50, 0, false, true},
+        {1, "rail down 2", 40, 0, false, true},
+        {1, "ledge 3", 30, 115, false, true},
+        {1, "rocks 1", 10, 126},
+        {1, "rock", 10, 122},
+        {1, "wall", 10, 120},
+        {2, "up 45 2", 30, 0, true},
+        {2, "down 26 3", 60, 0, true},
+        {2, "up 26 2", 40, 0, true},
+        {2, "down 26 3 slow", 60, 0, true},
+        {2, "up 26 2 slow", 40, 0, true},
+        {2, "dip", 50, 0, false, true},
+        {2, "deck 3", 60},
+        {2, "kicker 2", 40},
+        {2, "rail 4", 40, 0, false, true},
+        {2, "rail 4 ramp", 50, 0, false, true},
+        {2, "rail down 2", 40, 0, false, true},
+        {2, "ledge 3", 30, 115, false, true},
+        {2, "rocks 1", 10, 126},
+        {2, "rock", 10, 122},
+        {2, "wall", 10, 120},
+        {3, "up 45 2", 30, 0, true},
+        {3, "ramp up 2", 60},
+        {3, "ramp down", 40},
+        {3, "kicker 2", 40},
+        {3, "rail up 2", 40, 120, false, true},
+        {3, "handrail 2", 50, 128, false, true},
+        {3, "ledge 3", 30, 115, false, true},
+        {3, "rock", 10, 122},
+        {3, "wall", 10, 120},
+        {4, "up 45 2", 30, 0, true},
+        {4, "down 26 3", 60, 0, true},
+        {4, "up 26 2", 40, 0, true},
+        {4, "kicker 2", 40},
+        {4, "curve-kicker 2", 50},
+        {4, "rail 4", 40, 0, false, true},
+        {4, "rail 4 ramp", 50, 0, false, true},
+        {4, "rail down 2", 40, 0, false, true},
+        {4, "handrail 2", 50, 128, false, true},
+        {4, "ledge 3", 30, 115, false, true},
+        {4, "rocks 1", 10, 126},
+        {4, "rock", 10, 122},
+        {4, "wall", 10, 120},
+    };
+    constexpr double kLeft = 135;
+    for (const RideCase& c : cases) {
+        SCOPED_TRACE("location " + std::to_string(c.location) + ": " + c.piece);
+        const courses::CourseResult built =
+            courses::BuildCourse("location " + std::to_string(c.location) +
+                                     "\nsize 80 x 30\nstart row 4\nflat 6\ndown 45 3\nflat 4\n" + c.piece +
+                                     "\nflat 12\n" + kTokens + "finish\n",
+                                 "ride.course");
+        ASSERT_TRUE(built.ok) << built.errors.front();
+        const std::vector<Sample> ride =
+            Ride(built.levelText, 700, c.location,
+                 c.jumpAt > 0 ? std::vector<double>{c.jumpAt} : std::vector<double>{});
+        const auto crash =
+            std::find_if(ride.begin(), ride.end(), [](const Sample& s) { return s.move == 4; });
+        if (crash != ride.end()) {
+            ADD_FAILURE() << "crashed at x = " << crash->x << ", y = " << crash->y << " on tile "
+                          << crash->tile;
+            continue;
+        }
+        EXPECT_GT(ride.back().x, kLeft + c.length + 30) << "did not get past the piece";
+        bool grinds = false;
+        const Sample* offTheGround = nullptr;
+        for (const Sample& s : ride) {
+            if (s.x < kLeft || s.x > kLeft + c.length) continue;
+            grinds = grinds || s.move == 3;
+            if (s.move != 5 && !offTheGround) offTheGround = &s;
+        }
+        if (c.rolls && offTheGround)
+            ADD_FAILURE() << "left the ground at x = " << offTheGround->x << " on tile "
+                          << offTheGround->tile;
+        EXPECT_EQ(grinds, c.grinds);
+    }
 }
 
 }  // namespace
