@@ -26,7 +26,7 @@ void RideTo(PlayHarness& h, double x, int maxFrames = 2000) {
     int i = 0;
     while (i++ < maxFrames && sc.currentMoveType != sc.MOVE_ROLLING)
         h.Frames(1);
-    while (i++ < maxFrames && sc.collisionPoint->position().x < x)
+    while (i++ < maxFrames && sc.motion.collisionPoint->position().x < x)
         h.Frames(1);
 }
 
@@ -41,14 +41,14 @@ TEST(LocationRide, Location2RidesTheSineDipAsOneGrind) {
     SkaterControl& sc = h.play();
     RideTo(h, 146);
     ASSERT_EQ(sc.currentMoveType, sc.MOVE_GRINDING);
-    EXPECT_EQ(sc.currTile->GetTileID(), 2117);
+    EXPECT_EQ(sc.ground.currTile->GetTileID(), 2117);
     // Along the dip (cells' left edges at x = 145 ... 185; the row's top edge at y = -5) the board's
     // point rides the rail's line, B + G below it: line 5.2 - 3 sin(pi/5 u/w + phase).
     const double phases[] = {3.1415927, 3.7699113, 4.3982296, 5.0265484, 5.654867};
     double deepest = 0;
-    while (sc.collisionPoint->position().x < 193) {
+    while (sc.motion.collisionPoint->position().x < 193) {
         h.Frames(1);
-        const engine::Vector3 p = sc.collisionPoint->position();
+        const engine::Vector3 p = sc.motion.collisionPoint->position();
         if (p.x >= 193) break;
         ASSERT_EQ(sc.currentMoveType, sc.MOVE_GRINDING) << "left the rail at x = " << p.x;
         const int cell = static_cast<int>((p.x - 145) / 10);
@@ -78,17 +78,17 @@ TEST(LocationRide, Location3Id37IsAGrindWhereverTheRiderMeetsIt) {
     SkaterControl& sc = h.play();
     RideTo(h, 114.9);
     ASSERT_EQ(sc.currentMoveType, sc.MOVE_ROLLING);
-    const double y = sc.collisionPoint->position().y;
+    const double y = sc.motion.collisionPoint->position().y;
     int frames = 0;
     while (sc.currentMoveType == sc.MOVE_ROLLING && frames++ < 60)
         h.Frames(1);
     ASSERT_EQ(sc.currentMoveType, sc.MOVE_GRINDING);
-    EXPECT_EQ(sc.currTile->GetTileID(), 337);
+    EXPECT_EQ(sc.ground.currTile->GetTileID(), 337);
     EXPECT_GE(sc.moveVector.x, 44);
-    EXPECT_NEAR(sc.collisionPoint->position().y, y, 0.5) << "the grind holds the rider where it came";
+    EXPECT_NEAR(sc.motion.collisionPoint->position().y, y, 0.5) << "the grind holds the rider where it came";
     RideTo(h, 230);
     EXPECT_EQ(sc.currentMoveType, sc.MOVE_ROLLING);
-    EXPECT_NEAR(sc.collisionPoint->position().y, -40 - Tile::collisionBuffer, 0.1);
+    EXPECT_NEAR(sc.motion.collisionPoint->position().y, -40 - Tile::collisionBuffer, 0.1);
     EXPECT_EQ(GlobalSettings::levelSelectNumberOfLives, 5);
 }
 
@@ -108,12 +108,12 @@ TEST(LocationRide, Location4KickerCurveThrowsTheRiderUpAndOn) {
     SkaterControl& sc = h.play();
     RideTo(h, 215);  // the kicker curve's cell: x from 215 to 225
     ASSERT_EQ(sc.currentMoveType, sc.MOVE_ROLLING);
-    ASSERT_EQ(sc.currTile->GetTileID(), 492);
+    ASSERT_EQ(sc.ground.currTile->GetTileID(), 492);
     bool launched = false;
-    double highest = sc.collisionPoint->position().y;
+    double highest = sc.motion.collisionPoint->position().y;
     for (int i = 0; i < 300 && !(launched && sc.currentMoveType == sc.MOVE_ROLLING); ++i) {
         h.Frames(1);
-        const engine::Vector3 p = sc.collisionPoint->position();
+        const engine::Vector3 p = sc.motion.collisionPoint->position();
         ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << "frame " << i;
         if (sc.currentMoveType == sc.MOVE_JUMPING || sc.currentMoveType == sc.MOVE_FALLING) {
             if (!launched) {
@@ -127,8 +127,8 @@ TEST(LocationRide, Location4KickerCurveThrowsTheRiderUpAndOn) {
     EXPECT_TRUE(launched);
     EXPECT_GT(highest, -55) << "thrown above the top of the curve's row";
     EXPECT_EQ(sc.currentMoveType, sc.MOVE_ROLLING) << "landed on the far ground";
-    EXPECT_GT(sc.collisionPoint->position().x, 235);
-    EXPECT_NEAR(sc.collisionPoint->position().y, -90 - Tile::collisionBuffer, 0.1);
+    EXPECT_GT(sc.motion.collisionPoint->position().x, 235);
+    EXPECT_NEAR(sc.motion.collisionPoint->position().y, -90 - Tile::collisionBuffer, 0.1);
     EXPECT_EQ(GlobalSettings::levelSelectNumberOfLives, 5);
 }
 

@@ -17,16 +17,17 @@ namespace {
 using menutest::MenuTest;
 using menutest::Shown;
 
-using ButtonOf = engine::SceneObject* SkaterControl::*;
+using ButtonOf = engine::SceneObject* MenuPanel::*;
 
 class MenuKeysTest : public MenuTest {
 protected:
     // The ring shown around `button`, and only that ring.
     void ExpectRingAround(const engine::SceneObject* button) {
         SkaterControl& s = sc();
-        const bool big = button == s.popupButtonResume || button == s.popupButtonVideoContinue;
-        const engine::SceneObject* ring = big ? s.popupFocusRingBig : s.popupFocusRing;
-        const engine::SceneObject* other = big ? s.popupFocusRing : s.popupFocusRingBig;
+        const bool big =
+            button == s.menuPanel.popupButtonResume || button == s.menuPanel.popupButtonVideoContinue;
+        const engine::SceneObject* ring = big ? s.menuPanel.popupFocusRingBig : s.menuPanel.popupFocusRing;
+        const engine::SceneObject* other = big ? s.menuPanel.popupFocusRing : s.menuPanel.popupFocusRingBig;
         ASSERT_TRUE(Shown(ring));
         EXPECT_FALSE(Shown(other));
         EXPECT_EQ(ring->localPosition().x, button->localPosition().x);
@@ -35,8 +36,8 @@ protected:
         EXPECT_LT(ring->localPosition().z, button->localPosition().z);
     }
     void ExpectNoRing() {
-        EXPECT_FALSE(Shown(sc().popupFocusRing));
-        EXPECT_FALSE(Shown(sc().popupFocusRingBig));
+        EXPECT_FALSE(Shown(sc().menuPanel.popupFocusRing));
+        EXPECT_FALSE(Shown(sc().menuPanel.popupFocusRingBig));
     }
 };
 
@@ -47,10 +48,10 @@ TEST_F(MenuKeysTest, EachMenuOpensWithTheFocusOnItsMainActionAndTheRingAroundIt)
         int mode;
         ButtonOf focus;
     } cases[] = {
-        {"level complete", false, 1, &SkaterControl::popupButtonNext},
-        {"pause", false, 3, &SkaterControl::popupButtonResume},
-        {"game over, a video to watch", true, 2, &SkaterControl::popupButtonVideoContinue},
-        {"game over, no video", false, 2, &SkaterControl::popupButtonReplay},
+        {"level complete", false, 1, &MenuPanel::popupButtonNext},
+        {"pause", false, 3, &MenuPanel::popupButtonResume},
+        {"game over, a video to watch", true, 2, &MenuPanel::popupButtonVideoContinue},
+        {"game over, no video", false, 2, &MenuPanel::popupButtonReplay},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -60,11 +61,11 @@ TEST_F(MenuKeysTest, EachMenuOpensWithTheFocusOnItsMainActionAndTheRingAroundIt)
         ASSERT_EQ(AdsManager::Instance()->RewardedVideoAvailable(), c.videoLoaded);
         ExpectNoRing();
         Open(c.mode);
-        EXPECT_EQ(sc().menuFocusButton, sc().*c.focus);
-        ExpectRingAround(sc().*c.focus);
+        EXPECT_EQ(sc().menu.menuFocusButton, sc().menuPanel.*c.focus);
+        ExpectRingAround(sc().menuPanel.*c.focus);
     }
     sc().HideEndgameMenu();
-    EXPECT_EQ(sc().menuFocusButton, nullptr);
+    EXPECT_EQ(sc().menu.menuFocusButton, nullptr);
     ExpectNoRing();
 }
 
@@ -73,9 +74,9 @@ TEST_F(MenuKeysTest, TheDirectionKeysMoveTheFocusToTheNearestButtonThatWayAndTab
         const char* key;
         ButtonOf focus;
     };
-    const ButtonOf resume = &SkaterControl::popupButtonResume, mainMenu = &SkaterControl::popupButtonMainMenu,
-                   sound = &SkaterControl::popupButtonSoundOn, replay = &SkaterControl::popupButtonReplay,
-                   video = &SkaterControl::popupButtonVideoContinue;
+    const ButtonOf resume = &MenuPanel::popupButtonResume, mainMenu = &MenuPanel::popupButtonMainMenu,
+                   sound = &MenuPanel::popupButtonSoundOn, replay = &MenuPanel::popupButtonReplay,
+                   video = &MenuPanel::popupButtonVideoContinue;
     struct Case {
         const char* name;
         int mode;
@@ -110,8 +111,8 @@ TEST_F(MenuKeysTest, TheDirectionKeysMoveTheFocusToTheNearestButtonThatWayAndTab
         Open(c.mode);
         for (const Step& step : c.steps) {
             Key(step.key);
-            EXPECT_EQ(sc().menuFocusButton, sc().*step.focus) << "after " << step.key;
-            ExpectRingAround(sc().*step.focus);
+            EXPECT_EQ(sc().menu.menuFocusButton, sc().menuPanel.*step.focus) << "after " << step.key;
+            ExpectRingAround(sc().menuPanel.*step.focus);
         }
     }
     // Shift+Tab steps back.
@@ -121,7 +122,7 @@ TEST_F(MenuKeysTest, TheDirectionKeysMoveTheFocusToTheNearestButtonThatWayAndTab
     input().KeyDown("left shift");
     Key("tab");
     input().KeyUp("left shift");
-    EXPECT_EQ(sc().menuFocusButton, sc().popupButtonReplay);
+    EXPECT_EQ(sc().menu.menuFocusButton, sc().menuPanel.popupButtonReplay);
 }
 
 TEST_F(MenuKeysTest, ASelectKeyPressesTheFocusedButtonAsATapWould) {
@@ -131,7 +132,7 @@ TEST_F(MenuKeysTest, ASelectKeyPressesTheFocusedButtonAsATapWould) {
         Key("escape");
         Key("down");  // main menu
         Key(key);
-        EXPECT_EQ(sc().menuItemPressed, sc().INGAME_MENU_ITEM_MAIN_MENU);
+        EXPECT_EQ(sc().menu.menuItemPressed, sc().INGAME_MENU_ITEM_MAIN_MENU);
         RunFor(0.3);
         EXPECT_EQ(scene(), GlobalSettings::SCENE_MENU_B);
     }
@@ -139,9 +140,9 @@ TEST_F(MenuKeysTest, ASelectKeyPressesTheFocusedButtonAsATapWould) {
     StartPlaying();
     Key("escape");
     Key("return");
-    EXPECT_TRUE(sc().showEndgameMenu);
+    EXPECT_TRUE(sc().menu.showEndgameMenu);
     RunFor(0.3);
-    EXPECT_FALSE(sc().showEndgameMenu);
+    EXPECT_FALSE(sc().menu.showEndgameMenu);
 }
 
 TEST_F(MenuKeysTest, ThePauseKeyClosesThePauseMenuAndOnlyThat) {
@@ -149,13 +150,13 @@ TEST_F(MenuKeysTest, ThePauseKeyClosesThePauseMenuAndOnlyThat) {
         SCOPED_TRACE(key);
         StartPlaying();
         Key(key);
-        ASSERT_EQ(sc().currentMenuMode, sc().MENU_PAUSE);
+        ASSERT_EQ(sc().menu.currentMenuMode, sc().MENU_PAUSE);
         const double x = sc().theSkater->position().x;
         Key(key);
-        EXPECT_FALSE(sc().showEndgameMenu);
+        EXPECT_FALSE(sc().menu.showEndgameMenu);
         Frames(10);
         // Play goes on, and the key's tap on the pause button does not open the menu again.
-        EXPECT_FALSE(sc().showEndgameMenu);
+        EXPECT_FALSE(sc().menu.showEndgameMenu);
         EXPECT_GT(sc().theSkater->position().x, x);
     }
     Start();
@@ -163,7 +164,7 @@ TEST_F(MenuKeysTest, ThePauseKeyClosesThePauseMenuAndOnlyThat) {
     for (int mode : {sc().MENU_LEVEL_COMPLETE, sc().MENU_GAME_OVER}) {
         Open(mode);
         Key("p");
-        EXPECT_TRUE(sc().showEndgameMenu) << mode;
+        EXPECT_TRUE(sc().menu.showEndgameMenu) << mode;
     }
 }
 
@@ -171,38 +172,38 @@ TEST_F(MenuKeysTest, TheFocusFollowsATapAndTheSoundSwitchKeepsItWhenItSwapsItsBu
     StartPlaying();
     GlobalSettings::soundEnabled = true;
     Key("escape");
-    Tap(sc().popupButtonReplay);
-    EXPECT_EQ(sc().menuFocusButton, sc().popupButtonReplay);
+    Tap(sc().menuPanel.popupButtonReplay);
+    EXPECT_EQ(sc().menu.menuFocusButton, sc().menuPanel.popupButtonReplay);
     // Closed before the replay acts; opened again on its main action.
     Key("escape");
     Key("escape");
-    EXPECT_EQ(sc().menuFocusButton, sc().popupButtonResume);
+    EXPECT_EQ(sc().menu.menuFocusButton, sc().menuPanel.popupButtonResume);
     Key("down");
     Key("right");
-    ASSERT_EQ(sc().menuFocusButton, sc().popupButtonSoundOn);
+    ASSERT_EQ(sc().menu.menuFocusButton, sc().menuPanel.popupButtonSoundOn);
     Key("return");
     RunFor(0.3);
-    ASSERT_FALSE(Shown(sc().popupButtonSoundOn));
-    EXPECT_EQ(sc().menuFocusButton, sc().popupButtonSoundOff);
-    ExpectRingAround(sc().popupButtonSoundOff);
+    ASSERT_FALSE(Shown(sc().menuPanel.popupButtonSoundOn));
+    EXPECT_EQ(sc().menu.menuFocusButton, sc().menuPanel.popupButtonSoundOff);
+    ExpectRingAround(sc().menuPanel.popupButtonSoundOff);
     Key("return");
     RunFor(0.3);
     EXPECT_TRUE(GlobalSettings::soundEnabled);
-    EXPECT_EQ(sc().menuFocusButton, sc().popupButtonSoundOn);
+    EXPECT_EQ(sc().menu.menuFocusButton, sc().menuPanel.popupButtonSoundOn);
 }
 
 TEST_F(MenuKeysTest, AfterAnApplicationPauseThePauseMenuIgnoresKeysAsItIgnoresTaps) {
     StartPlaying();
     h->game().ApplicationPause(true);
     h->game().ApplicationPause(false);
-    ASSERT_EQ(sc().currentMenuMode, sc().MENU_PAUSE);
+    ASSERT_EQ(sc().menu.currentMenuMode, sc().MENU_PAUSE);
     Key("down");
     Key("return");
-    EXPECT_EQ(sc().menuFocusButton, sc().popupButtonResume);
-    EXPECT_EQ(sc().menuItemPressed, sc().INGAME_MENU_ITEM_NONE);
+    EXPECT_EQ(sc().menu.menuFocusButton, sc().menuPanel.popupButtonResume);
+    EXPECT_EQ(sc().menu.menuItemPressed, sc().INGAME_MENU_ITEM_NONE);
     RunFor(1.5);
     Key("return");
-    EXPECT_EQ(sc().menuItemPressed, sc().INGAME_MENU_ITEM_RESUME);
+    EXPECT_EQ(sc().menu.menuItemPressed, sc().INGAME_MENU_ITEM_RESUME);
 }
 
 TEST_F(MenuKeysTest, TheMenuKeysAreThePlayersBindings) {
@@ -213,20 +214,20 @@ TEST_F(MenuKeysTest, TheMenuKeysAreThePlayersBindings) {
     keys.SetKeys(DesktopAction::Pause, {"q"});
     h->game().desktopInput().SetBindings(keys);
     Key("q");
-    ASSERT_EQ(sc().currentMenuMode, sc().MENU_PAUSE);
+    ASSERT_EQ(sc().menu.currentMenuMode, sc().MENU_PAUSE);
     Key("down");  // no longer a direction key
-    EXPECT_EQ(sc().menuFocusButton, sc().popupButtonResume);
+    EXPECT_EQ(sc().menu.menuFocusButton, sc().menuPanel.popupButtonResume);
     Key("k");
-    EXPECT_EQ(sc().menuFocusButton, sc().popupButtonMainMenu);
+    EXPECT_EQ(sc().menu.menuFocusButton, sc().menuPanel.popupButtonMainMenu);
     Key("return");  // no longer a select key
-    EXPECT_EQ(sc().menuItemPressed, sc().INGAME_MENU_ITEM_NONE);
+    EXPECT_EQ(sc().menu.menuItemPressed, sc().INGAME_MENU_ITEM_NONE);
     Key("up");
     Key("e");
-    EXPECT_EQ(sc().menuItemPressed, sc().INGAME_MENU_ITEM_RESUME);
+    EXPECT_EQ(sc().menu.menuItemPressed, sc().INGAME_MENU_ITEM_RESUME);
     RunFor(0.3);
     Key("q");
     Key("q");
-    EXPECT_FALSE(sc().showEndgameMenu);
+    EXPECT_FALSE(sc().menu.showEndgameMenu);
 }
 
 }  // namespace

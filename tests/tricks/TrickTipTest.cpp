@@ -50,7 +50,7 @@ TEST(TrickTips, ThePushTipFreezesPlayAtTheFirstDropAndATapAfterTheDelayClosesIt)
     h.Frames(60);
     Tap(h);
     EXPECT_EQ(sc.currentGameState, sc.GAME_STATE_PLAYING);
-    EXPECT_FALSE(sc.showingPushTrickTip);
+    EXPECT_FALSE(sc.tips.showingPushTrickTip);
     EXPECT_LT(sc.trickTipBackground->position().z, -999999);
     h.Frames(30);
     EXPECT_GT(sc.theSkater->position().x, at.x);
@@ -60,7 +60,7 @@ TEST(TrickTips, ThePushTipFreezesPlayAtTheFirstDropAndATapAfterTheDelayClosesIt)
     ASSERT_TRUE(h.RunUntilPlaying());
     h.Frames(60);
     EXPECT_EQ(h.play().currentGameState, h.play().GAME_STATE_PLAYING);
-    EXPECT_FALSE(h.play().standingStill);
+    EXPECT_FALSE(h.play().flow.standingStill);
 }
 
 TEST(TrickTips, TheGrindTipComesOnlyOnALevelTwoWhileFallingTowardsARail) {
@@ -83,7 +83,7 @@ TEST(TrickTips, TheGrindTipComesOnlyOnALevelTwoWhileFallingTowardsARail) {
         if (levelNumber == 2) {
             EXPECT_EQ(sc.trickTipBackground->meshRenderer()->sharedMaterial->mainTexture->name,
                       "GRIND_TIP_PANEL");
-            EXPECT_EQ(sc.trickTipKeysText->text, "Hold an arrow key and press Space above the rail.");
+            EXPECT_EQ(sc.tips.trickTipKeysText->text, "Hold an arrow key and press Space above the rail.");
             // Level 1-2 on the snowboard: closing the tip starts a back lip for the player.
             h.Frames(90);
             Tap(h);
@@ -139,18 +139,18 @@ TEST(TrickTips, ThePushTipShowsTheBoundKeysInItsBarAndTheSelectKeyClosesIt) {
     for (int frames = 0; sc.currentGameState != sc.GAME_STATE_TRICK_TIP && frames < 100; ++frames)
         h.Frames(1);
     ASSERT_EQ(sc.currentGameState, sc.GAME_STATE_TRICK_TIP);
-    ASSERT_NE(sc.trickTipKeysText, nullptr);
-    EXPECT_EQ(sc.trickTipKeysText->text, "Left Shift or X pushes, J jumps.");
+    ASSERT_NE(sc.tips.trickTipKeysText, nullptr);
+    EXPECT_EQ(sc.tips.trickTipKeysText->text, "Left Shift or X pushes, J jumps.");
     // The line is on the panel: in its bar, just in front of it, broken to the bar's width.
     const engine::SceneObject* line = nullptr;
     for (const engine::SceneObject* child : sc.trickTipBackground->children())
-        if (child->textLabel() == sc.trickTipKeysText) line = child;
+        if (child->textLabel() == sc.tips.trickTipKeysText) line = child;
     ASSERT_NE(line, nullptr);
     const engine::Vector3 panel = sc.trickTipBackground->position(), at = line->position();
     EXPECT_LT(at.x, panel.x) << "starts left of the middle";
     EXPECT_LT(at.y, panel.y - 8) << "in the bottom bar";
     EXPECT_LT(at.z, panel.z);
-    EXPECT_GT(sc.trickTipKeysText->wrapWidth, 0);
+    EXPECT_GT(sc.tips.trickTipKeysText->wrapWidth, 0);
 
     h.Frames(90);  // past the first tip's delay
     h.context().input.KeyDown("return");
