@@ -42,8 +42,8 @@ std::vector<Sample> Ride(const std::string& level, int frames, int location = 1,
     std::vector<Sample> out;
     std::size_t nextJump = 0;
     for (int i = 0; i < frames; ++i) {
-        const bool jump = nextJump < jumpsAt.size() && sc.collisionPoint &&
-                          sc.collisionPoint->position().x >= jumpsAt[nextJump];
+        const bool jump = nextJump < jumpsAt.size() && sc.motion.collisionPoint &&
+                          sc.motion.collisionPoint->position().x >= jumpsAt[nextJump];
         if (jump) {
             h.context().input.KeyDown("space");
             ++nextJump;
@@ -51,9 +51,9 @@ std::vector<Sample> Ride(const std::string& level, int frames, int location = 1,
         h.Frames(1);
         if (jump) h.context().input.KeyUp("space");
         const engine::Vector3 p =
-            sc.collisionPoint ? sc.collisionPoint->position() : sc.theSkater->position();
+            sc.motion.collisionPoint ? sc.motion.collisionPoint->position() : sc.theSkater->position();
         out.push_back({p.x, p.y, sc.theSkater->eulerAngles().z, sc.currentMoveType,
-                       sc.currTile ? sc.currTile->GetTileID() : 0});
+                       sc.ground.currTile ? sc.ground.currTile->GetTileID() : 0});
     }
     return out;
 }
