@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,8 @@
 #include "game/persistence/GlobalSettings.h"
 #include "game/play/SkaterControl.h"
 #include "support/PlayHarness.h"
+#include "support/ProgramRun.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -193,6 +198,49 @@ TEST(CourseRide, EveryPieceOfEveryLocationRidesThroughThePlayScene) {
                           << offTheGround->tile;
         EXPECT_EQ(grinds, c.grinds);
     }
+}
+
+// The showcase courses of tools/levels/examples, one per location, each laying every piece of its
+// location: built from their descriptions and ridden through the real program by the timelines
+// beside them (jumps, pushes), as a new player on a fresh data folder. Each is finished with all
+// five tokens and without a crash.
+void RideTheShowcase(const std::string& name, int location) {
+    const std::filesystem::path examples =
+        std::filesystem::path(RIDGELINE_SOURCE_ASSETS).parent_path() / "tools" / "levels" / "examples";
+    std::ifstream in(examples / (name + ".course"));
+    std::ostringstream source;
+    source << in.rdbuf();
+    const courses::CourseResult built = courses::BuildCourse(source.str(), name + ".course");
+    ASSERT_TRUE(built.ok) << (built.errors.empty() ? "cannot read " + name : built.errors.front());
+    const TempDir dir;
+    const std::filesystem::path level = dir.Write(name + ".txt", built.levelText);
+    const ProgramRun run =
+        RunGame("--headless --level-file " + level.string() + " --level " + std::to_string(location) +
+                "-1 --data-dir " + (dir.path() / "data").string() + " --input " +
+                (examples / (name + ".input")).string() + " --frames 3600 --trace");
+    ASSERT_EQ(run.status, 0);
+    double mostTokens = 0, finishedAt = -1;
+    for (const std::string& line : run.Lines()) {
+        if (line.rfind("{\"frame\":", 0) != 0) continue;
+        EXPECT_NE(StateField(line, "move"), 4) << "a crash at x = " << StateField(line, "x");
+        if (StateField(line, "move") == 4) return;
+        mostTokens = std::max(mostTokens, StateField(line, "tokens"));
+        if (finishedAt < 0 && StateField(line, "state") == 4) finishedAt = StateField(line, "x");
+    }
+    EXPECT_EQ(mostTokens, 5);
+    EXPECT_GT(finishedAt, 0) << "not finished";
+}
+
+TEST(CourseRide, TheLumberYardShowcaseIsRiddenCleanWithEveryToken) {
+    RideTheShowcase("lumber_yard", 2);
+}
+
+TEST(CourseRide, TheArcticShowcaseIsRiddenCleanWithEveryToken) {
+    RideTheShowcase("arctic", 3);
+}
+
+TEST(CourseRide, TheNightCityShowcaseIsRiddenCleanWithEveryToken) {
+    RideTheShowcase("night_city", 4);
 }
 
 }  // namespace
