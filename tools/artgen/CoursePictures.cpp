@@ -71,10 +71,10 @@ Canvas PiecesPage(int location) {
     const Canvas atlas = DrawTerrainAtlas(location);
     const LocationPalette& pal = PaletteFor(location);
     const std::vector<Sample> samples = SamplesOf(location);
-    // Each piece between three columns of flat ground, on a level of 12 rows with the start on row 5
-    // (2 above, 5 below are shown).
-    constexpr double kCell = 30, kLabel = 34, kGap = 16;
-    constexpr int kShownColumns = 20, kFirstRow = 1, kShownRows = 10, kAcross = 3;
+    // Each piece after three columns of flat ground, on a level of 12 rows with the start on row 3:
+    // rows 1 to 9 and the first 16 columns are shown.
+    constexpr double kCell = 36, kLabel = 34, kGap = 16;
+    constexpr int kShownColumns = 16, kFirstRow = 1, kShownRows = 9, kAcross = 3;
     const double tileW = kShownColumns * kCell, tileH = kShownRows * kCell + kLabel;
     const int down = static_cast<int>((samples.size() + kAcross - 1) / kAcross);
     Canvas page(static_cast<int>(kAcross * (tileW + kGap) + kGap),
