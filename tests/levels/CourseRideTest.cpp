@@ -39,9 +39,10 @@ struct Sample {
 // Rides a level in a location, pressing the jump key for one frame as the rider's mid point passes
 // each x of `jumpsAt`.
 std::vector<Sample> Ride(const std::string& level, int frames, int location = 1,
-                         std::vector<double> jumpsAt = {}) {
+                         std::vector<double> jumpsAt = {}, VehicleType ride = VehicleType::SNOWBOARD) {
     PlaySetup setup{level};
     setup.location = location;
+    setup.ride = ride;
     PlayHarness h(setup);
     SkaterControl& sc = h.play();
     std::vector<Sample> out;
@@ -101,11 +102,12 @@ TEST(CourseRide, ARiderWhoFallsIntoAPitCrashesOnItsRock) {
     EXPECT_EQ(below, crash) << "below the pit's floor before the crash, at x = " << below->x;
 }
 
-TEST(CourseRide, EveryPieceOfEveryLocationRidesThroughThePlayScene) {
-    // Each piece after a hillside that brings the rider to about 43 units/s, with a long flat after
-    // it; the snowboard rides it with at most one jump (the jump key pressed as its mid point passes
-    // jumpAt). The piece's first cell starts at x = 135. Every piece is passed without a crash; a
-    // ground piece keeps the rider rolling from its start to its end; a rail piece is ground.
+// Each piece after a hillside that brings the rider to about 43 units/s, with a long flat after it;
+// the ride takes it with at most one jump (the jump key pressed as its mid point passes jumpAt). The
+// piece's first cell starts at x = 135. Every piece is passed without a crash; a ground piece keeps
+// the rider rolling from its start to its end; a rail piece is ground. The snowboard and the BMX
+// hold the rider at different depths on a rail (the grind depth), so both ride every piece.
+void RideEveryPiece(VehicleType ride) {
     struct RideCase {
         int location;
         const char* piece;
@@ -175,20 +177,20 @@ TEST(CourseRide, EveryPieceOfEveryLocationRidesThroughThePlayScene) {
                                      "\nflat 12\n" + kTokens + "finish\n",
                                  "ride.course");
         ASSERT_TRUE(built.ok) << built.errors.front();
-        const std::vector<Sample> ride =
+        const std::vector<Sample> samples =
             Ride(built.levelText, 700, c.location,
-                 c.jumpAt > 0 ? std::vector<double>{c.jumpAt} : std::vector<double>{});
+                 c.jumpAt > 0 ? std::vector<double>{c.jumpAt} : std::vector<double>{}, ride);
         const auto crash =
-            std::find_if(ride.begin(), ride.end(), [](const Sample& s) { return s.move == 4; });
-        if (crash != ride.end()) {
+            std::find_if(samples.begin(), samples.end(), [](const Sample& s) { return s.move == 4; });
+        if (crash != samples.end()) {
             ADD_FAILURE() << "crashed at x = " << crash->x << ", y = " << crash->y << " on tile "
                           << crash->tile;
             continue;
         }
-        EXPECT_GT(ride.back().x, kLeft + c.length + 30) << "did not get past the piece";
+        EXPECT_GT(samples.back().x, kLeft + c.length + 30) << "did not get past the piece";
         bool grinds = false;
         const Sample* offTheGround = nullptr;
-        for (const Sample& s : ride) {
+        for (const Sample& s : samples) {
             if (s.x < kLeft || s.x > kLeft + c.length) continue;
             grinds = grinds || s.move == 3;
             if (s.move != 5 && !offTheGround) offTheGround = &s;
@@ -198,6 +200,14 @@ TEST(CourseRide, EveryPieceOfEveryLocationRidesThroughThePlayScene) {
                           << offTheGround->tile;
         EXPECT_EQ(grinds, c.grinds);
     }
+}
+
+TEST(CourseRide, EveryPieceOfEveryLocationRidesThroughThePlaySceneOnTheSnowboard) {
+    RideEveryPiece(VehicleType::SNOWBOARD);
+}
+
+TEST(CourseRide, EveryPieceOfEveryLocationRidesThroughThePlaySceneOnTheBmx) {
+    RideEveryPiece(VehicleType::BMX);
 }
 
 // The showcase courses of tools/levels/examples, one per location, each laying every piece of its
