@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "game/level/TileRegistry.h"
 #include "game/persistence/GlobalSettings.h"
 
 namespace courses {
