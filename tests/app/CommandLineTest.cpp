@@ -117,6 +117,11 @@ TEST(CommandLine, AReplayTakesItsLevelAndRideFromTheFileNameUnlessTheyAreGiven) 
         EXPECT_EQ(r.options.ride, c.ride) << c.args[1];
     }
     EXPECT_EQ(Parse({"--ghost", "demo"}).options.ghost, GhostMode::Demo);
+    // The ghost switch's key is bound like the others.
+    const auto bound = Parse({"--bind", "ghost=h,pad y"});
+    ASSERT_TRUE(bound.ok) << bound.error;
+    EXPECT_EQ(bound.options.bindings.ApplyTo(KeyBindings::Defaults()).KeysOf(DesktopAction::Ghost),
+              (std::vector<std::string>{"h", "pad y"}));
     EXPECT_FALSE(Parse({}).options.ghost.has_value());
     EXPECT_FALSE(Parse({"--replay"}).ok);
 }

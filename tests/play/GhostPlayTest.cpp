@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/render/Mesh.h"
 #include "game/RideNames.h"
 #include "game/ads/AdsManager.h"
 #include "game/layout/OutOfSight.h"
@@ -19,6 +20,7 @@
 #include "persistence/PersistenceTestSupport.h"
 #include "play/FinishTestSupport.h"
 #include "support/GhostBytes.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -340,6 +342,33 @@ TEST(GhostSwitch, TheKeyTurnsItFromTheBestRunToTheDemoToOffAndTheSettingsFileKee
     EXPECT_EQ(GlobalSettings::ghostMode, GhostMode::Best);
     EXPECT_EQ(sc.ghost.ghostModeTextMesh->text, "GHOST: DEMO RUN (NO BEST RUN YET)");
     EXPECT_TRUE(GhostShown(sc));
+}
+
+TEST(GhostReplayScene, TheGhostIsTheOnlyRiderTheCameraFollowsItAndRetryIsAPlayAgain) {
+    TempDir files;
+    PlaySetup setup = AsLevel(FlatLevel());
+    setup.replayFile = files.Write("run.bytes", StraightGhost()).string();
+    PlayHarness h(setup);
+    SkaterControl* sc = &h.play();
+    ASSERT_TRUE(h.RunUntilPlaying());
+    EXPECT_FALSE(sc->theSkater->meshRenderer()->enabled);
+    EXPECT_EQ(sc->ghost.ghostSkaterFrames->color.a, 1) << "drawn whole";
+    EXPECT_FALSE(outofsight::IsInSight(sc->sprites.GUI_buttonPushUpTransform));
+    EXPECT_EQ(sc->hud.levelInfoSmallerText->text, "REPLAY OF LEVEL 1-1");
+    h.Frames(60);
+    EXPECT_NEAR(sc->theGhostSkater->position().x, 42, 1e-3);
+    EXPECT_NEAR(sc->mainCamera->position().x, 52, 1e-3) << "the camera rides with the ghost";
+    EXPECT_NEAR(sc->theSkater->position().x, 32, 1e-9) << "the rider stays where it stood";
+    EXPECT_EQ(GlobalSettings::ghostFrameCount, 0) << "a replay is not recorded";
+
+    // Retry from the menu: the level again, played.
+    sc->PerformMenuItem(sc->INGAME_MENU_ITEM_REPLAY);
+    ASSERT_TRUE(h.RunUntilPlaying(400));
+    sc = &h.play();
+    EXPECT_FALSE(GlobalSettings::replayingGhost);
+    EXPECT_TRUE(sc->theSkater->meshRenderer()->enabled);
+    h.Frames(10);
+    EXPECT_EQ(GlobalSettings::ghostFrameCount, 10);
 }
 
 }  // namespace

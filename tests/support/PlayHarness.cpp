@@ -26,6 +26,7 @@ PlayHarness::PlayHarness(const PlaySetup& setup) {
     } else if (!setup.levelText.empty()) {
         o.levelFile = dir_.Write("level.txt", setup.levelText).string();
     }
+    o.replayFile = setup.replayFile;
     game_ = std::make_unique<app::Game>(o);
     std::string error;
     const bool booted = game_->Boot(error);

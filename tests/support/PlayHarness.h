@@ -24,6 +24,8 @@ struct PlaySetup {
     // the test's own, first in the search) instead of being played as a level file from disk: the
     // play is then one of that level, with its best runs and demo ghost.
     bool asTheLevelResource = false;
+    // A ghost file to watch instead of playing (--replay).
+    std::string replayFile;
 };
 
 class PlayHarness {

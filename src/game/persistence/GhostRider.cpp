@@ -252,6 +252,13 @@ void SkaterControl::UpdateGhostModeMessage() {
 
 // --- --replay
 
+void SkaterControl::OnDestroy() {
+    // A replay is one showing of the play scene: what comes after it (the menus, or Retry to ride
+    // the level oneself) is play again.
+    GlobalSettings::replayingGhost = false;
+    GlobalSettings::replayGhostBytes.clear();
+}
+
 void SkaterControl::UpdateReplay() {
     const bool wasOver = ghost.playbackOver;
     UpdateGhostPlayback();

@@ -97,6 +97,7 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;  // the play scene ends: a replay is over (persistence/GhostRider.cpp)
 
     void FirstRun();
     void OnStartReady();
