@@ -260,8 +260,10 @@ void SkaterControl::OnDestroy() {
 }
 
 void SkaterControl::UpdateReplay() {
+    // A file without a frame is over from the start.
     const bool wasOver = ghost.playbackOver;
     UpdateGhostPlayback();
+    if (!GlobalSettings::playbackGhost) ghost.playbackOver = true;
     if (ghost.playbackOver) {
         if (!wasOver) {
             SetGuiLevelInfoText("END OF THE REPLAY", "");

@@ -11,6 +11,7 @@
 #include "engine/render/TextLabel.h"
 #include "game/ads/AdsManager.h"
 #include "game/frontend/MenuMusic.h"
+#include "game/layout/OutOfSight.h"
 #include "game/level/LevelSetup.h"
 #include "game/level/Tile.h"
 #include "game/persistence/GlobalSettings.h"
@@ -368,8 +369,9 @@ void SkaterControl::FollowRiderUnlessSlamming() {
 }
 
 void SkaterControl::CameraFollow() {
-    // In a replay the ghost is the rider the camera follows.
-    const engine::SceneObject* followed = GlobalSettings::replayingGhost ? theGhostSkater : theSkater;
+    // In a replay the ghost is the rider the camera follows, while it shows.
+    const engine::SceneObject* followed =
+        GlobalSettings::replayingGhost && outofsight::IsInSight(theGhostSkater) ? theGhostSkater : theSkater;
     if (!mainCamera || !followed) return;
     const engine::Vector3 rider = followed->position();
     const engine::Vector3 cam = mainCamera->position();
