@@ -169,6 +169,7 @@ void SkaterControl::FirstRun() {
     levelValues.levelNumberAtStart = levelSetupScript->loadedLevel;
     levelValues.tileWidth = levelSetupScript->tileWidth;
     levelValues.tileHeight = levelSetupScript->tileHeight;
+    FindMovingObjects();
 
     CameraFollow();
     UpdateMidgroundLayerPosition();
@@ -186,6 +187,8 @@ void SkaterControl::Update() {
     UpdateScreenLayout();
     CheckAndroidBackButton();
     TakeFrameTime();
+    // The moving objects stand still while play does, under a menu or a trick tip.
+    hazards.clock.frozen = menu.showEndgameMenu || currentGameState == GAME_STATE_TRICK_TIP;
     if (flow.finishNextFrame) {
         flow.finishNextFrame = false;
         OnReachedFinish();
