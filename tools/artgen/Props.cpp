@@ -112,11 +112,18 @@ Canvas BoostArrow() {
 }
 
 Canvas Boulder() {
-    // A giant rolling snowball, with lumps and grit so its spin shows.
+    // A giant rolling snowball. It turns as it rolls, so its shading is the same all round (a lit
+    // spot would turn with it) and lumps, grit and a rolled-in twig show the spin.
     Canvas c(kPicturePixels, kPicturePixels);
     cairo_t* cr = c.cr();
     Circle(cr, kC, kC, kR - 4);
-    RadialFill(cr, kC, kC, kR, Hex(0xffffff), Hex(0xa9bfd8));
+    cairo_pattern_t* shade = cairo_pattern_create_radial(kC, kC, kR * 0.1, kC, kC, kR);
+    cairo_pattern_add_color_stop_rgb(shade, 0, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgb(shade, 0.7, 0.9, 0.94, 0.98);
+    cairo_pattern_add_color_stop_rgb(shade, 1, 0.66, 0.75, 0.85);
+    cairo_set_source(cr, shade);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(shade);
     Outline(cr, Hex(0x3c5672), 8);
     Saved s(cr);
     Circle(cr, kC, kC, kR - 8);
@@ -125,20 +132,29 @@ Canvas Boulder() {
     for (int i = 0; i < 9; ++i) {  // packed lumps of snow
         const double a = rng.Range(0, 2 * kPi), d = rng.Range(0.2, 0.8) * kR, r = rng.Range(14, 26);
         const double x = kC + std::cos(a) * d, y = kC + std::sin(a) * d;
-        cairo_arc(cr, x, y, r, kPi * 0.1, kPi * 0.9);
-        SetColor(cr, Hex(0x7f9bbb, 0.55));
+        cairo_arc(cr, x, y, r, a + kPi * 0.1, a + kPi * 0.9);
+        SetColor(cr, Hex(0x7f9bbb, 0.6));
         cairo_set_line_width(cr, 5);
         cairo_stroke(cr);
     }
-    for (int i = 0; i < 24; ++i) {  // bits of grit and twigs rolled in
+    for (int i = 0; i < 24; ++i) {  // bits of grit rolled in
         const double a = rng.Range(0, 2 * kPi), d = rng.Range(0.0, 0.85) * kR;
         Circle(cr, kC + std::cos(a) * d, kC + std::sin(a) * d, rng.Range(2.5, 5));
         SetColor(cr, Hex(0x5b4a3a, 0.8));
         cairo_fill(cr);
     }
-    Ellipse(cr, kC - kR * 0.4, kC - kR * 0.45, kR * 0.22, kR * 0.14);
-    SetColor(cr, Hex(0xffffff, 0.9));
-    cairo_fill(cr);
+    // A twig and a pebble, big enough to follow from a distance.
+    cairo_move_to(cr, kC - kR * 0.55, kC + kR * 0.15);
+    cairo_line_to(cr, kC - kR * 0.1, kC - kR * 0.25);
+    cairo_line_to(cr, kC + kR * 0.05, kC - kR * 0.55);
+    cairo_move_to(cr, kC - kR * 0.1, kC - kR * 0.25);
+    cairo_line_to(cr, kC + kR * 0.2, kC - kR * 0.2);
+    SetColor(cr, Hex(0x5b3e26));
+    cairo_set_line_width(cr, 8);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    Ellipse(cr, kC + kR * 0.45, kC + kR * 0.4, 14, 10);
+    FillAndOutline(cr, Hex(0x8a8f96), Hex(0x3c4048), 4);
     return c;
 }
 
