@@ -102,6 +102,14 @@ void ExpectPlacedAsAtFirst(const SceneObject* o, const FirstState& first) {
     EXPECT_TRUE(SameRotation(o->rotation(), first.rotation)) << o->name();
 }
 
+// The only object of a list, and its component.
+template <class Script>
+Script* TheOnly(const std::vector<SceneObject*>& list, SceneObject*& object) {
+    EXPECT_EQ(list.size(), 1u);
+    object = list.empty() ? nullptr : list.front();
+    return object ? object->GetComponent<Script>() : nullptr;
+}
+
 bool IsCrashed(const SkaterControl& sc) {
     return sc.currentMoveType == sc.MOVE_SLAMMING;
 }
@@ -113,9 +121,8 @@ TEST(HazardRuns, AMountainBoulderWakesOnlyOnceTheRiderIsPastItThenCrashesItAndGo
     // The boulder of cell (7, 1) rests at x = 70. Two pushes and a jump carry the rider over it.
     ScriptedRun run("hazard_boulder", 1);
     SkaterControl& sc = run.play();
-    ASSERT_EQ(GlobalSettings::boulderList.size(), 1u);
-    SceneObject* object = GlobalSettings::boulderList[0];
-    auto* boulder = object->GetComponent<Boulder>();
+    SceneObject* object = nullptr;
+    auto* boulder = TheOnly<Boulder>(GlobalSettings::boulderList, object);
     ASSERT_NE(boulder, nullptr);
     const FirstState first = Capture(object);
     EXPECT_NEAR(first.position.x, 70, 1e-9);
@@ -160,9 +167,8 @@ TEST(HazardRuns, ACityCarChasesStopsForGoodAtTheRiseNeverClimbsAndGoesBackAfterT
     // reaches that cell (x = 165) once the car passes 155: it stops just short of it.
     ScriptedRun run("hazard_city", 4);
     SkaterControl& sc = run.play();
-    ASSERT_EQ(GlobalSettings::boulderList.size(), 1u);
-    SceneObject* object = GlobalSettings::boulderList[0];
-    auto* car = object->GetComponent<Car>();
+    SceneObject* object = nullptr;
+    auto* car = TheOnly<Car>(GlobalSettings::boulderList, object);
     ASSERT_NE(car, nullptr);
     ASSERT_NE(car->lhsWheel, nullptr);
     ASSERT_NE(car->rhsWheel, nullptr);
@@ -226,9 +232,8 @@ TEST(HazardRuns, ALumberYardSawCrashesTheRiderAndAfterTheCrashWaitsStillUntilThe
     // The saw of cell (9, 0) turns at (87, -1.67): at head height over the ground.
     ScriptedRun run("hazard_saw", 2);
     SkaterControl& sc = run.play();
-    ASSERT_EQ(GlobalSettings::sawList.size(), 1u);
-    SceneObject* object = GlobalSettings::sawList[0];
-    auto* saw = object->GetComponent<SawScript>();
+    SceneObject* object = nullptr;
+    auto* saw = TheOnly<SawScript>(GlobalSettings::sawList, object);
     ASSERT_NE(saw, nullptr);
     const FirstState first = Capture(object);
     EXPECT_NEAR(first.position.x, 87, 1e-9);
@@ -256,15 +261,10 @@ TEST(HazardRuns, OnTheCoastTheSpoutPlaysOncePassedTheHangerFallsForAThousandAndT
     // (59.65, -2.14) and a whale jump of cell (12, 0) at (120, -5).
     ScriptedRun run("hazard_coast", 3);
     SkaterControl& sc = run.play();
-    ASSERT_EQ(GlobalSettings::whaleSpoutList.size(), 1u);
-    ASSERT_EQ(GlobalSettings::cliffHangerList.size(), 1u);
-    ASSERT_EQ(GlobalSettings::whaleJumpList.size(), 1u);
-    SceneObject* spoutObject = GlobalSettings::whaleSpoutList[0];
-    SceneObject* hangerObject = GlobalSettings::cliffHangerList[0];
-    SceneObject* whaleObject = GlobalSettings::whaleJumpList[0];
-    auto* spout = spoutObject->GetComponent<WhaleSpoutScript>();
-    auto* hanger = hangerObject->GetComponent<CliffHangerScript>();
-    auto* whale = whaleObject->GetComponent<WhaleJumpScript>();
+    SceneObject *spoutObject = nullptr, *hangerObject = nullptr, *whaleObject = nullptr;
+    auto* spout = TheOnly<WhaleSpoutScript>(GlobalSettings::whaleSpoutList, spoutObject);
+    auto* hanger = TheOnly<CliffHangerScript>(GlobalSettings::cliffHangerList, hangerObject);
+    auto* whale = TheOnly<WhaleJumpScript>(GlobalSettings::whaleJumpList, whaleObject);
     ASSERT_TRUE(spout && hanger && whale);
     run.Frame();  // the sheets show their first frames once their components have started
     const FirstState spoutFirst = Capture(spoutObject), hangerFirst = Capture(hangerObject),

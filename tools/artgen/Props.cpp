@@ -22,6 +22,20 @@ const Rgba kInk = Hex(0x14202e);
 const Rgba kGold = Hex(0xf7c744);
 const Rgba kGoldDark = Hex(0x9a6a08);
 
+// A square sprite sheet of `frames` cells, `across` to a row from the top-left; each cell is drawn
+// clipped a pixel inside its edges, so linear filtering never picks up a neighbour.
+Canvas Sheet(int sheetPixels, int cellW, int cellH, int across, int frames, void (*drawCell)(cairo_t*, int)) {
+    Canvas c(sheetPixels, sheetPixels);
+    for (int f = 0; f < frames; ++f) {
+        Saved s(c.cr());
+        const double x = (f % across) * cellW, y = (f / across) * cellH;
+        cairo_rectangle(c.cr(), x + 1, y + 1, cellW - 2, cellH - 2);
+        cairo_clip(c.cr());
+        drawCell(c.cr(), f);
+    }
+    return c;
+}
+
 void RadialFill(cairo_t* cr, double cx, double cy, double r, const Rgba& inner, const Rgba& outer) {
     cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.4, r * 0.05, cx, cy, r);
     cairo_pattern_add_color_stop_rgba(g, 0, inner.r, inner.g, inner.b, inner.a);
@@ -329,15 +343,7 @@ void BarrelCell(cairo_t* cr, int frame) {
 }
 
 Canvas FlamingBarrel() {
-    Canvas c(kBarrelSheet, kBarrelSheet);
-    for (int f = 0; f < kBarrelFrames; ++f) {
-        Saved s(c.cr());
-        const double x = (f % kBarrelAcross) * kBarrelCellW, y = (f / kBarrelAcross) * kBarrelCellH;
-        cairo_rectangle(c.cr(), x + 1, y + 1, kBarrelCellW - 2, kBarrelCellH - 2);
-        cairo_clip(c.cr());
-        BarrelCell(c.cr(), f);
-    }
-    return c;
+    return Sheet(kBarrelSheet, kBarrelCellW, kBarrelCellH, kBarrelAcross, kBarrelFrames, BarrelCell);
 }
 
 Canvas WhaleJump() {
@@ -452,15 +458,7 @@ void SpoutCell(cairo_t* cr, int frame) {
 }
 
 Canvas WhaleSpout() {
-    Canvas c(kSpoutSheet, kSpoutSheet);
-    for (int f = 0; f < kSpoutFrames; ++f) {
-        Saved s(c.cr());
-        const double x = (f % kSpoutAcross) * kSpoutCell, y = (f / kSpoutAcross) * kSpoutCell;
-        cairo_rectangle(c.cr(), x + 1, y + 1, kSpoutCell - 2, kSpoutCell - 2);
-        cairo_clip(c.cr());
-        SpoutCell(c.cr(), f);
-    }
-    return c;
+    return Sheet(kSpoutSheet, kSpoutCell, kSpoutCell, kSpoutAcross, kSpoutFrames, SpoutCell);
 }
 
 // ---- The cliff hanger sheet: an ice ledge with icicles that cracks, breaks and falls.
@@ -536,15 +534,7 @@ void HangerCell(cairo_t* cr, int frame) {
 }
 
 Canvas CliffHanger() {
-    Canvas c(kHangerSheet, kHangerSheet);
-    for (int f = 0; f < kHangerFrames; ++f) {
-        Saved s(c.cr());
-        const double x = (f % kHangerAcross) * kHangerCellW, y = (f / kHangerAcross) * kHangerCellH;
-        cairo_rectangle(c.cr(), x + 1, y + 1, kHangerCellW - 2, kHangerCellH - 2);
-        cairo_clip(c.cr());
-        HangerCell(c.cr(), f);
-    }
-    return c;
+    return Sheet(kHangerSheet, kHangerCellW, kHangerCellH, kHangerAcross, kHangerFrames, HangerCell);
 }
 
 }  // namespace

@@ -57,6 +57,26 @@ void FindScripts(const std::vector<engine::SceneObject*>& objects, std::vector<S
     }
 }
 
+// Visits each object of a list with its script (found once, in the same order), skipping an entry
+// without one, until `visit` returns true (the rider was hit); returns whether it did.
+template <class Script, class Visit>
+bool ForEachScript(const std::vector<engine::SceneObject*>& objects, const std::vector<Script*>& scripts,
+                   Visit visit) {
+    for (std::size_t i = 0; i < objects.size() && i < scripts.size(); ++i)
+        if (objects[i] && scripts[i] && visit(*objects[i], *scripts[i])) return true;
+    return false;
+}
+
+// Back where the level started it, and still.
+template <class Script>
+void ResetEach(const std::vector<Script*>& scripts) {
+    for (Script* script : scripts) {
+        if (!script) continue;
+        script->ResetPosition();
+        script->SetMoving(false);
+    }
+}
+
 }  // namespace
 
 void SkaterControl::FindMovingObjects() {
@@ -212,73 +232,64 @@ bool SkaterControl::CheckHitOtherCar(const engine::SceneObject* theCar) const {
 }
 
 void SkaterControl::TestCliffHangers(const RiderPoints& rider) {
-    const std::vector<engine::SceneObject*>& list = GlobalSettings::cliffHangerList;
-    for (std::size_t i = 0; i < list.size() && i < hazards.cliffHangers.size(); ++i) {
-        engine::SceneObject* object = list[i];
-        CliffHangerScript* hanger = hazards.cliffHangers[i];
-        if (!object || !hanger) continue;
-        if (glm::distance(rider.origin, object->position()) >= hazards.cliffHangerTriggerDistance) continue;
-        if (!Touches(*object, rider.board)) continue;
-        hazards.cliffHangerScriptObject = hanger;
-        // Touching one never crashes the rider; the first touch knocks it down for points.
-        if (hanger->IsFalling()) continue;
-        hanger->SetFalling(true);
-        GlobalSettings::levelSelectCurrentScore += 1000;
-        UpdateCurrentScore();
-        PlayMovingObjectSound(MovingObjectSound::Cliffy);
-    }
+    ForEachScript(
+        GlobalSettings::cliffHangerList, hazards.cliffHangers,
+        [&](engine::SceneObject& object, CliffHangerScript& hanger) {
+            if (glm::distance(rider.origin, object.position()) >= hazards.cliffHangerTriggerDistance ||
+                !Touches(object, rider.board))
+                return false;
+            hazards.cliffHangerScriptObject = &hanger;
+            // Touching one never crashes the rider; the first touch knocks it down for points.
+            if (hanger.IsFalling()) return false;
+            hanger.SetFalling(true);
+            GlobalSettings::levelSelectCurrentScore += 1000;
+            UpdateCurrentScore();
+            PlayMovingObjectSound(MovingObjectSound::Cliffy);
+            return false;
+        });
 }
 
 void SkaterControl::WakeWhaleSpouts(const RiderPoints& rider) {
-    const std::vector<engine::SceneObject*>& list = GlobalSettings::whaleSpoutList;
-    for (std::size_t i = 0; i < list.size() && i < hazards.whaleSpouts.size(); ++i) {
-        engine::SceneObject* object = list[i];
-        WhaleSpoutScript* spout = hazards.whaleSpouts[i];
-        if (!object || !spout) continue;
-        const engine::Vector3 at = object->position();
-        if (glm::distance(rider.origin, at) >= hazards.whaleSpoutTriggerDistance || rider.origin.x <= at.x)
-            continue;
-        hazards.whaleSpoutScriptObject = spout;
-        if (spout->IsMoving()) continue;
-        spout->SetMoving(true);
-        PlayMovingObjectSound(MovingObjectSound::WhaleSpout);
-    }
+    ForEachScript(GlobalSettings::whaleSpoutList, hazards.whaleSpouts,
+                  [&](engine::SceneObject& object, WhaleSpoutScript& spout) {
+                      const engine::Vector3 at = object.position();
+                      if (glm::distance(rider.origin, at) >= hazards.whaleSpoutTriggerDistance ||
+                          rider.origin.x <= at.x)
+                          return false;
+                      hazards.whaleSpoutScriptObject = &spout;
+                      if (spout.IsMoving()) return false;
+                      spout.SetMoving(true);
+                      PlayMovingObjectSound(MovingObjectSound::WhaleSpout);
+                      return false;
+                  });
 }
 
 bool SkaterControl::UpdateWhaleJumps(const RiderPoints& rider) {
-    const std::vector<engine::SceneObject*>& list = GlobalSettings::whaleJumpList;
-    for (std::size_t i = 0; i < list.size() && i < hazards.whaleJumps.size(); ++i) {
-        engine::SceneObject* object = list[i];
-        WhaleJumpScript* whale = hazards.whaleJumps[i];
-        if (!object || !whale) continue;
-        if (glm::distance(rider.origin, object->position()) >= hazards.boulderTriggerDistance) continue;
-        hazards.whaleJumpScriptObject = whale;
-        whale->SetMoving(true);
-        if (Touches(*object, rider.board)) {
+    return ForEachScript(
+        GlobalSettings::whaleJumpList, hazards.whaleJumps,
+        [&](engine::SceneObject& object, WhaleJumpScript& whale) {
+            if (glm::distance(rider.origin, object.position()) >= hazards.boulderTriggerDistance)
+                return false;
+            hazards.whaleJumpScriptObject = &whale;
+            whale.SetMoving(true);
+            if (!Touches(object, rider.board)) return false;
             OnHazardHit();
             return true;
-        }
-    }
-    return false;
+        });
 }
 
 bool SkaterControl::UpdateSaws(const RiderPoints& rider, float& nearestSaw) {
-    const std::vector<engine::SceneObject*>& list = GlobalSettings::sawList;
-    for (std::size_t i = 0; i < list.size() && i < hazards.saws.size(); ++i) {
-        engine::SceneObject* object = list[i];
-        SawScript* saw = hazards.saws[i];
-        if (!object || !saw) continue;
-        const float d = static_cast<float>(glm::distance(rider.origin, object->position()));
-        nearestSaw = std::min(nearestSaw, d);
-        if (d >= hazards.boulderTriggerDistance) continue;
-        hazards.sawScriptObject = saw;
-        saw->SetMoving(true);
-        if (Touches(*object, rider.board) || Touches(*object, rider.head)) {
+    return ForEachScript(
+        GlobalSettings::sawList, hazards.saws, [&](engine::SceneObject& object, SawScript& saw) {
+            const float d = static_cast<float>(glm::distance(rider.origin, object.position()));
+            nearestSaw = std::min(nearestSaw, d);
+            if (d >= hazards.boulderTriggerDistance) return false;
+            hazards.sawScriptObject = &saw;
+            saw.SetMoving(true);
+            if (!Touches(object, rider.board) && !Touches(object, rider.head)) return false;
             OnHazardHit();
             return true;
-        }
-    }
-    return false;
+        });
 }
 
 void SkaterControl::UpdateMovingObjectSounds(bool boulderMoved, bool carMoved, float nearestSaw) {
@@ -309,24 +320,8 @@ void SkaterControl::ResetMovingItems() {
         if (rolling->boulder && object->CompareTag("boulder")) rolling->boulder->ResetPosition();
         if (rolling->car && object->CompareTag("car")) rolling->car->ResetPosition();
     }
-    for (SawScript* saw : hazards.saws)
-        if (saw) {
-            saw->ResetPosition();
-            saw->SetMoving(false);
-        }
-    for (WhaleJumpScript* whale : hazards.whaleJumps)
-        if (whale) {
-            whale->ResetPosition();
-            whale->SetMoving(false);
-        }
-    for (CliffHangerScript* hanger : hazards.cliffHangers)
-        if (hanger) {
-            hanger->ResetPosition();
-            hanger->SetMoving(false);
-        }
-    for (WhaleSpoutScript* spout : hazards.whaleSpouts)
-        if (spout) {
-            spout->ResetPosition();
-            spout->SetMoving(false);
-        }
+    ResetEach(hazards.saws);
+    ResetEach(hazards.whaleJumps);
+    ResetEach(hazards.cliffHangers);
+    ResetEach(hazards.whaleSpouts);
 }
