@@ -593,4 +593,28 @@ TEST(SheetFrames, HangersAndSpoutsShowTheirOwnFrameWhileBarrelsFlickerTogether) 
     }
 }
 
+TEST(SheetFrames, ABackgroundJittersTenTimesASecondByAtMostAFewThousandthsAndAQuarterDegree) {
+    PlayHarness h({LevelBuilder(10, 3).Row(1, 0, 9, 1).Text(), 1});
+    engine::Scene& scene = *h.game().scene();
+    SceneObject* picture = scene.CreateObject("JitteredPicture");
+    picture->AddMeshRenderer().sharedMaterial = std::make_shared<engine::Material>();
+    picture->AddComponent<BackImageJitter>();
+    const engine::Material& m = *picture->meshRenderer()->sharedMaterial;
+    int changes = 0;
+    engine::Vector2 last = m.textureOffset;
+    for (int i = 0; i < 60; ++i) {
+        h.Frames(1);
+        if (m.textureOffset == last) continue;
+        ++changes;
+        last = m.textureOffset;
+        EXPECT_GE(last.x, 0);
+        EXPECT_LE(last.x, 0.005);
+        EXPECT_GE(last.y, 0);
+        EXPECT_LE(last.y, 0.005);
+        // The turn follows the first of the two numbers: 0.25 degrees at most.
+        EXPECT_NEAR(AngleOf(picture), 0.25 * last.x / 0.005, 1e-4);
+    }
+    EXPECT_EQ(changes, 10) << "once every 0.1 s over one second";
+}
+
 }  // namespace
