@@ -478,6 +478,23 @@ TEST(Cars, StopForGoodAtTheFirstCellAheadThatIsNotFlatRoad) {
     }
 }
 
+TEST(Cars, NeverStopBehindAnotherCarBecauseTheQueueTestOnlyLooksInLocationsTwoAndThree) {
+    // Two police cars of cells (8, 3) and (9, 3), ten apart. The queue test would stop the front
+    // one for the car behind it, but it only looks while the location is 2 or 3, and cars only
+    // stand in location 4.
+    LevelBuilder level(40, 6);
+    level.Row(3, 0, 39, 1).Put(8, 3, GlobalSettings::policeCarID).Put(9, 3, GlobalSettings::policeCarID);
+    PlayHarness h({level.Text(), 4});
+    SkaterControl& sc = h.play();
+    h.Frames(1);
+    ASSERT_EQ(GlobalSettings::boulderList.size(), 2u);
+    const SceneObject* front = GlobalSettings::boulderList[1];
+    EXPECT_FALSE(sc.CheckHitOtherCar(front));
+    sc.levelValues.locationNumberForObjects = 3;
+    EXPECT_TRUE(sc.CheckHitOtherCar(front)) << "the car behind is within 18";
+    EXPECT_FALSE(sc.CheckHitOtherCar(GlobalSettings::boulderList[0])) << "nothing behind the rear car";
+}
+
 // ---------------------------------------------------------------------------------------------------
 // While the rider is crashed, and under the pause menu.
 
