@@ -96,6 +96,20 @@ void NextCommand(Shared* shared, Slot& slot, std::uint32_t seen) {
     }
 }
 
+// Rolling, in the air, on a rail, crashing.
+int MoveClass(int move) {
+    switch (move) {
+        case kMoveRolling:
+            return 0;
+        case kMoveGrinding:
+            return 2;
+        case kMoveSlamming:
+            return 3;
+        default:
+            return move == 0 ? 0 : 1;
+    }
+}
+
 // Two readings that show the same moment of play.
 bool Same(const Reading& a, const Reading& b) {
     return a.state == b.state && a.move == b.move && a.trick == b.trick && a.frameIndex == b.frameIndex &&
@@ -303,17 +317,36 @@ std::vector<int> Beam::Select(const std::vector<int>& alive) {
               [&](int a, int b) { return nodes_[a].value > nodes_[b].value; });
     const std::size_t width = static_cast<std::size_t>(settings_.beamWidth);
     if (distinct.size() <= width) return distinct;
-    // Most of the beam by what the runs have earned; the rest by how far and fast they ride, so a
-    // fast line survives beside the trick-laden ones for the jumps that need speed.
-    const std::size_t byValue = width - width / 4;
+    // Half of the beam by what the runs have earned.
+    const std::size_t byValue = width / 2, byMove = width / 4;
     std::vector<int> beam(distinct.begin(), distinct.begin() + static_cast<long>(byValue));
     std::vector<int> rest(distinct.begin() + static_cast<long>(byValue), distinct.end());
+    // A quarter spread over what the riders are doing, the best rolling, in the air and on a rail
+    // in turn: a hop that looks slow now may be the one that clears the pit ahead.
+    std::map<int, std::vector<int>> byDoing;
+    for (int i : rest)
+        byDoing[MoveClass(nodes_[i].report.reading.move)].push_back(i);
+    for (std::size_t round = 0; beam.size() < byValue + byMove; ++round) {
+        bool any = false;
+        for (auto& [doing, runs] : byDoing) {
+            if (round >= runs.size() || beam.size() >= byValue + byMove) continue;
+            beam.push_back(runs[round]);
+            any = true;
+        }
+        if (!any) break;
+    }
+    // The rest by how far and fast they ride, so a fast line survives beside the trick-laden ones
+    // for the jumps that need speed.
+    rest.erase(std::remove_if(rest.begin(), rest.end(),
+                              [&](int i) { return std::find(beam.begin(), beam.end(), i) != beam.end(); }),
+               rest.end());
     auto pace = [&](int i) {
         const Reading& r = nodes_[i].report.reading;
         return -1e5 * Missed(r) + r.x + 0.5 * r.vx;
     };
     std::sort(rest.begin(), rest.end(), [&](int a, int b) { return pace(a) > pace(b); });
-    beam.insert(beam.end(), rest.begin(), rest.begin() + static_cast<long>(width - byValue));
+    const std::size_t fill = std::min(rest.size(), width - beam.size());
+    beam.insert(beam.end(), rest.begin(), rest.begin() + static_cast<long>(fill));
     return beam;
 }
 
@@ -461,9 +494,14 @@ void Beam::Run(const std::function<void(const Progress&)>& progress) {
         out_.score = n.report.levelScore;
         out_.tokens = n.report.tokensBanked;
         out_.livesLost = std::max(0, kStartLives - nodes_[n.parent].report.reading.lives);
-        for (int i = chosen; nodes_[i].parent >= 0; i = nodes_[i].parent)
-            if (nodes_[i].action != Action::Nothing)
-                out_.decisions.push_back({nodes_[i].decisionFrame, nodes_[i].action});
+        for (int i = chosen; nodes_[i].parent >= 0; i = nodes_[i].parent) {
+            const Node& step = nodes_[i];
+            // A tap the tip did not listen to yet is left out of the run.
+            const bool unheard =
+                step.action == Action::CloseTip && step.report.reading.state == kStateTrickTip;
+            if (step.action != Action::Nothing && !unheard)
+                out_.decisions.push_back({step.decisionFrame, step.action});
+        }
         std::reverse(out_.decisions.begin(), out_.decisions.end());
         for (int i = chosen; i >= 0; i = nodes_[i].parent) {
             const Reading& r = nodes_[i].report.reading;
@@ -481,7 +519,9 @@ void Beam::Run(const std::function<void(const Progress&)>& progress) {
         int lastTokens = 0;
         for (int i : chain) {
             const Reading& r = nodes_[i].report.reading;
-            if (r.tokens > lastTokens && r.state != kStateFinished) out_.tokensAt.push_back(r.x);
+            // Tokens side by side can come in one step: one place for each.
+            for (int t = lastTokens; t < r.tokens && r.state != kStateFinished; ++t)
+                out_.tokensAt.push_back(r.x);
             if (r.state != kStateFinished) lastTokens = r.tokens;
         }
     }

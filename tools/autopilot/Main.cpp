@@ -246,10 +246,10 @@ std::string ProofText(const Job& job, const autopilot::Session& session, const a
         std::fprintf(out, "attempt %d %d\n", attempt, settings.beamWidth);
         const fs::path data = FreshFolder("autopilot");
         std::string error;
-        auto session = autopilot::Session::Start(
-            {"--headless", "--level", std::to_string(job.location) + "-" + std::to_string(job.level),
-             "--ride", job.ride, "--data-dir", data.string()},
-            error);
+        std::vector<std::string> args = autopilot::PlayArguments(job.location, job.level, job.ride);
+        args.insert(args.begin(), "--headless");
+        args.insert(args.end(), {"--data-dir", data.string()});
+        auto session = autopilot::Session::Start(args, error);
         if (!session) {
             std::fprintf(out, "error %s\nend\n", error.c_str());
             std::fflush(out);
@@ -413,7 +413,8 @@ Row Finish(const Config& config, Running& r) {
         text += l + "\n";
     std::ofstream(draft, std::ios::binary) << text;
     const autopilot::ReplaySummary s = autopilot::ReplayProof(
-        config.program, r.job.location, r.job.level, r.job.ride, draft, autopilot::ProofFrames(text, 18000));
+        config.program, autopilot::PlayArguments(r.job.location, r.job.level, r.job.ride), r.job.location,
+        r.job.level, draft, autopilot::ProofFrames(text, 18000));
     row.length = s.finishTime;
     row.score = s.savedScore;
     row.tokens = s.tokensAtFinish;

@@ -47,8 +47,12 @@ void ReadSavedRecords(const fs::path& dataDir, int location, int level, ReplaySu
 
 }  // namespace
 
-ReplaySummary ReplayProof(const fs::path& program, int location, int level, const std::string& ride,
-                          const fs::path& proof, long frames) {
+std::vector<std::string> PlayArguments(int location, int level, const std::string& ride) {
+    return {"--level", std::to_string(location) + "-" + std::to_string(level), "--ride", ride};
+}
+
+ReplaySummary ReplayProof(const fs::path& program, const std::vector<std::string>& play, int location,
+                          int level, const fs::path& proof, long frames) {
     ReplaySummary out;
     std::random_device rd;
     const fs::path dataDir =
@@ -57,10 +61,11 @@ ReplaySummary ReplayProof(const fs::path& program, int location, int level, cons
     std::error_code ec;
     fs::create_directories(dataDir, ec);
 
-    const std::string cmd = Quoted(program.string()) + " --headless --level " + std::to_string(location) +
-                            "-" + std::to_string(level) + " --ride " + Quoted(ride) + " --data-dir " +
-                            Quoted(dataDir.string()) + " --input " + Quoted(proof.string()) + " --frames " +
-                            std::to_string(frames) + " --trace 2>" + Quoted(errorFile.string());
+    std::string cmd = Quoted(program.string()) + " --headless";
+    for (const std::string& a : play)
+        cmd += " " + Quoted(a);
+    cmd += " --data-dir " + Quoted(dataDir.string()) + " --input " + Quoted(proof.string()) + " --frames " +
+           std::to_string(frames) + " --trace 2>" + Quoted(errorFile.string());
     FILE* pipe = popen(cmd.c_str(), "r");
     if (!pipe) {
         out.error = "could not start " + program.string();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace autopilot {
 
@@ -21,10 +22,14 @@ struct ReplaySummary {
     int savedScore = 0;
 };
 
-// Runs `program --headless --level L-N --ride RIDE --data-dir <fresh> --input PROOF --frames N
-// --trace` and reads what happened.
-ReplaySummary ReplayProof(const std::filesystem::path& program, int location, int level,
-                          const std::string& ride, const std::filesystem::path& proof, long frames);
+// Runs `program --headless <play> --data-dir <fresh> --input PROOF --frames N --trace` and reads
+// what happened; `play` says what to play (for example --level 1-2 --ride bmx), and the saved records
+// are read for level `location`-`level`.
+ReplaySummary ReplayProof(const std::filesystem::path& program, const std::vector<std::string>& play,
+                          int location, int level, const std::filesystem::path& proof, long frames);
+
+// What to play for a level and ride, as the command line says it.
+std::vector<std::string> PlayArguments(int location, int level, const std::string& ride);
 
 // The proof files: "<location>-<level>-<ride>.txt" in the proofs folder, with a header of comments
 // that says what the run shows and how many frames to replay ("# frames N").

@@ -89,6 +89,8 @@ void Ride(Session& session, const Goal& goal, const Policy& policy, double maxSe
         session.Frame();
         r = session.Read();
         if (r.state == kStateTrickTip && stateBefore != kStateTrickTip) ++out.tips;
+        // A tap the tip did not listen to yet is left out of the run.
+        if (action == Action::CloseTip && r.state == kStateTrickTip) --out.decisions;
         const long stretch =
             std::clamp(static_cast<long>(std::floor(r.x / kStretch)), 0L, long{kMaxStretches - 1});
         out.pointsAt[stretch] = std::max(out.pointsAt[stretch], static_cast<float>(r.score));
