@@ -3,8 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -14,9 +12,14 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/SqlitePreferencesStore.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/StandInAdverts.h"
+#include "game/frontend/MenuScript_A.h"
+#include "game/frontend/MenuScript_B.h"
 #include "game/level/LevelGrid.h"
+#include "game/level/LevelSetup.h"
 #include "game/persistence/DesktopSettings.h"
 #include "game/persistence/GlobalSettings.h"
 #include "game/play/SkaterControl.h"
@@ -36,6 +39,20 @@ Game::~Game() {
     context_->scenes.Clear();
 }
 
+bool ReadLevelFile(const std::string& path, std::string& text, std::string& error) {
+    std::string why;
+    if (!engine::ReadRegularFile(path, kLargestLevelFile, text, why)) {
+        error = path + ": " + why;
+        return false;
+    }
+    const LevelParseResult parsed = ParseLevelText(text);
+    if (!parsed.ok) {
+        error = path + ": not a valid level: " + parsed.error;
+        return false;
+    }
+    return true;
+}
+
 fs::path Game::DefaultDataFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "ridgeline";
     if (const char* home = std::getenv("HOME"); home && *home)
@@ -51,24 +68,20 @@ bool Game::Boot(std::string& error) {
 
     // A level file from disk must be a valid level before anything starts.
     std::string customLevel;
-    if (!options_.levelFile.empty()) {
-        std::ifstream in(options_.levelFile, std::ios::binary);
-        if (!in) {
-            error = options_.levelFile + ": cannot be read";
-            return false;
-        }
-        customLevel.assign(std::istreambuf_iterator<char>(in), {});
-        const LevelParseResult parsed = ParseLevelText(customLevel);
-        if (!parsed.ok) {
-            error = options_.levelFile + ": not a valid level: " + parsed.error;
-            return false;
-        }
-        for (const auto& w : parsed.warnings)
-            engine::Log(options_.levelFile + ": " + w);
-    }
+    if (!options_.levelFile.empty() && !ReadLevelFile(options_.levelFile, customLevel, error)) return false;
 
     // Resources: the folder given first, then the installed data folder or this build's own.
     ctx.resources.SetRoots(ResourceRoots(options_.assetsDir, ProgramFolder()));
+
+    // So must a level named on the command line.
+    if (!options_.startAtSplash && customLevel.empty()) {
+        const LevelParseResult level =
+            LevelSetup::ReadLevel(ctx.resources, options_.location, options_.level);
+        if (!level.ok) {
+            error = "the level could not be loaded: " + level.error;
+            return false;
+        }
+    }
 
     ctx.dataFolder = options_.dataDir.empty() ? DefaultDataFolder() : fs::path(options_.dataDir);
     ctx.SetPreferences(preferences_ ? std::move(preferences_)
@@ -84,6 +97,7 @@ bool Game::Boot(std::string& error) {
     AdsManager::ResetStaticState();
     AdsManager::configuration = desktop.advertConfiguration();
     if (options_.noAds) AdsManager::configuration.enabled = false;
+    ctx.SetAdverts(MakeAdvertService(ctx, AdsManager::configuration.enabled));
 
     // Key bindings: the settings file's (written with the defaults the first time, so the player
     // can find and change them there), then this run's --bind options over them.
@@ -92,37 +106,46 @@ bool Game::Boot(std::string& error) {
         const std::string key = KeyBindings::SettingKey(action);
         if (std::optional<std::string> value = desktop.Get(key)) {
             std::string why;
-            if (!bindings.ApplySetting(key, *value, why))
-                engine::Log(desktop.file().string() + ": " + key + ": " + why +
-                            "; the default keys are used");
+            std::vector<std::string> skipped;
+            const bool applied = bindings.ApplySetting(key, *value, why, &skipped);
+            engine::LogSummary summary("key names were skipped in " + desktop.file().string());
+            for (const std::string& line : skipped)
+                summary.Add(desktop.file().string() + ": " + key + ": " + line);
+            summary.Finish();
+            if (!applied) engine::Log(desktop.file().string() + ": " + why + "; the default keys are used");
         } else {
             desktop.Set(key, KeyBindings::FormatKeys(bindings.KeysOf(action)));
         }
     }
     desktopInput_.SetBindings(options_.bindings.ApplyTo(bindings));
 
+    // The loudness of everything the game plays.
+    ctx.audio().SetListenerVolume(static_cast<float>(desktop.volume()) / 100.0f);
+
     GlobalSettings::ResetToDefaults();
-    GlobalSettings::LoadLevelSelectUserData();
-    // The first launch turns the empty store's zeros into the first-run values (the main menu's
-    // start-up step, done here at boot while the main menu is a stand-in screen, so every launch
-    // counts itself whichever scene it starts in).
-    if (GlobalSettings::firstLoadApp) {
-        if (GlobalSettings::timesPlayed == 0) GlobalSettings::InitLevelSelectUserValues();
-        GlobalSettings::firstLoadApp = false;
-        GlobalSettings::timesPlayed += 1;
-    }
-    // Without a level or ride on the command line the game starts at its splash screen.
+    // Without a level or ride on the command line the game starts at its splash screen, and the
+    // main menu reads the store back at its start (and, on a launch's first visit, counts the launch
+    // and, on the very first one, sets the first-run values).
     if (options_.startAtSplash) {
-        GlobalSettings::SaveLevelSelectUserData();
         ctx.scenes.LoadNow(GlobalSettings::SCENE_START);
     } else {
-        // Otherwise it goes straight into the play scene of the chosen level and ride.
+        // Straight into play there is no menu before it, so the launch reads back here what the
+        // main menu would have: the run and settings, the achievements and best scores (a finish
+        // writes whole rows of them, so they must be in memory first), and the launch's first-launch
+        // step.
+        GlobalSettings::LoadLevelSelectUserData();
+        GlobalSettings::LoadAchievements();
+        GlobalSettings::RunFirstLaunchStep();
+        GlobalSettings::LoadLevelScores();
+        // Otherwise it goes straight into play of the chosen level and ride: a level chosen here is a
+        // fresh run, as one chosen in the level select is, so a checkpoint left from another level
+        // (or an earlier run of this one) is not resumed.
         GlobalSettings::levelSelectCurrentLocationNumber = options_.location;
         GlobalSettings::levelSelectCurrentLevelNumber = options_.level;
         GlobalSettings::currentVehicleType = options_.ride;
         GlobalSettings::useCustomLevel = !customLevel.empty();
         GlobalSettings::currentCustomLevel = customLevel;
-        GlobalSettings::SaveLevelSelectUserData();
+        GlobalSettings::ResetLevelSelectGame();
         ctx.scenes.LoadNow(GlobalSettings::SCENE_INGAME);
     }
     // The advert manager starts with the application, so the first cooldown runs from here.
@@ -156,8 +179,12 @@ void Game::Frame(double dt, double realNow) {
     if (engine::Scene* s = scene())
         for (engine::Camera* camera : s->Cameras())
             camera->SetPixelSize(ctx.screen.width, ctx.screen.height);
-    // The keys' gestures join this frame's touches before the controls read them.
+    // The keys' gestures join this frame's touches before the controls read them; a menu reads the
+    // keys itself, with the bindings in use.
     desktopInput_.Update(ctx.input, ctx.screen, play());
+    if (engine::Scene* s = scene())
+        if (auto* reader = dynamic_cast<UsesKeyBindings*>(s->controller()))
+            reader->keyBindings = &desktopInput_.editableBindings();
     ctx.audio().Tick(dt);
     // Advert callbacks arrive here, before the scene updates; an advert on screen takes the input.
     ctx.adverts().Tick(scene());
@@ -201,6 +228,18 @@ std::string JsonEscape(const std::string& text) {
 
 }  // namespace
 
+std::string Game::MenuMode() const {
+    const engine::Scene* s = scene();
+    const engine::Component* controller = s ? s->controller() : nullptr;
+    if (const auto* sc = dynamic_cast<const SkaterControl*>(controller))
+        return std::to_string(sc->menu.currentMenuMode);
+    if (const auto* a = dynamic_cast<const MenuScript_A*>(controller))
+        return std::to_string(a->currentMenuMode);
+    if (const auto* b = dynamic_cast<const MenuScript_B*>(controller))
+        return std::to_string(b->currentMenuMode);
+    return "null";
+}
+
 std::string Game::StateJson() const {
     const engine::Context& ctx = *context_;
     std::ostringstream o;
@@ -213,16 +252,14 @@ std::string Game::StateJson() const {
           << ",\"x\":" << Number(p.x) << ",\"y\":" << Number(p.y) << ",\"angle\":" << Number(angle)
           << ",\"vx\":" << Number(sc->moveVector.x) << ",\"vy\":" << Number(sc->moveVector.y)
           << ",\"trick\":" << sc->currentTrick << ",\"frameIndex\":" << sc->currentFrame
-          << ",\"combo\":" << sc->currentComboList.size();
+          << ",\"combo\":" << sc->combo.currentComboList.size();
     } else {
         o << ",\"state\":null,\"move\":null,\"x\":null,\"y\":null,\"angle\":null,\"vx\":null,\"vy\":null"
              ",\"trick\":null,\"frameIndex\":null,\"combo\":null";
     }
-    const SkaterControl* sc = play();
     o << ",\"score\":" << Number(GlobalSettings::levelSelectCurrentScore)
       << ",\"lives\":" << GlobalSettings::levelSelectNumberOfLives
-      << ",\"tokens\":" << GlobalSettings::levelSelectTokensCollectedLevel
-      << ",\"menu\":" << (sc ? std::to_string(sc->currentMenuMode) : std::string("null"))
+      << ",\"tokens\":" << GlobalSettings::levelSelectTokensCollectedLevel << ",\"menu\":" << MenuMode()
       << ",\"location\":" << GlobalSettings::levelSelectCurrentLocationNumber
       << ",\"level\":" << GlobalSettings::levelSelectCurrentLevelNumber
       << ",\"ride\":" << static_cast<int>(GlobalSettings::currentVehicleType);

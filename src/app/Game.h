@@ -2,6 +2,7 @@
 // step. The window and headless run loops both drive the game through this class.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,6 +14,14 @@
 class SkaterControl;
 
 namespace app {
+
+// Level and timeline files bigger than this are refused (a level's largest grid is well under it).
+constexpr std::uintmax_t kLargestLevelFile = 64u << 20;
+constexpr std::uintmax_t kLargestInputFile = 64u << 20;
+
+// Reads a level file the player named and checks that it is a valid level; false with `error`
+// ("PATH: is a folder, not a file", "PATH: not a valid level: line 3, cell 7: ...") otherwise.
+bool ReadLevelFile(const std::string& path, std::string& text, std::string& error);
 
 class Game {
 public:
@@ -46,6 +55,9 @@ public:
 
     // The state line of the command line's --state and --trace.
     std::string StateJson() const;
+    // The state line's "menu": the play scene's menu mode, the main menu's screen, the level
+    // select's mode; null in the other scenes.
+    std::string MenuMode() const;
 
     static std::filesystem::path DefaultDataFolder();
 

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <thread>
 #include <tuple>
 
@@ -11,12 +12,21 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/DrawList.h"
+#include "engine/sdl/SdlServices.h"
 #include "engine/sdl/Window.h"
 #include "game/persistence/DesktopSettings.h"
 
 namespace app {
 
 int RunWindowed(const Options& options) {
+    // A level file that is not a level is refused before any window opens.
+    if (!options.levelFile.empty()) {
+        std::string text, error;
+        if (!ReadLevelFile(options.levelFile, text, error)) {
+            std::fprintf(stderr, "ridgeline: %s\n", error.c_str());
+            return 2;
+        }
+    }
     // The window opens as it was left (the settings file), unless the command line says otherwise.
     const std::filesystem::path dataFolder =
         options.dataDir.empty() ? Game::DefaultDataFolder() : std::filesystem::path(options.dataDir);
@@ -31,17 +41,21 @@ int RunWindowed(const Options& options) {
     std::string error;
     auto window = engine::sdl::Window::Open(wo, error);
     if (!window) {
-        std::fprintf(stderr, "ridgeline: %s; use --headless to run without a window\n", error.c_str());
+        // The window says why (and, when there is no display, that --headless runs without one).
+        std::fprintf(stderr, "ridgeline: %s\n", error.c_str());
         return 1;
     }
 
     Game game(options);
+    // Addresses open in the desktop's browser and alerts are message boxes over the window.
+    game.context().SetServices(std::make_unique<engine::sdl::SdlServices>(window->sdlWindow()));
     game.SetScreenSize(window->drawableWidth(), window->drawableHeight());
     if (!game.Boot(error)) {
         std::fprintf(stderr, "ridgeline: %s\n", error.c_str());
         return 2;
     }
     game.SetScreenSize(window->drawableWidth(), window->drawableHeight());
+    game.context().screen.fullscreen = window->fullscreen();
 
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
@@ -74,6 +88,13 @@ int RunWindowed(const Options& options) {
         if (input.GetKeyDown("f11") ||
             (input.GetKeyDown("return") && (input.GetKey("left alt") || input.GetKey("right alt"))))
             window->ToggleFullscreen();
+        // The game's own switch (the desktop settings screen).
+        engine::Screen& screen = game.context().screen;
+        if (screen.fullscreenRequest) {
+            if (*screen.fullscreenRequest != window->fullscreen()) window->ToggleFullscreen();
+            screen.fullscreenRequest.reset();
+        }
+        screen.fullscreen = window->fullscreen();
         if (options.trace) {
             std::printf("%s\n", game.StateJson().c_str());
             std::fflush(stdout);
@@ -97,8 +118,9 @@ int RunWindowed(const Options& options) {
         window->renderer().Present();
     }
     if (options.state) std::printf("%s\n", game.StateJson().c_str());
-    // Remembered for the next start.
-    // Remembered for the next start: the windowed size (also when the game ends in fullscreen).
+    // Remembered for the next start: the windowed size (also when the game ends in fullscreen). The
+    // file is read again first, so what the game's settings screens wrote meanwhile is kept.
+    settings.Load();
     if (!options.windowSizeGiven) settings.SetWindowSize(window->windowedWidth(), window->windowedHeight());
     if (!options.fullscreen) settings.SetWindowFullscreen(window->fullscreen());
     return 0;

@@ -1,13 +1,15 @@
-// Every road between scenes that exists now: what it loads, whether at once or in the background,
-// and what it prepares first; and the stand-in menus taking those roads on a tap or a key.
+// Every road between scenes: what it loads, whether at once or in the background, and what it
+// prepares first.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <string>
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/TextLabel.h"
+#include "engine/storage/PreferencesStore.h"
 #include "frontend/FrontendHarness.h"
-#include "game/frontend/PlaceholderMenuScript.h"
 #include "game/frontend/SceneFlow.h"
 #include "game/persistence/GlobalSettings.h"
 #include "game/play/SkaterControl.h"
@@ -102,109 +104,6 @@ TEST(SceneRoads, PlayToLevelSelectOpensThePageOfTheCurrentLevel) {
         SceneFlow::PlayToLevelSelect();
         EXPECT_EQ(GlobalSettings::currentPageNumber, c.page) << "level " << c.level;
     }
-}
-
-// --- The stand-in menus.
-
-TEST(StandInMenus, ATapOnTheMainMenuGoesThroughTheRedirectIntoPlayOfTheCurrentSelection) {
-    FrontendHarness h;
-    ASSERT_TRUE(h.RunUntilScene(GlobalSettings::SCENE_MENU_A, 400));
-    h.Frames(1);
-    GlobalSettings::levelSelectCurrentLocationNumber = 1;
-    GlobalSettings::levelSelectCurrentLevelNumber = 3;
-    MarkRun();
-    h.Tap();
-    h.Frames(1);
-    EXPECT_EQ(h.scene(), GlobalSettings::SCENE_REDIRECT);
-    EXPECT_TRUE(RunWasReset());
-    ASSERT_TRUE(h.RunUntilScene(GlobalSettings::SCENE_INGAME, 4));
-    h.Frames(1);
-    SkaterControl* play = h.controller<SkaterControl>();
-    ASSERT_NE(play, nullptr);
-    EXPECT_FALSE(play->levelLoadFailed) << play->levelLoadError;
-    EXPECT_EQ(play->locationNumberAtStart, 1);
-    EXPECT_EQ(play->levelNumberAtStart, 3);
-}
-
-TEST(StandInMenus, TheLevelSelectStartsPlayInTheBackgroundOnReturnOrSpaceAndOnlyOnce) {
-    for (const char* key : {"return", "space"}) {
-        SCOPED_TRACE(key);
-        FrontendHarness h;
-        h.context().scenes.LoadNow(GlobalSettings::SCENE_MENU_B);
-        h.Frames(1);
-        MarkRun();
-        h.Key(key);
-        h.Frames(1);
-        EXPECT_TRUE(RunWasReset());
-        EXPECT_EQ(h.scene(), GlobalSettings::SCENE_MENU_B);
-        EXPECT_EQ(h.loadingScene(), GlobalSettings::SCENE_INGAME);
-        // A second press while play loads is not a second start.
-        MarkRun();
-        h.Key(key);
-        h.Tap();
-        h.Frames(1);
-        EXPECT_FALSE(RunWasReset());
-        EXPECT_EQ(h.scene(), GlobalSettings::SCENE_INGAME);
-    }
-}
-
-TEST(StandInMenus, BackOnTheLevelSelectReturnsToTheMainMenu) {
-    FrontendHarness h;
-    h.context().scenes.LoadNow(GlobalSettings::SCENE_MENU_B);
-    h.Frames(1);
-    h.Key("escape");
-    h.Frames(1);
-    EXPECT_EQ(h.loadingScene(), GlobalSettings::SCENE_MENU_A);
-    EXPECT_TRUE(GlobalSettings::loadingMenuAFromB);
-    EXPECT_TRUE(h.RunUntilScene(GlobalSettings::SCENE_MENU_A, 2));
-}
-
-TEST(StandInMenus, ATapOnTheCreditsGoesByTheMainMenuIntoPlay) {
-    FrontendHarness h;
-    h.context().scenes.LoadNow(GlobalSettings::SCENE_ENDGAME);
-    h.Frames(1);
-    h.Key("space");
-    h.Frames(1);
-    EXPECT_EQ(h.scene(), GlobalSettings::SCENE_MENU_A);
-    h.Frames(1);  // the main menu passes straight on
-    EXPECT_EQ(h.scene(), GlobalSettings::SCENE_REDIRECT);
-    EXPECT_FALSE(PlaceholderMenuScript::passThroughToPlay);
-    EXPECT_TRUE(h.RunUntilScene(GlobalSettings::SCENE_INGAME, 4));
-
-    // Reached by itself, the main menu waits for a tap.
-    FrontendHarness again;
-    again.context().scenes.LoadNow(GlobalSettings::SCENE_MENU_A);
-    again.Frames(10);
-    EXPECT_EQ(again.scene(), GlobalSettings::SCENE_MENU_A);
-}
-
-TEST(StandInMenus, ScreensNameThemselves) {
-    struct Case {
-        int scene;
-        const char* title;
-    } cases[] = {{GlobalSettings::SCENE_MENU_A, "MAIN MENU"},
-                 {GlobalSettings::SCENE_MENU_B, "LEVEL SELECT"},
-                 {GlobalSettings::SCENE_ENDGAME, "CREDITS"}};
-    for (const Case& c : cases) {
-        FrontendHarness h;
-        h.context().scenes.LoadNow(c.scene);
-        h.Frames(1);
-        engine::SceneObject* title = h.game().scene()->FindObject("Title");
-        ASSERT_NE(title, nullptr) << c.title;
-        ASSERT_NE(title->textLabel(), nullptr);
-        EXPECT_EQ(title->textLabel()->text, c.title);
-    }
-}
-
-TEST(StandInMenus, TheSplashIgnoresTaps) {
-    FrontendHarness h;
-    for (int i = 0; i < 60; ++i) {
-        h.Tap();
-        h.Key("return");
-        h.Frames(1);
-    }
-    EXPECT_EQ(h.scene(), GlobalSettings::SCENE_START);
-    EXPECT_EQ(h.loadingScene(), -1);
 }
 
 }  // namespace

@@ -96,6 +96,8 @@ DrawList BuildDrawList(const Scene& scene, int width, int height) {
                 item.bold = tl->bold;
                 item.lineSpacing = tl->lineSpacing;
                 item.effect = tl->effect;
+                if (tl->wrapWidth > 0 && tl->characterSize > 0)
+                    item.wrapLines = tl->wrapWidth / tl->characterSize;
                 // One line unit along the object's local x and -y axes, scaled by characterSize.
                 const Vector3 o = obj->position();
                 const Vector3 ex = obj->TransformPoint(Vector3(tl->characterSize, 0, 0));

@@ -351,12 +351,46 @@ struct SdlRenderer::Impl {
         poly.swap(clipped);
     }
 
+    // Breaks each line between words so that none is wider than `wrapLines` line heights (a word
+    // wider than that stays whole on a line of its own). No width, or no font: the lines as they are.
+    std::vector<std::string> Wrap(const std::vector<std::string>& lines, double wrapLines, int pixels,
+                                  bool bold) {
+        TTF_Font* font = wrapLines > 0 ? FontForLine(pixels, bold) : nullptr;
+        if (!font) return lines;
+        const double limit = wrapLines * std::max(1, TTF_FontLineSkip(font));
+        auto width = [&](const std::string& s) {
+            int w = 0, h = 0;
+            return TTF_SizeUTF8(font, s.c_str(), &w, &h) == 0 ? w : 0;
+        };
+        std::vector<std::string> out;
+        for (const std::string& line : lines) {
+            std::string current;
+            std::size_t pos = 0;
+            while (true) {
+                const std::size_t space = line.find(' ', pos);
+                const std::size_t end = space == std::string::npos ? line.size() : space;
+                const std::string word = line.substr(pos, end - pos);
+                const std::string candidate = current.empty() ? word : current + " " + word;
+                if (!current.empty() && width(candidate) > limit) {
+                    out.push_back(current);
+                    current = word;
+                } else {
+                    current = candidate;
+                }
+                if (space == std::string::npos) break;
+                pos = space + 1;
+            }
+            out.push_back(current);
+        }
+        return out;
+    }
+
     void DrawText(const DrawItem& item) {
         if (item.linePixels < 1.0 || item.color.a <= 0.0f) return;  // nothing anyone could see
         const int pixels = std::min(kMaxTextPixels, static_cast<int>(std::lround(item.linePixels)));
         // Each line is its own texture, placed a line spacing below the one before; the block is
         // measured in line units and placed by its anchor, which sits at (0, 0).
-        const std::vector<std::string> lines = Lines(item.text);
+        const std::vector<std::string> lines = Wrap(Lines(item.text), item.wrapLines, pixels, item.bold);
         if (lines.empty()) return;
         std::vector<TextEntry*> entries;
         double blockW = 0;

@@ -62,7 +62,7 @@ TileRegistry::TileRegistry() {
         if (auto t = MakeBaseTile(id)) tiles_[id] = std::move(t);
     for (int location = 2; location <= 4; ++location) {
         for (int entry : ReplacedEntries(location)) {
-            const int classNumber = std::stoi(std::to_string(location) + std::to_string(entry));
+            const int classNumber = VariantClassNumber(location, entry);
             if (auto t = MakeLocationTile(classNumber))
                 tiles_[classNumber] = std::move(t);
             else
@@ -85,7 +85,7 @@ void TileRegistry::FillBaseMappings(Mappings& mappings) const {
 
 void TileRegistry::ApplyLocationVariants(int location, Mappings& mappings) const {
     for (int entry : ReplacedEntries(location)) {
-        const int classNumber = std::stoi(std::to_string(location) + std::to_string(entry));
+        const int classNumber = VariantClassNumber(location, entry);
         if (Tile* t = Get(classNumber)) mappings[entry] = t;
     }
     if (location == 4) mappings[119] = Get(1);

@@ -15,6 +15,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class LogSummary;
+}
+
 // Adverts: whether there are any, and the identifiers the advert service is asked with.
 struct AdvertConfiguration {
     bool enabled = true;
@@ -40,6 +44,7 @@ public:
     static constexpr const char* kAdvertTestDevices = "adverts.test_devices";
     static constexpr const char* kWindowSize = "window.size";
     static constexpr const char* kWindowFullscreen = "window.fullscreen";
+    static constexpr const char* kVolume = "volume";
 
     explicit DesktopSettings(std::filesystem::path file);
     // The settings file of a data folder.
@@ -48,6 +53,8 @@ public:
     // Reads the file; no file means every default. Returns the number of lines reported (also in
     // `problems()`). A file that cannot be read at all is reported and then never overwritten.
     int Load();
+    // The same from a text already read (what Load does with the file's bytes).
+    int LoadText(std::string_view text);
     const std::vector<std::string>& problems() const { return problems_; }
     const std::filesystem::path& file() const { return file_; }
 
@@ -66,6 +73,9 @@ public:
     bool SetWindowSize(int width, int height);
     bool windowFullscreen() const;
     bool SetWindowFullscreen(bool on);
+    // The loudness of everything the game plays, in percent (0 to 100; 100 by default).
+    int volume() const;
+    bool SetVolume(int percent);
 
     // Writes the file now (atomically). False, with a log line, when it cannot.
     bool Save();
@@ -83,7 +93,9 @@ private:
 
     // The value of a known key if it is present and acceptable.
     std::optional<std::string> Usable(std::string_view key) const;
-    void Report(int lineNumber, const std::string& what);
+    // Notes a problem; with a summary, its log line goes through it (a file of many bad lines logs
+    // the first few and a count).
+    void Report(int lineNumber, const std::string& what, engine::LogSummary* summary = nullptr);
 
     std::filesystem::path file_;
     std::vector<Line> lines_;

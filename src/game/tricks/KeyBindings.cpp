@@ -4,10 +4,14 @@
 #include <cctype>
 
 #include "engine/input/Input.h"
+#include "engine/input/KeyNames.h"
 
 namespace {
 
 constexpr const char* kCommaName = "comma";
+constexpr std::size_t kSuggested = 5;
+// The gamepad's buttons are named with this prefix ("pad a", "pad start").
+constexpr std::string_view kPadPrefix = "pad ";
 
 std::size_t Index(DesktopAction action) {
     return static_cast<std::size_t>(action);
@@ -47,7 +51,13 @@ KeyBindings KeyBindings::Defaults() {
     b.SetKeys(DesktopAction::Right, {"right", "d", "pad right"});
     b.SetKeys(DesktopAction::Pause, {"p", "pad start"});
     b.SetKeys(DesktopAction::Back, {"escape", "pad b"});
+    b.SetKeys(DesktopAction::Select, {"return", "keypad enter", "space", "pad a"});
     return b;
+}
+
+const KeyBindings& UsesKeyBindings::Keys() const {
+    static const KeyBindings defaults = KeyBindings::Defaults();
+    return keyBindings ? *keyBindings : defaults;
 }
 
 const std::vector<std::string>& KeyBindings::KeysOf(DesktopAction action) const {
@@ -70,8 +80,9 @@ bool KeyBindings::Held(const engine::Input& input, DesktopAction action) const {
 
 const std::array<DesktopAction, KeyBindings::kActionCount>& KeyBindings::AllActions() {
     static const std::array<DesktopAction, kActionCount> all = {
-        DesktopAction::Push, DesktopAction::Jump,  DesktopAction::Up,    DesktopAction::Down,
-        DesktopAction::Left, DesktopAction::Right, DesktopAction::Pause, DesktopAction::Back};
+        DesktopAction::Push,  DesktopAction::Jump, DesktopAction::Up,
+        DesktopAction::Down,  DesktopAction::Left, DesktopAction::Right,
+        DesktopAction::Pause, DesktopAction::Back, DesktopAction::Select};
     return all;
 }
 
@@ -93,6 +104,8 @@ const char* KeyBindings::ActionName(DesktopAction action) {
             return "pause";
         case DesktopAction::Back:
             return "back";
+        case DesktopAction::Select:
+            return "select";
     }
     return "";
 }
@@ -113,7 +126,12 @@ std::string KeyBindings::FormatKeys(const std::vector<std::string>& keys) {
     return out;
 }
 
-bool KeyBindings::ParseKeys(std::string_view text, std::vector<std::string>& keys, std::string& error) {
+namespace {
+
+// Reads a list of key names. Names no key has go to `unknown` when it is given (they are then
+// skipped), and are refused otherwise.
+bool ReadKeyList(std::string_view text, std::vector<std::string>& keys, std::string& error,
+                 std::vector<std::string>* unknown) {
     std::vector<std::string> parsed;
     std::size_t begin = 0;
     while (true) {
@@ -126,12 +144,26 @@ bool KeyBindings::ParseKeys(std::string_view text, std::vector<std::string>& key
         }
         std::string name = Lower(part);
         if (name == kCommaName) name = ",";
-        if (std::find(parsed.begin(), parsed.end(), name) == parsed.end()) parsed.push_back(std::move(name));
+        if (!engine::IsKeyName(name)) {
+            if (!unknown) {
+                error = engine::NotAKeyName(name);
+                return false;
+            }
+            unknown->push_back(std::move(name));
+        } else if (std::find(parsed.begin(), parsed.end(), name) == parsed.end()) {
+            parsed.push_back(std::move(name));
+        }
         if (comma == std::string_view::npos) break;
         begin = comma + 1;
     }
     keys = std::move(parsed);
     return true;
+}
+
+}  // namespace
+
+bool KeyBindings::ParseKeys(std::string_view text, std::vector<std::string>& keys, std::string& error) {
+    return ReadKeyList(text, keys, error, nullptr);
 }
 
 std::string KeyBindings::SettingKey(DesktopAction action) {
@@ -145,7 +177,8 @@ std::vector<std::pair<std::string, std::string>> KeyBindings::ToSettings() const
     return out;
 }
 
-bool KeyBindings::ApplySetting(std::string_view key, std::string_view value, std::string& error) {
+bool KeyBindings::ApplySetting(std::string_view key, std::string_view value, std::string& error,
+                               std::vector<std::string>* skipped) {
     const std::string_view k = Trim(key);
     const std::string_view prefix = kSettingPrefix;
     if (k.substr(0, prefix.size()) != prefix) {
@@ -157,10 +190,20 @@ bool KeyBindings::ApplySetting(std::string_view key, std::string_view value, std
         error = "'" + std::string(k) + "': no such action (" + ActionList() + ")";
         return false;
     }
-    std::vector<std::string> keys;
+    std::vector<std::string> keys, unknown;
     std::string why;
-    if (!ParseKeys(value, keys, why)) {
+    if (!ReadKeyList(value, keys, why, &unknown)) {
         error = std::string(k) + ": " + why;
+        return false;
+    }
+    // Suggestions for the first few only: a line of thousands of made-up names is not worth
+    // thousands of searches.
+    for (std::size_t i = 0; skipped && i < unknown.size(); ++i)
+        skipped->push_back((i < kSuggested ? engine::NotAKeyName(unknown[i])
+                                           : "'" + unknown[i] + "' is not the name of a key") +
+                           "; skipped");
+    if (keys.empty()) {
+        error = std::string(k) + ": none of its keys is the name of a key";
         return false;
     }
     SetKeys(*action, std::move(keys));
@@ -172,6 +215,61 @@ std::string KeyBindings::Format() const {
     for (const auto& [key, value] : ToSettings())
         out += key + " = " + value + "\n";
     return out;
+}
+
+std::vector<std::string> KeyBindings::KeyboardKeysOf(DesktopAction action) const {
+    std::vector<std::string> keys;
+    for (const std::string& k : KeysOf(action))
+        if (!IsPadKey(k)) keys.push_back(k);
+    return keys;
+}
+
+bool KeyBindings::IsPadKey(std::string_view key) {
+    return key.rfind(kPadPrefix, 0) == 0;
+}
+
+bool KeyBindings::ShareAScreen(DesktopAction a, DesktopAction b) {
+    const auto inPlay = [](DesktopAction x) { return x != DesktopAction::Select; };
+    const auto inMenus = [](DesktopAction x) { return x != DesktopAction::Push && x != DesktopAction::Jump; };
+    return (inPlay(a) && inPlay(b)) || (inMenus(a) && inMenus(b));
+}
+
+std::optional<DesktopAction> KeyBindings::ConflictOf(DesktopAction action, std::string_view key) const {
+    for (DesktopAction other : AllActions()) {
+        if (other == action || !ShareAScreen(action, other)) continue;
+        const auto& keys = KeysOf(other);
+        if (std::find(keys.begin(), keys.end(), key) != keys.end()) return other;
+    }
+    return std::nullopt;
+}
+
+const char* KeyBindings::ReservedFor(DesktopAction action, std::string_view key) {
+    if (key == "escape" && action != DesktopAction::Back) return "Escape is always the back key";
+    if (key == "f11") return "F11 switches between the window and fullscreen";
+    if (key == "f12") return "F12 takes a picture of the screen";
+    if (key == "tab") return "Tab steps through the buttons of the menus in play";
+    return nullptr;
+}
+
+void KeyBindings::Rebind(DesktopAction action, const std::string& key) {
+    std::vector<std::string> keys;
+    keys.push_back(key);
+    for (const std::string& k : KeysOf(action))
+        if (IsPadKey(k) != IsPadKey(key)) keys.push_back(k);
+    // Keyboard keys first, as the defaults list them.
+    std::stable_partition(keys.begin(), keys.end(), [](const std::string& k) { return !IsPadKey(k); });
+    SetKeys(action, std::move(keys));
+}
+
+std::string KeyBindings::DisplayName(std::string_view key) {
+    if (key == ",") return "Comma";
+    std::string name(key);
+    bool wordStart = true;
+    for (char& c : name) {
+        if (wordStart) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        wordStart = c == ' ';
+    }
+    return name;
 }
 
 bool BindingOverrides::Add(std::string_view binding, std::string& error) {
