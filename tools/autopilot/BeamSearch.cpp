@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -317,11 +318,11 @@ std::vector<int> Beam::Select(const std::vector<int>& alive) {
               [&](int a, int b) { return nodes_[a].value > nodes_[b].value; });
     const std::size_t width = static_cast<std::size_t>(settings_.beamWidth);
     if (distinct.size() <= width) return distinct;
-    // Half of the beam by what the runs have earned.
-    const std::size_t byValue = width / 2, byMove = width / 4;
+    // Three quarters of the beam by what the runs have earned.
+    const std::size_t byValue = width * 3 / 4, byMove = std::max<std::size_t>(1, width / 8);
     std::vector<int> beam(distinct.begin(), distinct.begin() + static_cast<long>(byValue));
     std::vector<int> rest(distinct.begin() + static_cast<long>(byValue), distinct.end());
-    // A quarter spread over what the riders are doing, the best rolling, in the air and on a rail
+    // An eighth spread over what the riders are doing, the best rolling, in the air and on a rail
     // in turn: a hop that looks slow now may be the one that clears the pit ahead.
     std::map<int, std::vector<int>> byDoing;
     for (int i : rest)
@@ -377,6 +378,9 @@ void Beam::Run(const std::function<void(const Progress&)>& progress) {
         beam.push_back(0);
 
     int proof = -1, bestFinish = -1;
+    // The search gives up when no run has come further along the course for a long while (riders
+    // crashing at the same place again and again, or held by a menu after the last life).
+    double furthestEver = 0, furthestSince = 0;
     while (!beam.empty() && proof < 0 && out_.error.empty()) {
         // Every run of the beam tries each of its actions.
         std::vector<std::vector<Action>> choices;
@@ -466,6 +470,21 @@ void Beam::Run(const std::function<void(const Progress&)>& progress) {
         EndRuns(dropped);
         beam = std::move(next);
         if (beam.empty() && out_.furthestEnd.empty()) out_.furthestEnd = "no run left";
+        if (!beam.empty()) {
+            const auto ahead = std::max_element(beam.begin(), beam.end(), [&](int a, int b) {
+                return nodes_[a].report.reading.x < nodes_[b].report.reading.x;
+            });
+            const Reading& lead = nodes_[*ahead].report.reading;
+            if (lead.x > furthestEver + kStretch) {
+                furthestEver = lead.x;
+                furthestSince = lead.time;
+            } else if (lead.time - furthestSince > settings_.stuckSeconds) {
+                for (int b : beam)
+                    NoteEnd(b, "no run came further for " +
+                                   std::to_string(static_cast<int>(settings_.stuckSeconds)) + " s of play");
+                break;
+            }
+        }
 
         if (progress && !beam.empty()) {
             const Reading& best = nodes_[beam.front()].report.reading;

@@ -29,6 +29,8 @@ struct SearchSettings {
     int beamWidth = 48;
     int decisionFrames = 4;   // frames between decision points
     double maxSeconds = 300;  // of play: a run that has not finished by then is given up
+    // Of play: the search ends when no run has come a cell further along the course for this long.
+    double stuckSeconds = 40;
     // A run the search hears nothing from for this long (wall clock) has gone wrong.
     double stallSeconds = 120;
     // The course, not the clock, limits a run's points: a run is judged against the points the

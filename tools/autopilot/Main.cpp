@@ -445,6 +445,9 @@ Row Finish(const Config& config, Running& r) {
         row.why = "could not write " + final.string() + ": " + ec.message();
         return row;
     }
+    // What earlier searches left to look at is of no use now.
+    fs::remove(final.string() + ".closest", ec);
+    fs::remove(final.string() + ".rejected", ec);
     row.proven = true;
     return row;
 }
