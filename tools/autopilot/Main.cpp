@@ -35,15 +35,20 @@ namespace {
 constexpr int kTokenTile = 99, kFinishTile = 96;
 
 // The attempts at a level, each searching differently when the last found no proof: a wider beam
-// (times the first), a schedule that asks for more or fewer points per stretch of course, and less
-// or more trust in a combo that has not landed yet.
+// (times the first), a schedule that asks for more or fewer points per stretch of course, less or
+// more trust in a combo that has not landed yet, and decision points twice as close together (for
+// a jump or a gap in the traffic that only a tap on the right frame catches).
 struct AttemptPlan {
     int beamTimes;
     double schedule;
     double comboWeight;
+    bool finerSteps;
 };
-constexpr AttemptPlan kAttempts[] = {
-    {1, 1.0, 0.8}, {2, 1.3, 0.8}, {2, 0.8, 0.5}, {4, 1.0, 0.8}, {4, 1.6, 0.6}};
+constexpr AttemptPlan kAttempts[] = {{1, 1.0, 0.8, false},
+                                     {2, 1.3, 0.8, false},
+                                     {2, 0.8, 0.5, false},
+                                     {2, 1.0, 0.8, true},
+                                     {4, 1.6, 0.6, false}};
 
 const char* const kRides[] = {"snowboard", "sled", "ski", "snowskate", "dazezedi", "bmx"};
 
@@ -51,6 +56,7 @@ struct Config {
     std::vector<std::pair<int, int>> levels;  // location, level
     std::vector<std::string> rides;
     fs::path assets = RIDGELINE_SOURCE_ASSETS;
+    bool assetsGiven = false;  // --assets: the game plays its levels from there too
     fs::path proofs;
     fs::path program = RIDGELINE_BINARY;
     fs::path report;
@@ -144,6 +150,7 @@ bool ParseArgs(int argc, char** argv, Config& c, std::string& error) {
         } else if (a == "--assets") {
             if (!value(v)) return false;
             c.assets = v;
+            c.assetsGiven = true;
         } else if (a == "--proofs") {
             if (!value(v)) return false;
             c.proofs = v;
@@ -179,6 +186,13 @@ struct Job {
 
 // The columns of the level's cells with tile `id`, left to right.
 std::vector<int> ColumnsOf(const fs::path& assets, const Job& job, int id);
+
+// What the game is told to play, in the search and in the replay.
+std::vector<std::string> PlayOf(const Job& job, const Config& config) {
+    std::vector<std::string> play = autopilot::PlayArguments(job.location, job.level, job.ride);
+    if (config.assetsGiven) play.insert(play.end(), {"--assets", config.assets.string()});
+    return play;
+}
 
 autopilot::Goal GoalOf(const Job& job, const fs::path& assets) {
     autopilot::Goal g;
@@ -237,16 +251,18 @@ std::string ProofText(const Job& job, const autopilot::Session& session, const a
     const autopilot::Goal goal = GoalOf(job, config.assets);
     const auto start = Clock::now();
     std::vector<std::vector<float>> earlier;
+    long runs = 0, copies = 0;  // over all attempts
     for (int attempt = 1; attempt <= config.attempts; ++attempt) {
         const AttemptPlan& plan = kAttempts[attempt - 1];
         autopilot::SearchSettings settings = config.search;
         settings.beamWidth = config.search.beamWidth * plan.beamTimes;
         settings.schedule = plan.schedule;
         settings.comboWeight = plan.comboWeight;
+        if (plan.finerSteps) settings.decisionFrames = std::max(2, config.search.decisionFrames / 2);
         std::fprintf(out, "attempt %d %d\n", attempt, settings.beamWidth);
         const fs::path data = FreshFolder("autopilot");
         std::string error;
-        std::vector<std::string> args = autopilot::PlayArguments(job.location, job.level, job.ride);
+        std::vector<std::string> args = PlayOf(job, config);
         args.insert(args.begin(), "--headless");
         args.insert(args.end(), {"--data-dir", data.string()});
         auto session = autopilot::Session::Start(args, error);
@@ -271,6 +287,8 @@ std::string ProofText(const Job& job, const autopilot::Session& session, const a
             break;
         }
         if (!o.pointsAt.empty()) earlier.push_back(o.pointsAt);
+        runs += o.runsTried;
+        copies += o.copies;
         std::fprintf(out, "tried %d %d %d %d %d %.0f %ld\n", attempt, settings.beamWidth, o.proven ? 1 : 0,
                      o.anyFinish ? o.bestFinishScore : -1, o.anyFinish ? o.bestFinishTokens : -1, o.furthestX,
                      o.copies);
@@ -278,8 +296,7 @@ std::string ProofText(const Job& job, const autopilot::Session& session, const a
             const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
             std::fprintf(out, "result %d %ld %.0f %d %d %.1f %d %d %d %d %ld %.2f %ld\n", o.proven ? 1 : 0,
                          o.endFrame, o.score, o.tokens, o.livesLost, o.furthestX, o.bestTokens,
-                         o.anyFinish ? 1 : 0, o.bestFinishScore, o.bestFinishTokens, o.runsTried, seconds,
-                         o.copies);
+                         o.anyFinish ? 1 : 0, o.bestFinishScore, o.bestFinishTokens, runs, seconds, copies);
             std::fprintf(out, "furthest %s\n", o.furthestEnd.c_str());
             std::fprintf(out, "foundby %s\n", o.foundBy.c_str());
             std::string at;
@@ -412,9 +429,9 @@ Row Finish(const Config& config, Running& r) {
     for (const std::string& l : r.lines)
         text += l + "\n";
     std::ofstream(draft, std::ios::binary) << text;
-    const autopilot::ReplaySummary s = autopilot::ReplayProof(
-        config.program, autopilot::PlayArguments(r.job.location, r.job.level, r.job.ride), r.job.location,
-        r.job.level, draft, autopilot::ProofFrames(text, 18000));
+    const autopilot::ReplaySummary s =
+        autopilot::ReplayProof(config.program, PlayOf(r.job, config), r.job.location, r.job.level, draft,
+                               autopilot::ProofFrames(text, 18000));
     row.length = s.finishTime;
     row.score = s.savedScore;
     row.tokens = s.tokensAtFinish;
