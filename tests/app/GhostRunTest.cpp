@@ -23,12 +23,14 @@ using persistence_test::ReadFile;
 const std::string kFixtures = RIDGELINE_TEST_FIXTURES;
 
 // A folder of assets whose level 1-1 is the finish_tokens fixture (pushes, five tokens, a finish at
-// column 16, reached in about five seconds), and the data folder of a player who has seen the
+// column 16, reached in about five seconds) without a demo run (an empty file, which is no ghost,
+// stands in front of the shipped level's), and the data folder of a player who has seen the
 // first-time tips, so the fixture timelines play as written.
 struct GhostPlay {
     TempDir dir;
     GhostPlay() {
         dir.Write("assets/Levels/Location1/Level1.txt", ReadFile(kFixtures + "/levels/finish_tokens.txt"));
+        dir.Write("assets/RecordingsBIN/Record1.bytes", "");
         SeenTips();
     }
     void SeenTips() const {
@@ -209,7 +211,7 @@ TEST(DemoGhosts, TheBuildStepPlaysAProofIntoTheLevelsDemoRun) {
     };
     // A proof is played as a new player plays (the push tip comes up and is closed).
     ASSERT_EQ(step(kFixtures + "/input/ghost_proof.txt"), 0) << ReadFile(g.dir.path() / "step.txt");
-    ASSERT_TRUE(fs::exists(demo));
+    ASSERT_GT(fs::file_size(demo), 4u);
 
     // The demo is the proof's run, as a new player's play of it keeps it as the best run.
     fs::remove_all(g.data());

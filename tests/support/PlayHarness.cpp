@@ -22,6 +22,9 @@ PlayHarness::PlayHarness(const PlaySetup& setup) {
         dir_.Write("assets/Levels/Location" + std::to_string(setup.location) + "/Level" +
                        std::to_string(setup.level) + ".txt",
                    setup.levelText);
+        // The shipped level's demo run is no run of this level: an empty file, which is no ghost,
+        // stands in front of it (a test that wants a demo writes its own there).
+        dir_.Write("assets/" + GlobalSettings::GhostResourceName(setup.location, setup.level) + ".bytes", "");
         o.assetsDir = (dir_.path() / "assets").string();
     } else if (!setup.levelText.empty()) {
         o.levelFile = dir_.Write("level.txt", setup.levelText).string();

@@ -22,7 +22,8 @@ struct PlaySetup {
     bool tipsAlreadySeen = true;
     // The level text stands in for the level resource of location-level (from an assets folder of
     // the test's own, first in the search) instead of being played as a level file from disk: the
-    // play is then one of that level, with its best runs and demo ghost.
+    // play is then one of that level, with its best runs (and no demo run unless the test writes one
+    // into that folder).
     bool asTheLevelResource = false;
     // A ghost file to watch instead of playing (--replay).
     std::string replayFile;
