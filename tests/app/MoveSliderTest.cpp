@@ -12,8 +12,8 @@ TEST(MoveSlider, DraggingTheWidgetSetsTheValueClampedToTheBar) {
     engine::Context ctx;
     engine::Scene scene(ctx);
     auto* slider = scene.CreateObject("Slider")->AddComponent<MoveSlider>();
-    slider->sliderBar = {100, 50, 200, 10};    // x from 100 to 300
-    slider->sliderWidget = {90, 45, 20, 20};   // centred on x = 100 (value 0)
+    slider->sliderBar = {100, 50, 200, 10};   // x from 100 to 300
+    slider->sliderWidget = {90, 45, 20, 20};  // centred on x = 100 (value 0)
     auto frame = [&] {
         ctx.input.BeginFrame();
         scene.Update();
@@ -29,13 +29,15 @@ TEST(MoveSlider, DraggingTheWidgetSetsTheValueClampedToTheBar) {
     frame();
     EXPECT_NEAR(slider->currentValue, 50, 1e-4);
     EXPECT_NEAR(slider->sliderWidget.x + slider->sliderWidget.width / 2, 200, 1e-4);
-    EXPECT_NEAR(ctx.audio().listenerVolume(), 50, 1e-4);
+    // The listener's gain is a fraction: the slider's 50 percent is half volume.
+    EXPECT_NEAR(ctx.audio().listenerVolume(), 0.5, 1e-4);
 
     // Beyond the end of the bar the value stops at its maximum and the widget at the bar's end.
     ctx.input.FingerMove(0, 450, 55);
     frame();
     EXPECT_FLOAT_EQ(slider->currentValue, 100);
     EXPECT_NEAR(slider->currentX, 300, 1e-4);
+    EXPECT_NEAR(ctx.audio().listenerVolume(), 1, 1e-4);
     ctx.input.FingerUp(0, 450, 55);
     frame();
     EXPECT_FALSE(slider->connectedToMouse);

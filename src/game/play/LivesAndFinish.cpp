@@ -263,6 +263,7 @@ void SkaterControl::SubtractLife() {
 void SkaterControl::AddLife() {
     GlobalSettings::levelSelectNumberOfLives += 1;
     RefreshLives();
+    PlayExtraLifeSound();
 }
 
 void SkaterControl::RefreshLives() {
