@@ -13,6 +13,7 @@
 #include "game/persistence/GlobalSettings.h"
 #include "game/play/SkaterControl.h"
 #include "game/play/SoundClips.h"
+#include "play/FinishTestSupport.h"
 #include "play/MenuTestSupport.h"
 #include "support/LevelBuilder.h"
 #include "support/PlayHarness.h"
@@ -22,6 +23,7 @@
 namespace {
 
 using Names = std::set<std::string>;
+using finishtest::RunUntil;
 using menutest::MenuTest;
 
 Names Playing(engine::Context& ctx) {
@@ -37,15 +39,6 @@ Names LoopsPlaying(engine::Context& ctx) {
     for (const std::string& n : Playing(ctx))
         if (n == "soundRolling" || n == "soundLedgeGrind" || n == "soundRailGrind") out.insert(n);
     return out;
-}
-
-template <class Done>
-bool RunUntil(PlayHarness& h, Done done, int maxFrames = 600) {
-    for (int i = 0; i < maxFrames; ++i) {
-        h.Frames(1);
-        if (done()) return true;
-    }
-    return false;
 }
 
 TEST(PlaySceneSounds, EverySourceHasItsClipAndTheRideItsOwnThree) {
