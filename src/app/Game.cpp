@@ -3,8 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -14,10 +12,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/SqlitePreferencesStore.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/StandInAdverts.h"
 #include "game/level/LevelGrid.h"
+#include "game/level/LevelSetup.h"
 #include "game/persistence/DesktopSettings.h"
 #include "game/persistence/GlobalSettings.h"
 #include "game/play/SkaterControl.h"
@@ -37,6 +37,20 @@ Game::~Game() {
     context_->scenes.Clear();
 }
 
+bool ReadLevelFile(const std::string& path, std::string& text, std::string& error) {
+    std::string why;
+    if (!engine::ReadRegularFile(path, kLargestLevelFile, text, why)) {
+        error = path + ": " + why;
+        return false;
+    }
+    const LevelParseResult parsed = ParseLevelText(text);
+    if (!parsed.ok) {
+        error = path + ": not a valid level: " + parsed.error;
+        return false;
+    }
+    return true;
+}
+
 fs::path Game::DefaultDataFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "ridgeline";
     if (const char* home = std::getenv("HOME"); home && *home)
@@ -52,24 +66,20 @@ bool Game::Boot(std::string& error) {
 
     // A level file from disk must be a valid level before anything starts.
     std::string customLevel;
-    if (!options_.levelFile.empty()) {
-        std::ifstream in(options_.levelFile, std::ios::binary);
-        if (!in) {
-            error = options_.levelFile + ": cannot be read";
-            return false;
-        }
-        customLevel.assign(std::istreambuf_iterator<char>(in), {});
-        const LevelParseResult parsed = ParseLevelText(customLevel);
-        if (!parsed.ok) {
-            error = options_.levelFile + ": not a valid level: " + parsed.error;
-            return false;
-        }
-        for (const auto& w : parsed.warnings)
-            engine::Log(options_.levelFile + ": " + w);
-    }
+    if (!options_.levelFile.empty() && !ReadLevelFile(options_.levelFile, customLevel, error)) return false;
 
     // Resources: the folder given first, then the installed data folder or this build's own.
     ctx.resources.SetRoots(ResourceRoots(options_.assetsDir, ProgramFolder()));
+
+    // So must a level named on the command line.
+    if (!options_.startAtSplash && customLevel.empty()) {
+        const LevelParseResult level =
+            LevelSetup::ReadLevel(ctx.resources, options_.location, options_.level);
+        if (!level.ok) {
+            error = "the level could not be loaded: " + level.error;
+            return false;
+        }
+    }
 
     ctx.dataFolder = options_.dataDir.empty() ? DefaultDataFolder() : fs::path(options_.dataDir);
     ctx.SetPreferences(engine::OpenSqlitePreferences(ctx.dataFolder / "preferences.db"));
@@ -93,9 +103,13 @@ bool Game::Boot(std::string& error) {
         const std::string key = KeyBindings::SettingKey(action);
         if (std::optional<std::string> value = desktop.Get(key)) {
             std::string why;
-            if (!bindings.ApplySetting(key, *value, why))
-                engine::Log(desktop.file().string() + ": " + key + ": " + why +
-                            "; the default keys are used");
+            std::vector<std::string> skipped;
+            const bool applied = bindings.ApplySetting(key, *value, why, &skipped);
+            engine::LogSummary summary("key names were skipped in " + desktop.file().string());
+            for (const std::string& line : skipped)
+                summary.Add(desktop.file().string() + ": " + key + ": " + line);
+            summary.Finish();
+            if (!applied) engine::Log(desktop.file().string() + ": " + why + "; the default keys are used");
         } else {
             desktop.Set(key, KeyBindings::FormatKeys(bindings.KeysOf(action)));
         }

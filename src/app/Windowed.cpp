@@ -19,6 +19,14 @@
 namespace app {
 
 int RunWindowed(const Options& options) {
+    // A level file that is not a level is refused before any window opens.
+    if (!options.levelFile.empty()) {
+        std::string text, error;
+        if (!ReadLevelFile(options.levelFile, text, error)) {
+            std::fprintf(stderr, "ridgeline: %s\n", error.c_str());
+            return 2;
+        }
+    }
     // The window opens as it was left (the settings file), unless the command line says otherwise.
     const std::filesystem::path dataFolder =
         options.dataDir.empty() ? Game::DefaultDataFolder() : std::filesystem::path(options.dataDir);
@@ -33,7 +41,8 @@ int RunWindowed(const Options& options) {
     std::string error;
     auto window = engine::sdl::Window::Open(wo, error);
     if (!window) {
-        std::fprintf(stderr, "ridgeline: %s; use --headless to run without a window\n", error.c_str());
+        // The window says why (and, when there is no display, that --headless runs without one).
+        std::fprintf(stderr, "ridgeline: %s\n", error.c_str());
         return 1;
     }
 

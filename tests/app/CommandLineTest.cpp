@@ -31,6 +31,8 @@ TEST(CommandLine, GoodOptions) {
     EXPECT_EQ(r.options.windowWidth, 800);
     EXPECT_TRUE(r.options.fullscreen);
 
+    for (const char* dt : {"0.0001", "1"})
+        EXPECT_TRUE(Parse({"--headless", "--dt", dt}).ok) << dt;
     r = Parse({"--headless", "--screen", "1024x768", "--frames", "5", "--dt", "0.02", "--state", "--trace"});
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.options.screenWidth, 1024);
@@ -78,6 +80,10 @@ TEST(CommandLine, BadOptionsAreRefusedWithAReason) {
         {{"--headless", "--frames", "-1"}, "--frames"},
         {{"--headless", "--dt", "0"}, "--dt"},
         {{"--headless", "--dt", "abc"}, "--dt"},
+        // A frame time the clock could not move by, or more than a second.
+        {{"--headless", "--dt", "1e-300"}, "0.0001 to 1"},
+        {{"--headless", "--dt", "0.00009"}, "0.0001 to 1"},
+        {{"--headless", "--dt", "1.5"}, "0.0001 to 1"},
         {{"--frames", "10"}, "needs --headless"},
         {{"--headless", "--fullscreen"}, "cannot be used with --headless"},
     };
@@ -99,7 +105,7 @@ TEST(CommandLineBinary, ExitStatuses) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.out.find("line 2, cell 2"), std::string::npos) << r.out;
 
-    // A level the game does not have: the play scene says so and the run is refused.
+    // A level the game does not have is refused before the game starts.
     r = RunGame("--headless --frames 30 --level 3-29" + data, /*withLog=*/true);
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.out.find("Levels/Location3/Level29"), std::string::npos) << r.out;
@@ -163,19 +169,54 @@ TEST(CommandLineBinary, KeyBindingsLiveInTheSettingsFile) {
 }
 
 TEST(CommandLineBinary, NoDisplayIsOneClearLine) {
+    // Without a display SDL falls back to a driver that shows nothing; the window refuses it
+    // unless SDL_VIDEODRIVER asks for it. (The timeout stops a game that runs unseen.)
+    for (const char* driver : {"SDL_VIDEODRIVER=x11", "-u SDL_VIDEODRIVER"}) {
+        SCOPED_TRACE(driver);
+        TempDir dir;
+        const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(driver) + " timeout 60 " +
+                                std::string(RIDGELINE_BINARY) + " --data-dir " + dir.path().string() +
+                                " 2>&1";
+        FILE* p = popen(cmd.c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        std::string out;
+        std::array<char, 4096> buf{};
+        while (std::fgets(buf.data(), buf.size(), p))
+            out += buf.data();
+        const int status = pclose(p);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1) << out;
+        EXPECT_NE(out.find("no display to open a window on"), std::string::npos) << out;
+        EXPECT_NE(out.find("--headless"), std::string::npos) << out;
+    }
+}
+
+TEST(CommandLineBinary, AFileArgumentThatIsNotAReadableFileIsRefused) {
     TempDir dir;
-    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " +
-                            std::string(RIDGELINE_BINARY) + " --data-dir " + dir.path().string() + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string out;
-    std::array<char, 4096> buf{};
-    while (std::fgets(buf.data(), buf.size(), p))
-        out += buf.data();
-    const int status = pclose(p);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1) << out;
-    EXPECT_NE(out.find("--headless"), std::string::npos) << out;
+    const std::string data = " --data-dir " + (dir.path() / "data").string();
+    const std::string folder = dir.path().string();
+    const struct {
+        std::string args;
+        const char* says;
+    } cases[] = {
+        {"--level-file " + folder, "is a folder, not a file"},
+        {"--level-file " + folder + "/none.txt", "does not exist"},
+        {"--level-file /dev/null", "is not a regular file"},
+        {"--input " + folder, "is a folder, not a file"},
+        {"--input /dev/zero", "is not a regular file"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun r = RunGame("--headless --frames 1 " + c.args + data, /*withLog=*/true);
+        EXPECT_EQ(r.status, 2) << c.args << "\n" << r.out;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << "\n" << r.out;
+        EXPECT_EQ(r.out.find("terminate"), std::string::npos) << r.out;
+    }
+    // A key no keyboard has, in a timeline.
+    const auto timeline = dir.Write("keys.txt", "0.5 key space down\n0.6 key nosuchkey down\n");
+    const ProgramRun r =
+        RunGame("--headless --frames 1 --input " + timeline.string() + data, /*withLog=*/true);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.out.find("line 2: 'nosuchkey' is not the name of a key"), std::string::npos) << r.out;
 }
 
 }  // namespace

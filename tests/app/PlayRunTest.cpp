@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -39,11 +40,15 @@ public:
     std::vector<Frame> Run(const std::string& level, const std::string& input, int frames,
                            bool adverts = false, const std::string& extra = "") {
         const std::string fixtures = RIDGELINE_TEST_FIXTURES;
-        const std::string args = "--headless --trace --frames " + std::to_string(frames) +
-                                 (adverts ? "" : " --no-ads") + " --data-dir " + data().string() +
-                                 " --level-file " + fixtures + "/levels/" + level + " --input " + fixtures +
-                                 "/input/" + input + (extra.empty() ? "" : " " + extra);
-        const ProgramRun run = RunGame(args);
+        return RunWith(std::string(adverts ? "" : "--no-ads") + " --level-file " + fixtures + "/levels/" +
+                           level + " --input " + fixtures + "/input/" + input +
+                           (extra.empty() ? "" : " " + extra),
+                       frames);
+    }
+    // The game headless with these arguments, traced frame by frame.
+    std::vector<Frame> RunWith(const std::string& args, int frames) {
+        const ProgramRun run = RunGame("--headless --trace --frames " + std::to_string(frames) +
+                                       " --data-dir " + data().string() + " " + args);
         status_ = run.status;
         std::vector<Frame> out;
         for (const std::string& l : run.Lines())
@@ -151,6 +156,34 @@ TEST(PlayRun, AFinishInALaterLaunchKeepsTheBestScoresAndBadgesOfTheOtherLevels) 
     auto store = engine::OpenSqlitePreferences(run.data() / "preferences.db");
     EXPECT_EQ(store->GetString("SCORES_1").substr(0, 14), "100_0_100_0_0_");
     EXPECT_EQ(store->GetString("ACHIEVEMENTS_1").substr(0, 10), "5_0_5_0_0_");
+}
+
+TEST(PlayRun, NextAfterTheLastLevelTheGameHasSaysSoAndGoesBackToTheLevelSelect) {
+    // A game whose first location ends at level 3 (the finish level of the run above).
+    TempDir assets;
+    {
+        std::ifstream in(std::string(RIDGELINE_TEST_FIXTURES) + "/levels/finish_tokens.txt",
+                         std::ios::binary);
+        assets.Write("Levels/Location1/Level3.txt", std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    PlayRun run;
+    const auto trace = run.RunWith("--no-ads --level 1-3 --assets " + assets.path().string() + " --input " +
+                                       std::string(RIDGELINE_TEST_FIXTURES) + "/input/finish_next.txt",
+                                   900);
+    ASSERT_EQ(run.status(), 0);
+    const auto menu = First(trace, [](const Frame& f) { return f.menu == 7; });
+    ASSERT_TRUE(menu) << "the level-complete menu";
+    // Next: the play scene of level 1-4, which does not exist, never enters play ...
+    const auto missing = First(
+        trace, [](const Frame& f) { return f.scene == 1 && f.state == 0; }, menu->frame);
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->level, 4);
+    // ... until, a few seconds on, the level select takes over with level 1-3 chosen again.
+    const auto back = First(
+        trace, [](const Frame& f) { return f.scene == 4; }, missing->frame);
+    ASSERT_TRUE(back) << "a dead end";
+    EXPECT_NEAR(back->time - missing->time, 4.0, 0.1);
+    EXPECT_EQ(back->level, 3);
 }
 
 TEST(PlayRun, ACrashAfterACheckpointRestartsThereWithScoreAndTokensRevertedAndALifeLess) {

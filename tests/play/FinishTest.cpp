@@ -7,9 +7,13 @@
 // rider starts at x = 32 and rolls at about 12 units a second.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <memory>
 #include <string>
 
 #include "game/ads/AdsManager.h"
+#include "persistence/PersistenceTestSupport.h"
 #include "play/FinishTestSupport.h"
 
 namespace {
@@ -130,6 +134,47 @@ TEST(Finish, AchievementsAlreadyHeldAreShownButNotNewAndAMissedTargetEarnsNoScor
     EXPECT_TRUE(GlobalSettings::lastPlayGotTokensAchievement);
     EXPECT_FALSE(GlobalSettings::lastPlayGotLivesAchievement) << "the level had it before";
     EXPECT_EQ(GlobalSettings::levelScores[0][0], 9000) << "a lower run keeps the best";
+}
+
+TEST(Finish, EverythingItRecordsReachesTheStoreInOneFlush) {
+    PlayHarness h({FinishLevel()});
+    SkaterControl& sc = h.play();
+    ASSERT_TRUE(h.RunUntilPlaying());
+    // From here on the store notes its writes and flushes.
+    auto recording = std::make_unique<persistence_test::RecordingStore>();
+    persistence_test::RecordingStore& store = *recording;
+    h.context().SetPreferences(std::move(recording));
+    ASSERT_TRUE(RunUntil(h, [&] { return sc.lastFrameBeforeFinish; }));
+    store.events.clear();
+
+    h.Frames(1);  // the frame that records the finish
+    ASSERT_EQ(sc.currentGameState, sc.GAME_STATE_LEVEL_FINISHED);
+    const auto saves = std::count(store.events.begin(), store.events.end(), "save");
+    EXPECT_EQ(saves, 1) << "a kill between two flushes would leave half a finish";
+    ASSERT_FALSE(store.events.empty());
+    EXPECT_EQ(store.events.back(), "save") << "every write of the finish comes before the flush";
+    for (const char* key :
+         {"set SCORES_1", "set ACHIEVEMENTS_1", "set LEVELS_COMPLETED_1", "set LEVELS_UNLOCKED_1",
+          "set LEVEL_SELECT_TOKENS_TOTAL", "set MENU_PANEL_NUMBER", "set LEVEL_SELECT_LEVEL_START_SCORE"})
+        EXPECT_NE(std::find(store.events.begin(), store.events.end(), key), store.events.end()) << key;
+}
+
+TEST(Finish, StoredValuesAtTheEndsOfTheIntRangeMakeNoNonsenseOfIt) {
+    constexpr int kTop = std::numeric_limits<int>::max(), kBottom = std::numeric_limits<int>::min();
+    PlayHarness h({FinishLevel()});
+    SkaterControl& sc = h.play();
+    ASSERT_TRUE(h.RunUntilPlaying());
+    // As an edited store gives them: counters at the top, a start score at the bottom.
+    GlobalSettings::levelSelectTokensCollectedTotal = kTop;
+    GlobalSettings::levelSelectNumberOfLives = kTop;
+    GlobalSettings::levelSelectLevelStartScore = kBottom;
+    GlobalSettings::levelSelectCurrentScore = 100;
+    ASSERT_TRUE(RunUntil(h, [&] { return sc.currentGameState == sc.GAME_STATE_LEVEL_FINISHED; }));
+    EXPECT_EQ(GlobalSettings::levelSelectTokensCollectedTotal, kTop);
+    EXPECT_EQ(GlobalSettings::levelSelectNumberOfLives, kTop);
+    EXPECT_EQ(GlobalSettings::lastLevelOnlyScore, 100) << "the start score counts as 0";
+    EXPECT_EQ(GlobalSettings::levelScores[0][0], 100);
+    EXPECT_FALSE(sc.achievedScore) << "100 is far from the 4300 target";
 }
 
 TEST(Finish, TheFinishCellCountsOnlyBehindTheRiderAndWithinFourRows) {
@@ -352,6 +397,31 @@ TEST(Resume, AStoredCheckpointAtSceneStartPutsTheRiderThereAndRemovesItAndEveryE
     EXPECT_EQ(GlobalSettings::levelSelectNumberOfLives, 5);
     EXPECT_EQ(sc.hud.tokensTextMesh->text, "2/5");
     EXPECT_EQ(sc.currentGameState, sc.GAME_STATE_READY);
+}
+
+TEST(Resume, AStoredCheckpointOffTheLevelIsNoCheckpoint) {
+    // The level is 40 x 4 cells: x from -5 to 395, y from 5 down to -35.
+    const struct {
+        float x, y;
+    } cases[] = {{1e30f, -5.7f}, {396, -5.7f}, {-6, -5.7f}, {100, 6}, {100, -36}, {100, -1e30f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        PlayHarness h({LevelBuilder(40, 4)
+                           .Row(1, 0, 39, 1)
+                           .Put(4, 1, GlobalSettings::checkpointTileID1)
+                           .Put(20, 1, GlobalSettings::checkpointTileID1)
+                           .Text()});
+        GlobalSettings::levelSelectCurrentCheckpointXPos = c.x;
+        GlobalSettings::levelSelectCurrentCheckpointYPos = c.y;
+        GlobalSettings::SaveLevelSelectScore();
+        SkaterControl& sc = h.play();
+        h.Frames(1);
+        // The standing start, which is also the restart point; every checkpoint is still ahead.
+        EXPECT_NEAR(sc.theSkater->position().x, 32, 1e-4);
+        EXPECT_NEAR(GlobalSettings::levelSelectCurrentCheckpointXPos, 32, 1e-4);
+        EXPECT_EQ(sc.levelSetupScript->checkPoints.size(), 2u);
+        EXPECT_EQ(sc.currentGameState, sc.GAME_STATE_READY);
+    }
 }
 
 TEST(Finish, PastTheRightEndOfTheGridCountsAsTheFinish) {

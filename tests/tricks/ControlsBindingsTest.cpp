@@ -69,6 +69,9 @@ TEST(KeyBindings, BadBindsAreRefusedWithAReason) {
         {{"--bind", "jump=  "}, "no key given"},
         {{"--bind", "jump=x,,y"}, "empty key name"},
         {{"--bind", "jump=x,"}, "empty key name"},
+        // A name no key has would leave the action without that key.
+        {{"--bind", "jump=nosuchkey"}, "'nosuchkey' is not the name of a key"},
+        {{"--bind", "jump=space,spcae"}, "'spcae' is not the name of a key (did you mean space"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());
@@ -126,6 +129,25 @@ TEST(KeyBindings, ABadSettingLeavesTheBindingAsItWas) {
     }
 }
 
+TEST(KeyBindings, NamesNoKeyHasAreSkippedInTheSettingsFileWithAWarning) {
+    KeyBindings b = KeyBindings::Defaults();
+    std::string error;
+    std::vector<std::string> skipped;
+    EXPECT_TRUE(b.ApplySetting("bind.jump", "nosuchkey, j, pad a", error, &skipped)) << error;
+    EXPECT_EQ(b.KeysOf(DesktopAction::Jump), (Keys{"j", "pad a"}));
+    ASSERT_EQ(skipped.size(), 1u);
+    EXPECT_NE(skipped[0].find("'nosuchkey' is not the name of a key; skipped"), std::string::npos)
+        << skipped[0];
+    // A line left without any key keeps the action's keys as they were.
+    skipped.clear();
+    EXPECT_FALSE(b.ApplySetting("bind.pause", "nosuchkey, pad nothing", error, &skipped));
+    EXPECT_EQ(skipped.size(), 2u);
+    EXPECT_EQ(b.KeysOf(DesktopAction::Pause), KeyBindings::Defaults().KeysOf(DesktopAction::Pause));
+    // Keys of other layouts are named by their character, keypad keys by their keyboard names.
+    EXPECT_TRUE(b.ApplySetting("bind.push", "\xc3\xbc, keypad enter, f5", error, &skipped)) << error;
+    EXPECT_EQ(b.KeysOf(DesktopAction::Push), (Keys{"\xc3\xbc", "keypad enter", "f5"}));
+}
+
 // The game of a command line, in play on flat ground, after `key` is tapped.
 int MenuAfterTapping(const std::vector<std::string>& bindArgs, const std::string& key) {
     TempDir dir;
@@ -159,6 +181,20 @@ TEST(KeyBindings, TheCommandLinesKeysPlayTheGame) {
     EXPECT_EQ(MenuAfterTapping({"--bind", "pause=j"}, "j"), 3);
     EXPECT_EQ(MenuAfterTapping({"--bind", "pause=j"}, "p"), 0);  // P is not a pause key any more
     EXPECT_EQ(MenuAfterTapping({"--bind", "pause=j", "--bind", "pause=p"}, "p"), 3);
+}
+
+TEST(KeyBindings, AnUnknownKeyInTheSettingsFileIsReportedAndTheDefaultsPlay) {
+    TempDir dir;
+    dir.Write("data/settings.ini", "bind.pause = nosuchkey\n");
+    const auto keys = dir.Write("keys.txt", "3.0 key p down\n3.1 key p up\n3.5 key p down\n3.6 key p up\n");
+    const ProgramRun r = RunGame("--headless --level 1-1 --frames 240 --no-ads --state --input " +
+                                     keys.string() + " --data-dir " + (dir.path() / "data").string(),
+                                 /*withLog=*/true);
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("bind.pause: 'nosuchkey' is not the name of a key; skipped"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("the default keys are used"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"menu\":3"), std::string::npos) << "P still pauses\n" << r.out;
 }
 
 TEST(KeyBindings, ABadBindStopsTheProgramWithStatusTwo) {

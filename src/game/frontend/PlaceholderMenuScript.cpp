@@ -57,7 +57,7 @@ void PlaceholderMenuScript::Start() {
     } else if (sceneNumber == GlobalSettings::SCENE_MENU_B) {
         // The level select counts every entry, and shows the location chosen in the main menu.
         GlobalSettings::LoadLevelSelectUserData();
-        GlobalSettings::timesPlayed += 1;
+        GlobalSettings::CountTimesPlayed();
         GlobalSettings::SaveTimesPlayed();
         MenuMusic::StartMenuMusic(menuMusic);
         GlobalSettings::LoadAchievements();
@@ -75,6 +75,8 @@ void PlaceholderMenuScript::Start() {
 }
 
 void PlaceholderMenuScript::PressLocationPanel(int locationNumber) {
+    // The panel and the fresh run it may start are saved as one.
+    const GlobalSettings::SaveGroup together;
     GlobalSettings::SaveMenuCurrentPanel(locationNumber);
     if (locationNumber == 1 && GlobalSettings::numberOfLevelsUnlocked[0] <= 1) {
         // A fresh progression: the first level, straight into play.

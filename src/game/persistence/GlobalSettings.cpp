@@ -223,6 +223,8 @@ std::string GlobalSettings::ScoreText(float score) {
 
 // --- Settings store
 
+GlobalSettings::SaveGroup::SaveGroup() : group_(Store()) {}
+
 // The lives are always written together with their hash, so a hash left from an earlier value can
 // never turn the lives to 0 on the next load.
 void GlobalSettings::WriteLives(engine::PreferencesStore& store) {
@@ -373,11 +375,12 @@ void GlobalSettings::RunFirstLaunchStep() {
     if (!firstLoadApp) return;
     if (timesPlayed == 0) InitLevelSelectUserValues();
     firstLoadApp = false;
-    ++timesPlayed;
+    CountTimesPlayed();
     SaveLevelSelectUserData();
 }
 
 void GlobalSettings::ResetLevelSelectGame() {
+    const SaveGroup together;
     levelSelectLastTokenCount = 0;
     levelSelectCurrentScore = 0;
     levelSelectTokensCollectedTotal = 0;
@@ -401,7 +404,7 @@ void GlobalSettings::ResetLevelSelectLevelValues() {
 
 void GlobalSettings::AddLevelSelectSlamCount() {
     engine::PreferencesStore& store = Store();
-    ++levelSelectLevelSlamCount;
+    levelSelectLevelSlamCount = engine::SaturatingAdd(levelSelectLevelSlamCount, 1);
     store.SetInt(prefkeys::LEVEL_SELECT_LEVEL_SLAM_COUNT, levelSelectLevelSlamCount);
     store.Save();
 }
@@ -458,6 +461,8 @@ void GlobalSettings::DisableMainMenuFirstPlay() {
 }
 
 void GlobalSettings::ResetUserData() {
+    // Nothing is erased unless the fresh progression is written with it.
+    const SaveGroup together;
     engine::PreferencesStore& store = Store();
     store.DeleteAll();
     InitLevelSelectUserValues();
@@ -467,6 +472,20 @@ void GlobalSettings::ResetUserData() {
     for (int n = 1; n <= numberOfLocations; ++n)
         store.SetInt(prefkeys::LevelsCompleted(n), numberOfLevelsCompleted[n - 1]);
     store.Save();
+}
+
+void GlobalSettings::CountTimesPlayed() {
+    timesPlayed = engine::SaturatingAdd(timesPlayed, 1);
+}
+
+int GlobalSettings::LevelOnlyScore(int runScore) {
+    int start = levelSelectLevelStartScore;
+    if (start != 0 && (start < 0 || start > runScore)) {
+        engine::Log("Stored LEVEL_SELECT_LEVEL_START_SCORE " + std::to_string(start) +
+                    " is not between 0 and the run score " + std::to_string(runScore) + "; using 0");
+        start = 0;
+    }
+    return runScore - start;
 }
 
 // --- Progress

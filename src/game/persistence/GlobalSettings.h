@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/storage/PreferencesStore.h"
 #include "game/Types.h"
 
 namespace engine {
-class PreferencesStore;
 class SceneObject;
 class Camera;
 }  // namespace engine
@@ -180,6 +180,19 @@ public:
     static std::string ScoreText(float score);
 
     // --- Settings store
+    // The saves made while one of these lives (a finish, a slam, a reset ...) reach the store
+    // together when the outermost one ends, and are flushed before its end returns: a game killed
+    // in between finds all of them or none. Groups nest.
+    class SaveGroup {
+    public:
+        SaveGroup();
+        SaveGroup(const SaveGroup&) = delete;
+        SaveGroup& operator=(const SaveGroup&) = delete;
+
+    private:
+        engine::PreferencesStore::Group group_;
+    };
+
     static void LoadLevelSelectUserData();
     static void SaveLevelSelectUserData();
     static void SaveLevelSelectScore();
@@ -205,6 +218,11 @@ public:
     static bool MainMenuIsFirstPlay();
     static void DisableMainMenuFirstPlay();
     static void ResetUserData();
+    // One more launch of the game counted in `timesPlayed` (in memory; held at the int's top).
+    static void CountTimesPlayed();
+    // The points a finish scores for the level alone: the run score less the stored start score,
+    // which counts only when it lies between 0 and the run score (an edited store gives 0).
+    static int LevelOnlyScore(int runScore);
 
     // --- Progress
     // Location and level arguments count from 1. A number outside the grids never reads or writes

@@ -199,8 +199,12 @@ void SkaterControl::OnSlamStart() {
     SubtractLife();
     currentMoveType = MOVE_SLAMMING;
     CancelCombo();
-    GlobalSettings::AddLevelSelectSlamCount();
-    GlobalSettings::SaveLevelSelectUserData();
+    {
+        // The slam's count and the lives it cost are saved as one.
+        const GlobalSettings::SaveGroup together;
+        GlobalSettings::AddLevelSelectSlamCount();
+        GlobalSettings::SaveLevelSelectUserData();
+    }
     GlobalSettings::LoadLevelSelectUserData();
     UpdateCurrentScore();
     ResetTokens();

@@ -117,6 +117,8 @@ void SkaterControl::OnReachedFinish() {
         return;
     }
     finish.finishCompleted = true;
+    // Everything the finish records reaches the store as one save.
+    const GlobalSettings::SaveGroup together;
 
     const int loc = levelValues.locationNumberAtStart, lvl = levelValues.levelNumberAtStart;
     const double runScore = GlobalSettings::levelSelectCurrentScore;
@@ -137,8 +139,7 @@ void SkaterControl::OnReachedFinish() {
     if (runScore > best) GlobalSettings::SetHighScoreForLocationAndLevel(loc, lvl, WholeScore(runScore));
 
     // The score target counts this level's own points only.
-    const int levelScore = WholeScore(static_cast<double>(WholeScore(runScore)) -
-                                      static_cast<double>(GlobalSettings::levelSelectLevelStartScore));
+    const int levelScore = GlobalSettings::LevelOnlyScore(WholeScore(runScore));
     if (levelScore >= GlobalSettings::GetLevelScoreToBeat(loc, lvl)) {
         GlobalSettings::AddLevelAchievement(loc, lvl, GlobalSettings::ACHIEVE_TYPE_SCORE);
         finish.achievedScore = true;
@@ -149,8 +150,10 @@ void SkaterControl::OnReachedFinish() {
     }
 
     // The run goes on with a life more, the level's tokens banked and no restart point.
-    GlobalSettings::levelSelectNumberOfLives += 1;
-    GlobalSettings::levelSelectTokensCollectedTotal += GlobalSettings::levelSelectTokensCollectedLevel;
+    GlobalSettings::levelSelectNumberOfLives =
+        engine::SaturatingAdd(GlobalSettings::levelSelectNumberOfLives, 1);
+    GlobalSettings::levelSelectTokensCollectedTotal = engine::SaturatingAdd(
+        GlobalSettings::levelSelectTokensCollectedTotal, GlobalSettings::levelSelectTokensCollectedLevel);
     GlobalSettings::levelSelectTokensCollectedLevel = 0;
     GlobalSettings::levelSelectCurrentCheckpointXPos = 0;
     GlobalSettings::levelSelectCurrentCheckpointYPos = 0;
@@ -232,7 +235,9 @@ void SkaterControl::UpdateFinish() {
 // --- The continue
 
 void SkaterControl::OnRewardedContinueVideoFinish() {
-    // A fresh set of lives, from nothing, at the checkpoint where the rider already stands.
+    // A fresh set of lives, from nothing, at the checkpoint where the rider already stands; saved
+    // as one.
+    const GlobalSettings::SaveGroup together;
     GlobalSettings::levelSelectNumberOfLives = GlobalSettings::initNumberOfLives;
     GlobalSettings::levelSelectCurrentScore = 0;
     GlobalSettings::levelSelectTokensCollectedLevel = 0;
@@ -261,7 +266,8 @@ void SkaterControl::SubtractLife() {
 }
 
 void SkaterControl::AddLife() {
-    GlobalSettings::levelSelectNumberOfLives += 1;
+    GlobalSettings::levelSelectNumberOfLives =
+        engine::SaturatingAdd(GlobalSettings::levelSelectNumberOfLives, 1);
     RefreshLives();
     PlayExtraLifeSound();
 }

@@ -339,6 +339,7 @@ void SkaterControl::GoToLevelSelect() {
 }
 
 bool SkaterControl::PerformMenuItem(int item) {
+    const GlobalSettings::SaveGroup together;
     // The level being played. A menu opened by the back key on the scene's very first frame comes
     // before the level is loaded, while these are still -1 ("not known yet"); then it is the level
     // the first frame would have loaded, so no -1 is ever stored as a level or a location.

@@ -29,9 +29,11 @@ struct PlayFlow {
     bool showTrickTip = false;
     bool finishNextFrame = false;
 
-    // The level could not be loaded: the scene shows the message and never enters play.
+    // The level could not be loaded: the scene shows the message, never enters play, and goes back
+    // to the level select after a moment (or at once on a tap or a key).
     bool levelLoadFailed = false;
     std::string levelLoadError;
+    float levelLoadFailedTimer = 0, levelLoadFailedDelay = 4;
 };
 
 // The camera locked to the rider, the screen roots riding with it, and the midground layer that

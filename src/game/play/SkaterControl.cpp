@@ -40,6 +40,8 @@ constexpr float kMaxFrameTime = 0.04f;
 }  // namespace
 
 void SkaterControl::Start() {
+    // The scene's saves below reach the store as one.
+    const GlobalSettings::SaveGroup together;
     LeaveTheMenusBehind();
     ApplyScreenClass();
     cameraRig.ingameMenuOrthoSize = kMenuOrthoSize;
@@ -137,9 +139,8 @@ void SkaterControl::PlaceRiderAtStart() {
     if (GlobalSettings::levelSelectCurrentCheckpointXPos != 0) {
         SetSkaterPositionAtLastCheckpoint();
         flow.resumingGame = true;
-    } else if (theSkater) {
-        GlobalSettings::levelSelectCurrentCheckpointXPos = static_cast<float>(theSkater->position().x);
-        GlobalSettings::levelSelectCurrentCheckpointYPos = static_cast<float>(theSkater->position().y);
+    } else {
+        PlaceAtStandingStart();
     }
 }
 
@@ -151,6 +152,15 @@ void SkaterControl::NoteAchievementsAlreadyHeld() {
     menu.alreadyHadTokens = GlobalSettings::HasAchievement(loc, lev, GlobalSettings::ACHIEVE_TYPE_TOKENS);
 }
 
+void SkaterControl::PlaceAtStandingStart() {
+    if (!theSkater) return;
+    const engine::Vector3 p = theSkater->position();
+    theSkater->SetPosition({kStartX, kStartY - Tile::collisionBuffer, p.z});
+    // A crash before the first checkpoint restarts here.
+    GlobalSettings::levelSelectCurrentCheckpointXPos = static_cast<float>(theSkater->position().x);
+    GlobalSettings::levelSelectCurrentCheckpointYPos = static_cast<float>(theSkater->position().y);
+}
+
 void SkaterControl::FirstRun() {
     levelValues.locationNumberForObjects = GlobalSettings::levelSelectCurrentLocationNumber;
     levelValues.locationNumberAtStart = GlobalSettings::levelSelectCurrentLocationNumber;
@@ -158,10 +168,7 @@ void SkaterControl::FirstRun() {
 
     flow.firstRun = false;
     if (!levelSetupScript || !levelSetupScript->LoadMap()) {
-        flow.levelLoadFailed = true;
-        flow.levelLoadError = levelSetupScript ? levelSetupScript->loadError : "no level loader in the scene";
-        SetGuiLevelInfoText("LEVEL NOT LOADED", flow.levelLoadError);
-        ShowLevelInfo();
+        OnLevelLoadFailed(levelSetupScript ? levelSetupScript->loadError : "no level loader in the scene");
         return;
     }
     // The level actually loaded (a level 0 became level 1, numbers out of range were forced in).
@@ -170,6 +177,19 @@ void SkaterControl::FirstRun() {
     levelValues.levelNumberAtStart = levelSetupScript->loadedLevel;
     levelValues.tileWidth = levelSetupScript->tileWidth;
     levelValues.tileHeight = levelSetupScript->tileHeight;
+
+    // A stored restart point outside this level (an edited store, or one left by another level) is
+    // no restart point: the play starts from the beginning.
+    if (flow.resumingGame &&
+        !levelSetupScript->ContainsWorldPoint(GlobalSettings::levelSelectCurrentCheckpointXPos,
+                                              GlobalSettings::levelSelectCurrentCheckpointYPos)) {
+        engine::Log("The stored checkpoint (" +
+                    std::to_string(GlobalSettings::levelSelectCurrentCheckpointXPos) + ", " +
+                    std::to_string(GlobalSettings::levelSelectCurrentCheckpointYPos) +
+                    ") is outside the level; starting from its beginning");
+        flow.resumingGame = false;
+        PlaceAtStandingStart();
+    }
 
     CameraFollow();
     UpdateMidgroundLayerPosition();
@@ -180,6 +200,42 @@ void SkaterControl::FirstRun() {
     OnStartReady();
     ground.tiles.ApplyLocationVariants(levelValues.locationNumberForObjects, ground.tileMappings);
     ResetGame();
+}
+
+void SkaterControl::OnLevelLoadFailed(const std::string& error) {
+    flow.levelLoadFailed = true;
+    flow.levelLoadError = error;
+    flow.levelLoadFailedTimer = 0;
+    // The level that was asked for, with its numbers brought into the game's range.
+    if (levelSetupScript && levelSetupScript->loadedLocation > 0) {
+        levelValues.locationNumberAtStart = levelSetupScript->loadedLocation;
+        levelValues.levelNumberAtStart = levelSetupScript->loadedLevel;
+    }
+    engine::Log("Level " + std::to_string(levelValues.locationNumberAtStart) + "-" +
+                std::to_string(levelValues.levelNumberAtStart) + " could not be loaded (" + error +
+                "); back to the level select");
+    SetGuiLevelInfoText("LEVEL NOT LOADED", error + "\nBACK TO THE LEVEL SELECT");
+    ShowLevelInfo();
+}
+
+void SkaterControl::UpdateLevelLoadFailed() {
+    if (flow.levelLoadFailedTimer < 0) return;  // already on the way to the menus
+    flow.levelLoadFailedTimer += context().time.deltaTime();
+    const engine::Input& input = context().input;
+    const bool goPressed =
+        input.GetMouseButtonDown(0) || input.GetKeyDown("return") || input.GetKeyDown("space");
+    if (flow.levelLoadFailedTimer <= flow.levelLoadFailedDelay && !goPressed) return;
+    flow.levelLoadFailedTimer = -1;
+    // The menus' choice goes back to the nearest level before this one that the game has, so they
+    // do not lead straight back here.
+    int level = levelValues.levelNumberAtStart;
+    while (level > 1 && levelSetupScript &&
+           !levelSetupScript->IsPlayable(levelValues.locationNumberAtStart, level))
+        --level;
+    GlobalSettings::levelSelectCurrentLocationNumber = levelValues.locationNumberAtStart;
+    GlobalSettings::levelSelectCurrentLevelNumber = std::max(level, 1);
+    GlobalSettings::SaveMenuCurrentPanel(levelValues.locationNumberAtStart);
+    GoToLevelSelect();
 }
 
 void SkaterControl::Update() {
@@ -198,7 +254,10 @@ void SkaterControl::Update() {
         return;
     }
     if (flow.firstRun) FirstRun();
-    if (flow.levelLoadFailed) return;
+    if (flow.levelLoadFailed) {
+        UpdateLevelLoadFailed();
+        return;
+    }
     if (flow.showTrickTip) ShowTrickTip();
     if (UpdateStateOtherThanPlaying()) return;
 

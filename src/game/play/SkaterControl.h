@@ -107,6 +107,11 @@ public:
     void CameraFollow();
     void UpdateMidgroundLayerPosition();
 
+    void OnLevelLoadFailed(const std::string& error);
+    void UpdateLevelLoadFailed();
+    // The rider at the level's start, which is also the restart point until a checkpoint.
+    void PlaceAtStandingStart();
+
     // ===================================================================== Tile model and lookups
     static constexpr int numberOfTiles = TileRegistry::numberOfTiles;
     static constexpr int POINT_MID = 0;
@@ -343,6 +348,7 @@ public:
     // The player's keys, or the default ones when no desktop input has handed any over.
     const KeyBindings& Keys() const;
     // Returns whether the item started a scene load (its press then stays until the scene goes).
+    // Runs a menu button's action; its saves reach the store as one.
     bool PerformMenuItem(int item);
     void GoToLevelSelect();
     void SetButtonColor(engine::SceneObject* button, const engine::Color& color);

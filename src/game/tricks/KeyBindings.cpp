@@ -4,10 +4,12 @@
 #include <cctype>
 
 #include "engine/input/Input.h"
+#include "engine/input/KeyNames.h"
 
 namespace {
 
 constexpr const char* kCommaName = "comma";
+constexpr std::size_t kSuggested = 5;
 // The gamepad's buttons are named with this prefix ("pad a", "pad start").
 constexpr std::string_view kPadPrefix = "pad ";
 
@@ -119,7 +121,12 @@ std::string KeyBindings::FormatKeys(const std::vector<std::string>& keys) {
     return out;
 }
 
-bool KeyBindings::ParseKeys(std::string_view text, std::vector<std::string>& keys, std::string& error) {
+namespace {
+
+// Reads a list of key names. Names no key has go to `unknown` when it is given (they are then
+// skipped), and are refused otherwise.
+bool ReadKeyList(std::string_view text, std::vector<std::string>& keys, std::string& error,
+                 std::vector<std::string>* unknown) {
     std::vector<std::string> parsed;
     std::size_t begin = 0;
     while (true) {
@@ -132,12 +139,26 @@ bool KeyBindings::ParseKeys(std::string_view text, std::vector<std::string>& key
         }
         std::string name = Lower(part);
         if (name == kCommaName) name = ",";
-        if (std::find(parsed.begin(), parsed.end(), name) == parsed.end()) parsed.push_back(std::move(name));
+        if (!engine::IsKeyName(name)) {
+            if (!unknown) {
+                error = engine::NotAKeyName(name);
+                return false;
+            }
+            unknown->push_back(std::move(name));
+        } else if (std::find(parsed.begin(), parsed.end(), name) == parsed.end()) {
+            parsed.push_back(std::move(name));
+        }
         if (comma == std::string_view::npos) break;
         begin = comma + 1;
     }
     keys = std::move(parsed);
     return true;
+}
+
+}  // namespace
+
+bool KeyBindings::ParseKeys(std::string_view text, std::vector<std::string>& keys, std::string& error) {
+    return ReadKeyList(text, keys, error, nullptr);
 }
 
 std::string KeyBindings::SettingKey(DesktopAction action) {
@@ -151,7 +172,8 @@ std::vector<std::pair<std::string, std::string>> KeyBindings::ToSettings() const
     return out;
 }
 
-bool KeyBindings::ApplySetting(std::string_view key, std::string_view value, std::string& error) {
+bool KeyBindings::ApplySetting(std::string_view key, std::string_view value, std::string& error,
+                               std::vector<std::string>* skipped) {
     const std::string_view k = Trim(key);
     const std::string_view prefix = kSettingPrefix;
     if (k.substr(0, prefix.size()) != prefix) {
@@ -163,10 +185,20 @@ bool KeyBindings::ApplySetting(std::string_view key, std::string_view value, std
         error = "'" + std::string(k) + "': no such action (" + ActionList() + ")";
         return false;
     }
-    std::vector<std::string> keys;
+    std::vector<std::string> keys, unknown;
     std::string why;
-    if (!ParseKeys(value, keys, why)) {
+    if (!ReadKeyList(value, keys, why, &unknown)) {
         error = std::string(k) + ": " + why;
+        return false;
+    }
+    // Suggestions for the first few only: a line of thousands of made-up names is not worth
+    // thousands of searches.
+    for (std::size_t i = 0; skipped && i < unknown.size(); ++i)
+        skipped->push_back((i < kSuggested ? engine::NotAKeyName(unknown[i])
+                                           : "'" + unknown[i] + "' is not the name of a key") +
+                           "; skipped");
+    if (keys.empty()) {
+        error = std::string(k) + ": none of its keys is the name of a key";
         return false;
     }
     SetKeys(*action, std::move(keys));

@@ -46,7 +46,7 @@ public:
     static const std::array<DesktopAction, kActionCount>& AllActions();
 
     // A list of keys in its text form ("left shift, x"), and back. Names are trimmed and lower-cased;
-    // an empty list or an empty name is refused with `error` set.
+    // an empty list, an empty name or a name no key has is refused with `error` set.
     static std::string FormatKeys(const std::vector<std::string>& keys);
     static bool ParseKeys(std::string_view text, std::vector<std::string>& keys, std::string& error);
 
@@ -54,8 +54,10 @@ public:
     static std::string SettingKey(DesktopAction action);
     std::vector<std::pair<std::string, std::string>> ToSettings() const;
     // Takes one settings line; false with `error` when the key is not a binding or the value is not
-    // a list of keys (the binding is then left as it was).
-    bool ApplySetting(std::string_view key, std::string_view value, std::string& error);
+    // a list of keys (the binding is then left as it was). Names no key has are skipped, each with a
+    // line in `skipped`; a line left without any key is refused.
+    bool ApplySetting(std::string_view key, std::string_view value, std::string& error,
+                      std::vector<std::string>* skipped = nullptr);
     // The whole text form, one line per action.
     std::string Format() const;
 
@@ -72,7 +74,7 @@ private:
 // first --bind of an action replaces that action's keys, later ones for the same action add to them.
 class BindingOverrides {
 public:
-    // False with `error` for a missing '=', an unknown action or an empty key.
+    // False with `error` for a missing '=', an unknown action, an empty key or a name no key has.
     bool Add(std::string_view binding, std::string& error);
     bool empty() const { return given_.empty(); }
     // The bindings with these overrides applied.
