@@ -125,7 +125,7 @@ TEST(LevelLoad, OutOfRangeCellsAreLoggedOnceTheFirstFewByNameTheRestAsACount) {
         // 10 000 cells of id 121 above a floor.
         PlayHarness h({Grid(100, 100, "121") + Grid(100, 1, "1")});
         h.Frames(1);
-        EXPECT_FALSE(h.play().levelLoadFailed) << h.play().levelLoadError;
+        EXPECT_FALSE(h.play().flow.levelLoadFailed) << h.play().flow.levelLoadError;
     }
     engine::SetLogSink(previous);
     const auto named = std::count_if(log.begin(), log.end(), [](const std::string& l) {
@@ -315,8 +315,8 @@ TEST(LevelLoad, AMissingLevelSaysSoAndGoesBackToTheLevelSelect) {
     EXPECT_NE(h.play().flow.levelLoadError.find("Levels/Location4/Level29"), std::string::npos);
     EXPECT_EQ(h.play().currentGameState, 0);
     EXPECT_TRUE(h.level().levelMap.empty());
-    ASSERT_NE(h.play().levelInfoText, nullptr);
-    EXPECT_EQ(h.play().levelInfoText->text, "LEVEL NOT LOADED");
+    ASSERT_NE(h.play().hud.levelInfoText, nullptr);
+    EXPECT_EQ(h.play().hud.levelInfoText->text, "LEVEL NOT LOADED");
 
     // The message stays a few seconds, then the menus take over on the same location, with their
     // choice back on a level that exists (none of location 4 does here).
@@ -333,7 +333,7 @@ TEST(LevelLoad, ATapLeavesTheMessageAtOnce) {
     PlayHarness h(PlaySetup{});
     h.context().resources.SetRoots({h.dir().path()});
     h.Frames(2);
-    ASSERT_TRUE(h.play().levelLoadFailed);
+    ASSERT_TRUE(h.play().flow.levelLoadFailed);
     h.context().input.FingerDown(0, 640, 360);
     h.Frames(2);
     EXPECT_EQ(h.context().scenes.activeSceneNumber(), GlobalSettings::SCENE_MENU_B);

@@ -144,7 +144,7 @@ TEST(Finish, EverythingItRecordsReachesTheStoreInOneFlush) {
     auto recording = std::make_unique<persistence_test::RecordingStore>();
     persistence_test::RecordingStore& store = *recording;
     h.context().SetPreferences(std::move(recording));
-    ASSERT_TRUE(RunUntil(h, [&] { return sc.lastFrameBeforeFinish; }));
+    ASSERT_TRUE(RunUntil(h, [&] { return sc.finish.lastFrameBeforeFinish; }));
     store.events.clear();
 
     h.Frames(1);  // the frame that records the finish
@@ -174,7 +174,7 @@ TEST(Finish, StoredValuesAtTheEndsOfTheIntRangeMakeNoNonsenseOfIt) {
     EXPECT_EQ(GlobalSettings::levelSelectNumberOfLives, kTop);
     EXPECT_EQ(GlobalSettings::lastLevelOnlyScore, 100) << "the start score counts as 0";
     EXPECT_EQ(GlobalSettings::levelScores[0][0], 100);
-    EXPECT_FALSE(sc.achievedScore) << "100 is far from the 4300 target";
+    EXPECT_FALSE(sc.finish.achievedScore) << "100 is far from the 4300 target";
 }
 
 TEST(Finish, TheFinishCellCountsOnlyBehindTheRiderAndWithinFourRows) {
