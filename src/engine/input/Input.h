@@ -34,6 +34,8 @@ public:
     void FingerCancel(int finger);
     void KeyDown(std::string_view key);
     void KeyUp(std::string_view key);
+    // The mouse wheel turned by `notches` (positive: away from the player, as to scroll up).
+    void MouseWheel(double notches);
 
     // Called once at the start of every frame, before the scene updates.
     void BeginFrame();
@@ -52,6 +54,10 @@ public:
     bool GetKeyDown(std::string_view key) const { return keysDown_.count(std::string(key)) != 0; }
     bool GetKey(std::string_view key) const { return keysHeld_.count(std::string(key)) != 0; }
     bool GetKeyUp(std::string_view key) const { return keysUp_.count(std::string(key)) != 0; }
+    // Every key that went down this frame.
+    const std::set<std::string>& keysDownThisFrame() const { return keysDown_; }
+    // The wheel's turn this frame, in notches (positive: away from the player).
+    double mouseScrollDelta() const { return scrollDelta_; }
 
     // Drops every touch and held key (for example when the window loses focus).
     void Reset();
@@ -69,7 +75,7 @@ public:
 
 private:
     struct Event {
-        enum Kind { Down, Move, Up, Cancel, KeyDown, KeyUp } kind;
+        enum Kind { Down, Move, Up, Cancel, KeyDown, KeyUp, Wheel } kind;
         int finger;
         Vector2 pos;
         std::string key;
@@ -98,6 +104,7 @@ private:
     std::set<std::string> keysHeld_, keysDown_, keysUp_;
     bool primaryDown_ = false, primaryHeld_ = false, primaryUp_ = false;
     Vector2 primaryPosition_{0, 0};
+    double scrollDelta_ = 0;
 };
 
 }  // namespace engine
