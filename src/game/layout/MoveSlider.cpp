@@ -30,8 +30,9 @@ void MoveSlider::Update() {
     if (maxValue > minValue)
         currentX = (currentValue - minValue) / (maxValue - minValue) * (right - left) + left;
     sliderWidget.x = currentX - halfWidgetWidth;
-    // The value is a percentage; the listener's gain is a fraction of full volume.
-    ctx.audio().SetListenerVolume(currentValue / 100);
+    // The listener's gain is a fraction of full volume: where the value stands in its range (the
+    // percent of a 0-100 slider over 100).
+    if (maxValue > minValue) ctx.audio().SetListenerVolume((currentValue - minValue) / (maxValue - minValue));
 }
 
 void IpadRotation::Start() {

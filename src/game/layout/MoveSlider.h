@@ -1,6 +1,6 @@
 // A horizontal slider on the screen: a bar and a widget the pointer drags along it. Its value runs
-// from minValue to maxValue (0-100, a percentage) and sets the volume of everything the game plays:
-// the listener's gain, value / 100.
+// from minValue to maxValue and sets the volume of everything the game plays: the listener's gain is
+// the value's place in that range, from 0 at minValue to 1 (full volume) at maxValue.
 #pragma once
 
 #include "engine/core/Component.h"
