@@ -56,9 +56,6 @@ constexpr double kPitchSpeed = 25;
 constexpr double kRollPitchPerSpeed = 0.4;
 constexpr double kGrindPitchPerSpeed = 0.2;
 
-// The take-off sound's volume at every take-off.
-constexpr float kJumpVolume = 0.7f;
-
 }  // namespace
 
 engine::SoundSource** SoundSources::Field(std::string_view name) {
