@@ -69,7 +69,9 @@ TEST(PlaySceneSounds, EverySourceHasItsClipAndTheRideItsOwnThree) {
             EXPECT_EQ(s->clip->name, e.clip);
             EXPECT_EQ(s->name, e.field);
             EXPECT_EQ(s->loop, e.loop) << e.field;
-            EXPECT_FLOAT_EQ(s->volume(), e.volume * 0.95f) << e.field << " at the player's volume of 95";
+            // The saw starts silent: its distance sets its volume.
+            const float volume = s == sc.sounds.soundSaw ? 0 : e.volume * 0.95f;
+            EXPECT_FLOAT_EQ(s->volume(), volume) << e.field << " at the player's volume of 95";
         }
         const struct {
             const engine::SoundSource* source;

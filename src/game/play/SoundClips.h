@@ -36,7 +36,9 @@ inline constexpr std::array<SoundClipEntry, 18> kSoundClips{{
     {"soundEngine", "engine_loop", 1.0f, true},
     {"soundBoulder", "boulder_roll", 1.0f, true},
     {"soundSaw", "saw_whine", 1.0f, true},
-    {"soundWhaleSpout", "whale_spout", 1.0f, true},
+    // A spout blows once as the rider passes it: as a loop it would blow on at full volume for the
+    // rest of the attempt, however far behind the spout was left.
+    {"soundWhaleSpout", "whale_spout", 1.0f, false},
     {"soundSnowballExplode", "snowball_explode", 1.0f, false},
     {"soundCliffy", "ice_crack", 1.0f, false},
 }};

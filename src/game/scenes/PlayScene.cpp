@@ -66,6 +66,9 @@ void BuildPlaySounds(engine::Scene& scene, SoundSources& sounds, int location) {
     engine::SceneObject* root = scene.CreateObject("Sounds");
     for (const SoundClipEntry& e : kSoundClips)
         if (engine::SoundSource** field = sounds.Field(e.field)) *field = MakeSound(scene, e, root);
+    // The saw is only ever as loud as its distance makes it. Its first start comes before any
+    // distance has set a volume (at the level's start, however far away the saws are): silent.
+    sounds.soundSaw->SetVolume(0);
     const std::array<SoundClipEntry, 3> ride =
         RideSoundEntriesFor(GlobalSettings::currentVehicleType, location);
     sounds.sound_SKATER_OllieHit = MakeSound(scene, ride[0], root);
