@@ -156,8 +156,8 @@ void BuildPlayScene(engine::Scene& scene) {
     sc.animation.ghostSkaterFrames = ghostMaterial;
     sc.pickups.tokenEmitter = MakeBurstTemplate(scene, "TokenBurst", "token", {1, 0.9f, 0.4f, 1}, templates);
     sc.pickups.starEmitter = MakeBurstTemplate(scene, "StarBurst", "star", {1, 1, 1, 1}, templates);
-    BuildPlaySounds(scene, sc.sounds, location);
     sc.pickups.boostEmitter = MakeBurstTemplate(scene, "BoostBurst", "star", {0.5f, 0.9f, 1, 1}, templates);
+    BuildPlaySounds(scene, sc.sounds, location);
 
     sc.hud.GUI_lives3DText = MakeText(scene, "GUI_lives", 2.2, engine::TextAnchor::UpperLeft, white, gui);
     sc.hud.GUI_lives3DText->SetLocalPosition({-30, 21.5, -1});
