@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Context.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -14,8 +13,8 @@
 #include "game/level/PickupEffects.h"
 #include "game/persistence/GlobalSettings.h"
 #include "game/play/SkaterControl.h"
-#include "game/play/SoundClips.h"
 #include "game/scenes/EndgamePanel.h"
+#include "game/scenes/PlaySounds.h"
 #include "game/scenes/SceneContent.h"
 #include "game/tricks/TrickTipKeys.h"
 
@@ -46,34 +45,6 @@ engine::SceneObject* MakeBurstTemplate(engine::Scene& scene, const std::string& 
     burst->material = TextureMaterial(texture);
     burst->material->color = tint;
     return o;
-}
-
-// A sound source on its own object under `root`, with its clip, loop and volume (its base volume
-// times the player's volume), named by the field that holds it.
-engine::SoundSource* MakeSound(engine::Scene& scene, const SoundClipEntry& entry, engine::SceneObject* root) {
-    engine::Context& ctx = scene.context();
-    engine::SceneObject* o = scene.CreateObject(std::string(entry.field), root);
-    engine::SoundSource& s = o->AddComponent<engine::AudioSource>(ctx.audio())->source;
-    s.name = entry.field;
-    s.clip = ctx.resources.LoadClip(entry.clip, &ctx.audio());
-    s.loop = entry.loop;
-    s.SetVolume(entry.volume * GlobalSettings::soundVolume / 100);
-    return &s;
-}
-
-// Every sound of play, and the ride's own three for the ride and location played.
-void BuildPlaySounds(engine::Scene& scene, SoundSources& sounds, int location) {
-    engine::SceneObject* root = scene.CreateObject("Sounds");
-    for (const SoundClipEntry& e : kSoundClips)
-        if (engine::SoundSource** field = sounds.Field(e.field)) *field = MakeSound(scene, e, root);
-    // The saw is only ever as loud as its distance makes it. Its first start comes before any
-    // distance has set a volume (at the level's start, however far away the saws are): silent.
-    sounds.soundSaw->SetVolume(0);
-    const std::array<SoundClipEntry, 3> ride =
-        RideSoundEntriesFor(GlobalSettings::currentVehicleType, location);
-    sounds.sound_SKATER_OllieHit = MakeSound(scene, ride[0], root);
-    sounds.sound_SKATER_Land = MakeSound(scene, ride[1], root);
-    sounds.sound_SKATER_Rolling = MakeSound(scene, ride[2], root);
 }
 
 }  // namespace
@@ -157,7 +128,6 @@ void BuildPlayScene(engine::Scene& scene) {
     sc.pickups.tokenEmitter = MakeBurstTemplate(scene, "TokenBurst", "token", {1, 0.9f, 0.4f, 1}, templates);
     sc.pickups.starEmitter = MakeBurstTemplate(scene, "StarBurst", "star", {1, 1, 1, 1}, templates);
     sc.pickups.boostEmitter = MakeBurstTemplate(scene, "BoostBurst", "star", {0.5f, 0.9f, 1, 1}, templates);
-    BuildPlaySounds(scene, sc.sounds, location);
 
     sc.hud.GUI_lives3DText = MakeText(scene, "GUI_lives", 2.2, engine::TextAnchor::UpperLeft, white, gui);
     sc.hud.GUI_lives3DText->SetLocalPosition({-30, 21.5, -1});
@@ -209,5 +179,6 @@ void BuildPlayScene(engine::Scene& scene) {
     keys->textLabel()->wrapWidth = tipkeys::kTextWidth * unit;
     sc.tips.trickTipKeysText = keys->textLabel();
 
+    BuildPlaySounds(scene, sc.sounds, location);
     scene.SetController(control);
 }
