@@ -222,3 +222,45 @@ void SkaterControl::TakeRideSounds() {
           std::pair{sounds.soundRolling, "soundRolling"}})
         if (source) source->name = name;
 }
+
+// ----------------------------------------------------------------------------- moving objects
+
+namespace {
+
+// The source of each moving object's sound.
+engine::SoundSource* SourceOf(const SoundSources& sounds, MovingObjectSound sound) {
+    switch (sound) {
+        case MovingObjectSound::Boulder:
+            return sounds.soundBoulder;
+        case MovingObjectSound::Engine:
+            return sounds.soundEngine;
+        case MovingObjectSound::Saw:
+            return sounds.soundSaw;
+        case MovingObjectSound::WhaleSpout:
+            return sounds.soundWhaleSpout;
+        case MovingObjectSound::SnowballExplode:
+            return sounds.soundSnowballExplode;
+        case MovingObjectSound::Cliffy:
+            return sounds.soundCliffy;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void SkaterControl::PlayDynamicSFX(MovingObjectSound audioToPlay, float sensitivityThreshold,
+                                   float distanceToObject) {
+    PlayDynamicSFX(SourceOf(sounds, audioToPlay), sensitivityThreshold, distanceToObject);
+}
+
+void SkaterControl::PlayMovingObjectSound(MovingObjectSound sound) {
+    PlaySound(SourceOf(sounds, sound));
+}
+
+void SkaterControl::StopMovingObjectSound(MovingObjectSound sound) {
+    StopSound(SourceOf(sounds, sound));
+}
+
+bool SkaterControl::IsMovingObjectSoundPlaying(MovingObjectSound sound) const {
+    return IsPlaying(SourceOf(sounds, sound));
+}
