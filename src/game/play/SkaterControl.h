@@ -20,6 +20,7 @@
 #include "game/layout/HudSprites.h"
 #include "game/level/HazardState.h"
 #include "game/level/PlayLevelState.h"
+#include "game/persistence/GhostState.h"
 #include "game/physics/RiderMotion.h"
 #include "game/play/FinishState.h"
 #include "game/play/HudLabels.h"
@@ -93,6 +94,7 @@ public:
     HudLabels hud;             // play/HudLabels.h
     HudSprites sprites;        // layout/HudSprites.h
     SoundSources sounds;       // play/SoundSources.h
+    GhostState ghost;          // persistence/GhostState.h
 
     // ===================================================================== Set-up and frame loop
     void Start() override;   // scene start
@@ -100,6 +102,7 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;  // the play scene ends: a replay is over (persistence/GhostRider.cpp)
 
     void FirstRun();
     void OnStartReady();
@@ -220,6 +223,7 @@ public:
     int GetSwipeDirection(engine::Vector2 start, engine::Vector2 current, bool airOrFlatTrick) const;
     // Scene start and each new attempt: the control pictures of the scheme in use.
     void ShowControlOverlays();
+    bool ControlOverlaysShown() const;
     void ResetControlOverlays();
 
     // ===================================================================== Combo and trick display
@@ -421,6 +425,38 @@ public:
     void PlayMovingObjectSound(MovingObjectSound sound);
     void StopMovingObjectSound(MovingObjectSound sound);
     bool IsMovingObjectSoundPlaying(MovingObjectSound sound) const;
+
+    // ===================================================================== Ghost
+    // (persistence/GhostRider.cpp) Every playing frame, once the rider has moved: the recording step, then
+    // the ghost's.
+    void UpdateGhostRecord();
+    void UpdateGhostPlayback();
+    // Shows frame `newFrame` of the ghost's ride's sheet on the ghost rider (a frame outside the
+    // sheet shows frame 0).
+    void SetGhostSkaterFrame(int newFrame);
+    // Scene start: empty buffers, the clocks at 0, the ghost out of sight.
+    void SetUpGhost();
+    // The ghost the switch asks for (none when it is off), or the --replay file, into the playback
+    // buffers, drawn with its ride's sheet. Returns whether a ghost with frames is loaded.
+    bool LoadGhostForPlay();
+    // The first playing frame starts the recording.
+    void StartGhostRecording();
+    // The finish (with the level score it earned) or the game over ends the recording: a finish that
+    // beats the best run keeps it, and the run is written to the recording file.
+    void EndGhostRecording(bool finished, int levelScore);
+    // The ghost goes back to the moment it was where the rider now stands (the start, or the
+    // checkpoint the rider restarts at after a crash) and waits there until play goes on.
+    void RestartGhostPlayback();
+    // Puts the ghost where its clock says, between the two records around that time.
+    void PlaceGhost();
+    void HideGhost();
+    // The G key (or its binding): best, demo, off, best ...; the choice is kept in settings.ini.
+    void CheckGhostKey();
+    void CycleGhostMode();
+    void ShowGhostModeMessage(const std::string& text);
+    void UpdateGhostModeMessage();
+    // --replay: the ghost is the only rider and the camera follows it.
+    void UpdateReplay();
 
     // ===================================================================== Trick tips
     void ShowTrickTip();
