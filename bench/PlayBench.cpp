@@ -1,8 +1,10 @@
 // Loading a level, one frame of the play scene, and the whole start-up of the game.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -115,15 +117,13 @@ void BM_LoadMap(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadMap)->Unit(benchmark::kMillisecond);
 
-// One frame of play with the rider moving.
-void BM_PlayFrame(benchmark::State& state) {
-    BenchDir dir;
-    auto game = StartGame(dir, BusyLevel());
-    for (int i = 0; i < 120; ++i)
-        game->Frame(1.0 / 60, 0);
-    SkaterControl* sc = game->play();
+// Frames of play with the rider moving, back to the start whenever it leaves the level, crashes
+// or stops playing. Every playing frame also takes the recording step (the rider's position,
+// rotation, time and frame into the buffers) and, with a ghost loaded, the playback step.
+void RunPlayFrames(benchmark::State& state, app::Game& game) {
+    SkaterControl* sc = game.play();
     for (auto _ : state) {
-        game->Frame(1.0 / 60, 0);
+        game.Frame(1.0 / 60, 0);
         const bool offTheEnd = sc->theSkater->position().x > 1650;
         if (offTheEnd || sc->currentMoveType == sc->MOVE_SLAMMING ||
             sc->currentGameState != sc->GAME_STATE_PLAYING) {
@@ -134,13 +134,55 @@ void BM_PlayFrame(benchmark::State& state) {
                 sc->ResetGame();
             }
             for (int i = 0; i < 200 && sc->currentGameState != sc->GAME_STATE_PLAYING; ++i)
-                game->Frame(1.0 / 60, 0);
+                game.Frame(1.0 / 60, 0);
+            // A long session fills the buffers: start them again, as a new play would.
+            if (GlobalSettings::ghostFrameCount >= GlobalSettings::maxGhostFrames) {
+                GlobalSettings::FlushRecordedGhost();
+                GlobalSettings::ghostFrameCount = 0;
+            }
             state.ResumeTiming();
         }
     }
     state.counters["x"] = sc->theSkater->position().x;
+    state.counters["recorded"] = GlobalSettings::ghostFrameCount;
+}
+
+// One frame of play with the rider moving.
+void BM_PlayFrame(benchmark::State& state) {
+    BenchDir dir;
+    auto game = StartGame(dir, BusyLevel());
+    for (int i = 0; i < 120; ++i)
+        game->Frame(1.0 / 60, 0);
+    RunPlayFrames(state, *game);
 }
 BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond);
+
+// The same with a ghost of 20000 frames riding along the level (drawn from its buffers every frame).
+void BM_PlayFrameWithGhost(benchmark::State& state) {
+    BenchDir dir;
+    auto game = StartGame(dir, BusyLevel());
+    for (int i = 0; i < 120; ++i)
+        game->Frame(1.0 / 60, 0);
+    std::string ghost;
+    auto put = [&ghost](float v) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &v, 4);
+        for (int b = 0; b < 4; ++b)
+            ghost.push_back(static_cast<char>(bits >> (8 * b)));
+    };
+    put(static_cast<float>(GlobalSettings::maxGhostFrames));
+    for (int i = 0; i < GlobalSettings::maxGhostFrames; ++i) {
+        const float t = static_cast<float>(i + 1) / 60;
+        for (float v : {32 + 25 * t, -90.0f, 0.0f, t, static_cast<float>(i % 121)})
+            put(v);
+    }
+    GlobalSettings::LoadGhostResource(reinterpret_cast<const unsigned char*>(ghost.data()), ghost.size());
+    GlobalSettings::playbackGhost = true;
+    game->play()->RestartGhostPlayback();
+    RunPlayFrames(state, *game);
+    state.counters["ghostX"] = game->play()->theGhostSkater->position().x;
+}
+BENCHMARK(BM_PlayFrameWithGhost)->Unit(benchmark::kMicrosecond);
 
 // From starting the process to the first frame drawn (headless, software renderer).
 void BM_ProcessStartToFirstFrame(benchmark::State& state) {

@@ -18,7 +18,18 @@ PlayHarness::PlayHarness(const PlaySetup& setup) {
     o.screenWidth = setup.screenWidth;
     o.screenHeight = setup.screenHeight;
     o.dataDir = (dir_.path() / "data").string();
-    if (!setup.levelText.empty()) o.levelFile = dir_.Write("level.txt", setup.levelText).string();
+    if (setup.asTheLevelResource) {
+        dir_.Write("assets/Levels/Location" + std::to_string(setup.location) + "/Level" +
+                       std::to_string(setup.level) + ".txt",
+                   setup.levelText);
+        // The shipped level's demo run is no run of this level: an empty file, which is no ghost,
+        // stands in front of it (a test that wants a demo writes its own there).
+        dir_.Write("assets/" + GlobalSettings::GhostResourceName(setup.location, setup.level) + ".bytes", "");
+        o.assetsDir = (dir_.path() / "assets").string();
+    } else if (!setup.levelText.empty()) {
+        o.levelFile = dir_.Write("level.txt", setup.levelText).string();
+    }
+    o.replayFile = setup.replayFile;
     game_ = std::make_unique<app::Game>(o);
     std::string error;
     const bool booted = game_->Boot(error);

@@ -18,7 +18,9 @@
 #include "engine/core/Math.h"
 #include "game/Types.h"
 #include "game/layout/HudSprites.h"
+#include "game/level/HazardState.h"
 #include "game/level/PlayLevelState.h"
+#include "game/persistence/GhostState.h"
 #include "game/physics/RiderMotion.h"
 #include "game/play/FinishState.h"
 #include "game/play/HudLabels.h"
@@ -84,10 +86,12 @@ public:
     ComboState combo;          // tricks/ComboState.h
     FinishState finish;        // play/FinishState.h
     PickupState pickups;       // level/PlayLevelState.h
+    HazardState hazards;       // level/HazardState.h
     MenuState menu;            // play/MenuPanel.h
     MenuPanel menuPanel;       // play/MenuPanel.h
     HudLabels hud;             // play/HudLabels.h
     HudSprites sprites;        // layout/HudSprites.h
+    GhostState ghost;          // persistence/GhostState.h
 
     // ===================================================================== Set-up and frame loop
     void Start() override;   // scene start
@@ -95,6 +99,7 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;  // the play scene ends: a replay is over (persistence/GhostRider.cpp)
 
     void FirstRun();
     void OnStartReady();
@@ -215,6 +220,7 @@ public:
     int GetSwipeDirection(engine::Vector2 start, engine::Vector2 current, bool airOrFlatTrick) const;
     // Scene start and each new attempt: the control pictures of the scheme in use.
     void ShowControlOverlays();
+    bool ControlOverlaysShown() const;
     void ResetControlOverlays();
 
     // ===================================================================== Combo and trick display
@@ -268,8 +274,14 @@ public:
     void RefreshLives();
 
     // ===================================================================== Pickups and hazards
+    // The level's moving objects (level/Hazards.cpp). Once the level has loaded their components
+    // are found; each playing frame wakes the ones the rider comes near, moves boulders and cars
+    // along the ground, and crashes the rider on contact; after a crash all go back.
+    void FindMovingObjects();
     void UpdateMovingObjects();
     void ResetMovingItems();
+    // Whether another car stands close behind `theCar` (only ever in locations 2 and 3).
+    bool CheckHitOtherCar(const engine::SceneObject* theCar) const;
     // Fills skaterCorners for probes spread q to each side of the rider.
     void FindPickupProbeCells(double q);
     void UpdateDetectToken();
@@ -391,6 +403,44 @@ public:
     void PlayBoostSound();
     void CheckForSoundDropouts();
     void UpdateRollSoundPitch();
+    // The moving objects' sounds. A loop through PlayDynamicSFX fades out over
+    // `sensitivityThreshold` world units of distance to its object.
+    void PlayDynamicSFX(MovingObjectSound audioToPlay, float sensitivityThreshold, float distanceToObject);
+    void PlayMovingObjectSound(MovingObjectSound sound);
+    void StopMovingObjectSound(MovingObjectSound sound);
+    bool IsMovingObjectSoundPlaying(MovingObjectSound sound) const;
+
+    // ===================================================================== Ghost
+    // (persistence/GhostRider.cpp) Every playing frame, once the rider has moved: the recording step, then
+    // the ghost's.
+    void UpdateGhostRecord();
+    void UpdateGhostPlayback();
+    // Shows frame `newFrame` of the ghost's ride's sheet on the ghost rider (a frame outside the
+    // sheet shows frame 0).
+    void SetGhostSkaterFrame(int newFrame);
+    // Scene start: empty buffers, the clocks at 0, the ghost out of sight.
+    void SetUpGhost();
+    // The ghost the switch asks for (none when it is off), or the --replay file, into the playback
+    // buffers, drawn with its ride's sheet. Returns whether a ghost with frames is loaded.
+    bool LoadGhostForPlay();
+    // The first playing frame starts the recording.
+    void StartGhostRecording();
+    // The finish (with the level score it earned) or the game over ends the recording: a finish that
+    // beats the best run keeps it, and the run is written to the recording file.
+    void EndGhostRecording(bool finished, int levelScore);
+    // The ghost goes back to the moment it was where the rider now stands (the start, or the
+    // checkpoint the rider restarts at after a crash) and waits there until play goes on.
+    void RestartGhostPlayback();
+    // Puts the ghost where its clock says, between the two records around that time.
+    void PlaceGhost();
+    void HideGhost();
+    // The G key (or its binding): best, demo, off, best ...; the choice is kept in settings.ini.
+    void CheckGhostKey();
+    void CycleGhostMode();
+    void ShowGhostModeMessage(const std::string& text);
+    void UpdateGhostModeMessage();
+    // --replay: the ghost is the only rider and the camera follows it.
+    void UpdateReplay();
 
     // ===================================================================== Trick tips
     void ShowTrickTip();
@@ -416,6 +466,21 @@ private:
     void MoveRiderAndWorld();            // controls, movement, objects, tiles, pickups, contact
     void TurnRiderAfterContact();        // rotation, and the fall when the ground is gone
     void FollowRiderUnlessSlamming();    // checkpoints and the camera
+
+    // The passes of UpdateMovingObjects, in order. Each returns true when the rider was hit, which
+    // ends the moving objects' frame.
+    bool UpdateBouldersAndCars(const RiderPoints& rider, bool& boulderMoved, bool& carMoved);
+    // A woken boulder or car rolls on along the ground; true when it moved this frame.
+    bool MoveBoulder(engine::SceneObject* object, Boulder& boulder, const RiderPoints& rider);
+    bool MoveCar(engine::SceneObject* object, Car& car, const RiderPoints& rider);
+    void BreakBoulder(engine::SceneObject* object, Boulder& boulder);
+    void TestCliffHangers(const RiderPoints& rider);
+    void WakeWhaleSpouts(const RiderPoints& rider);
+    bool UpdateWhaleJumps(const RiderPoints& rider);
+    bool UpdateSaws(const RiderPoints& rider, float& nearestSaw);
+    void UpdateMovingObjectSounds(bool boulderMoved, bool carMoved, float nearestSaw);
+    // A hazard touched the rider: the crash, unless one is already under way.
+    void OnHazardHit();
 
     // The steps of ShowEndgameMenu.
     void HideEveryMenuElement();
