@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
 #include "game/level/LevelSetup.h"
 #include "game/level/Tile.h"
@@ -31,6 +32,8 @@ PlayHarness::PlayHarness(const PlaySetup& setup) {
     }
     o.replayFile = setup.replayFile;
     game_ = std::make_unique<app::Game>(o);
+    // As a headless run without a recording: every clip plays for its length on the frames' clock.
+    game_->UseAudio(engine::MakeSilentAudioBackend());
     std::string error;
     const bool booted = game_->Boot(error);
     EXPECT_TRUE(booted) << error;

@@ -273,6 +273,7 @@ void SkaterControl::AddLife() {
     GlobalSettings::levelSelectNumberOfLives =
         engine::SaturatingAdd(GlobalSettings::levelSelectNumberOfLives, 1);
     RefreshLives();
+    PlayExtraLifeSound();
 }
 
 void SkaterControl::RefreshLives() {

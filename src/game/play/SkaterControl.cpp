@@ -55,6 +55,7 @@ void SkaterControl::Start() {
     SetUpEndgameMenu();
     HideGUIPart(trickTipBackground);
     GlobalSettings::inGame = true;
+    TakeRideSounds();
     tuning = kSkateTuning;
     PutScreenRootsInPlace();
     PrepareHudLabels();

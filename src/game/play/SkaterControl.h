@@ -26,6 +26,7 @@
 #include "game/play/HudLabels.h"
 #include "game/play/MenuPanel.h"
 #include "game/play/PlayState.h"
+#include "game/play/SoundSources.h"
 #include "game/tricks/ComboState.h"
 #include "game/tricks/ControlsState.h"
 #include "game/tricks/TrickIds.h"
@@ -34,6 +35,7 @@
 namespace engine {
 class SceneObject;
 class Camera;
+class SoundSource;
 struct TextLabel;
 }  // namespace engine
 
@@ -91,6 +93,7 @@ public:
     MenuPanel menuPanel;       // play/MenuPanel.h
     HudLabels hud;             // play/HudLabels.h
     HudSprites sprites;        // layout/HudSprites.h
+    SoundSources sounds;       // play/SoundSources.h
     GhostState ghost;          // persistence/GhostState.h
 
     // ===================================================================== Set-up and frame loop
@@ -382,7 +385,18 @@ public:
     void PinGeneratedSprites();  // the corner anchoring of CreateGeneratedSprites
     void UpdateScreenLayout();   // each frame: redo both when the screen size has changed
 
-    // ===================================================================== Sound
+    // ===================================================================== Sound (play/Sound.cpp)
+    // Starts a source while sound is on, unless it is playing already (a playing sound is never
+    // restarted). Stopping works whether sound is on or off. Both take a missing source calmly.
+    void PlaySound(engine::SoundSource* target);
+    void StopSound(engine::SoundSource* soundSource);
+    static bool IsPlaying(const engine::SoundSource* source);
+    // The loop of a moving object `distanceToObject` away: silent and stopped at
+    // `sensitivityThreshold` or farther, louder the closer it is, up to the player's volume. A loop
+    // that is not playing is started at the volume it last had, and tuned by the next call.
+    void PlayDynamicSFX(engine::SoundSource* audioToPlay, float sensitivityThreshold, float distanceToObject);
+    // The grind loop: the ledge sound on a ledge, and on rails too while useLedgeSoundOnRails.
+    engine::SoundSource* GrindLoop();
     void StopAllSounds();
     void StopAllLoopingSounds();
     void ResumeSounds();
@@ -401,10 +415,12 @@ public:
     void PlayCheckPointSound();
     void PlayTokenSound();
     void PlayBoostSound();
+    void PlayExtraLifeSound();
     void CheckForSoundDropouts();
     void UpdateRollSoundPitch();
-    // The moving objects' sounds. A loop through PlayDynamicSFX fades out over
-    // `sensitivityThreshold` world units of distance to its object.
+    // The moving objects' sounds by name, each played through its source of `sounds` by the rules
+    // above. A loop through PlayDynamicSFX fades out over `sensitivityThreshold` world units of
+    // distance to its object.
     void PlayDynamicSFX(MovingObjectSound audioToPlay, float sensitivityThreshold, float distanceToObject);
     void PlayMovingObjectSound(MovingObjectSound sound);
     void StopMovingObjectSound(MovingObjectSound sound);
@@ -453,6 +469,7 @@ private:
     void LeaveTheMenusBehind();    // the main menu's first play is over, its music stops
     void StartFreshAttempt();      // score 0 and five lives, saved
     void PutScreenRootsInPlace();  // the screen roots' start positions; the menu panel away
+    void TakeRideSounds();         // the ride's take-off, landing and rolling sources
     void PrepareHudLabels();
     void FindCollisionPoints();
     void ForgetLastPlay();  // the results of the last play and the menu mode

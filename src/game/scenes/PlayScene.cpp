@@ -15,6 +15,7 @@
 #include "game/persistence/GlobalSettings.h"
 #include "game/play/SkaterControl.h"
 #include "game/scenes/EndgamePanel.h"
+#include "game/scenes/PlaySounds.h"
 #include "game/scenes/SceneContent.h"
 #include "game/tricks/TrickTipKeys.h"
 
@@ -251,5 +252,6 @@ void BuildPlayScene(engine::Scene& scene) {
     keys->textLabel()->wrapWidth = tipkeys::kTextWidth * unit;
     sc.tips.trickTipKeysText = keys->textLabel();
 
+    BuildPlaySounds(scene, sc.sounds, location);
     scene.SetController(control);
 }
