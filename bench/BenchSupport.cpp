@@ -50,8 +50,10 @@ std::string BusyLevel(int columns, int rows) {
     }
     std::string s;
     for (const auto& row : g) {
-        for (int i = 0; i < columns; ++i)
-            s += (i ? "," : "") + std::to_string(row[i]);
+        for (int i = 0; i < columns; ++i) {
+            if (i) s += ',';
+            s += std::to_string(row[i]);
+        }
         s += "\n";
     }
     return s;

@@ -263,7 +263,7 @@ TEST_F(TileBehaviour, OnlyRealVariantNumbersHaveAPlaceholder) {
 TEST_F(TileBehaviour, EveryVariantPlaceholderMatchesItsBaseTile) {
     for (int location = 2; location <= 4; ++location) {
         for (int entry : TileRegistry::ReplacedEntries(location)) {
-            const int number = std::stoi(std::to_string(location) + std::to_string(entry));
+            const int number = TileRegistry::ClassNumber(location, entry);
             SCOPED_TRACE("class " + std::to_string(number));
             auto variant = MakeLocationTile(number);
             auto base = MakeBaseTile(entry);

@@ -17,6 +17,15 @@ namespace {
 
 using GS = GlobalSettings;
 
+// A word of the course in single quotes, for messages. Built by appending: GCC 12 at -O3 misreads
+// "'" + std::string(...), an insert at the front, as an overlapping copy (-Werror=restrict).
+std::string Quoted(std::string_view word) {
+    std::string q(1, '\'');
+    q += word;
+    q += '\'';
+    return q;
+}
+
 // The tiles the pieces are made of. Every ground line runs through the middle of its cell (depth
 // 5 of 10) where a piece begins and ends, so pieces join each other in any order.
 constexpr int kAir = 0;
@@ -326,7 +335,7 @@ private:
         const std::vector<int>& replaced = TileRegistry::ReplacedEntries(*location_);
         for (const int id : ids)
             if (std::find(replaced.begin(), replaced.end(), id) != replaced.end())
-                return Fail(line_, "'" + std::string(piece) + "' is not available in location " +
+                return Fail(line_, Quoted(piece) + " is not available in location " +
                                        std::to_string(*location_) + ": that location gives tile " +
                                        std::to_string(id) + " a behaviour of its own");
         return true;
@@ -585,7 +594,7 @@ private:
             (isUp ? sawUp : sawAhead) = true;
         }
         if (m.location != 0 && m.location != *location_) {
-            Fail(line_, "'" + std::string(m.word) + "' belongs to location " + std::to_string(m.location) +
+            Fail(line_, Quoted(m.word) + " belongs to location " + std::to_string(m.location) +
                             " only; this course is in location " + std::to_string(*location_));
             return;
         }

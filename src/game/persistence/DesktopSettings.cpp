@@ -141,7 +141,10 @@ std::optional<bool> DesktopSettings::ParseSwitch(std::string_view value) {
 
 void DesktopSettings::Report(int lineNumber, const std::string& what) {
     std::string line = file_.string();
-    if (lineNumber > 0) line += ":" + std::to_string(lineNumber);
+    if (lineNumber > 0) {
+        line += ':';
+        line += std::to_string(lineNumber);
+    }
     line += ": " + what;
     problems_.push_back(line);
     engine::Log(line);
