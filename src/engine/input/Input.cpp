@@ -49,8 +49,10 @@ void Input::BeginFrame() {
     keysUp_.clear();
     primaryDown_ = primaryUp_ = false;
 
-    std::set<std::string> keysChanged;
-    std::deque<Event> deferred;
+    KeySet& keysChanged = keysChanged_;
+    std::deque<Event>& deferred = deferred_;
+    keysChanged.clear();
+    deferred.clear();
     bool blocked = false;  // keep the event order: once one event waits, the rest wait too
     for (Event& e : queue_) {
         if (blocked) {
@@ -126,7 +128,8 @@ void Input::BeginFrame() {
                 break;
         }
     }
-    queue_ = std::move(deferred);
+    queue_.swap(deferred);
+    deferred.clear();
 
     touches_.clear();
     for (auto& [id, f] : fingers_) {

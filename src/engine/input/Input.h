@@ -49,9 +49,9 @@ public:
     bool GetMouseButtonUp(int button) const { return button == 0 && primaryUp_; }
     Vector2 mousePosition() const { return primaryPosition_; }
 
-    bool GetKeyDown(std::string_view key) const { return keysDown_.count(std::string(key)) != 0; }
-    bool GetKey(std::string_view key) const { return keysHeld_.count(std::string(key)) != 0; }
-    bool GetKeyUp(std::string_view key) const { return keysUp_.count(std::string(key)) != 0; }
+    bool GetKeyDown(std::string_view key) const { return keysDown_.count(key) != 0; }
+    bool GetKey(std::string_view key) const { return keysHeld_.count(key) != 0; }
+    bool GetKeyUp(std::string_view key) const { return keysUp_.count(key) != 0; }
 
     // Drops every touch and held key (for example when the window loses focus).
     void Reset();
@@ -82,10 +82,14 @@ private:
         bool moved = false;
     };
 
+    using KeySet = std::set<std::string, std::less<>>;  // looked up by string_view as it is
     std::deque<Event> queue_;
     std::map<int, Finger> fingers_;
     std::vector<Touch> touches_;
-    std::set<std::string> keysHeld_, keysDown_, keysUp_;
+    KeySet keysHeld_, keysDown_, keysUp_;
+    // BeginFrame's own working lists, kept so a frame without events allocates nothing.
+    KeySet keysChanged_;
+    std::deque<Event> deferred_;
     bool primaryDown_ = false, primaryHeld_ = false, primaryUp_ = false;
     Vector2 primaryPosition_{0, 0};
 };

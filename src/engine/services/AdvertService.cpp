@@ -235,7 +235,7 @@ void AdvertService::Tick(Scene* scene) {
 }
 
 Camera* AdvertService::TopCamera(Scene& scene) {
-    const std::vector<Camera*> cameras = scene.Cameras();
+    const std::vector<Camera*>& cameras = scene.Cameras();
     return cameras.empty() ? nullptr : cameras.back();
 }
 
