@@ -174,7 +174,7 @@ void BM_PlayDrawList(benchmark::State& state) {
     long allocations = 0;
     for (auto _ : state) {
         const long before = bench::AllocationCount();
-        list = engine::BuildDrawList(*game->scene(), kWidth, kHeight);
+        engine::BuildDrawList(*game->scene(), kWidth, kHeight, list);
         allocations += bench::AllocationCount() - before;
         benchmark::DoNotOptimize(list);
     }
@@ -200,8 +200,8 @@ void BM_DrawnPlayFrame(benchmark::State& state) {
     for (auto _ : state) {
         const long before = bench::AllocationCount();
         const bool playing = loop.Frame();
-        list = engine::BuildDrawList(*game->scene(), kWidth, kHeight);
-        r.Draw(list);
+        engine::BuildDrawList(*game->scene(), kWidth, kHeight, list);
+        r.DrawKeeping(list);
         r.Present();
         allocations += bench::AllocationCount() - before;
         r.Finish();

@@ -48,6 +48,8 @@ int RunWindowed(const Options& options) {
     auto last = start;
     bool minimized = false;
     ScreenshotKey screenshots(PicturesFolder(ProcessEnvironment()));
+    // Built into again every frame: its storage is kept from frame to frame.
+    engine::DrawList list;
     while (!game.context().quitRequested) {
         const engine::sdl::WindowEvents ev = window->Pump(game.context().input);
         if (ev.quit) break;
@@ -84,15 +86,14 @@ int RunWindowed(const Options& options) {
             continue;
         }
         if (engine::Scene* scene = game.scene()) {
-            engine::DrawList list =
-                engine::BuildDrawList(*scene, window->drawableWidth(), window->drawableHeight());
+            engine::BuildDrawList(*scene, window->drawableWidth(), window->drawableHeight(), list);
             // F12 saves the frame as the game drew it, before our own message goes over it.
             if (input.GetKeyDown("f12")) {
                 window->renderer().Draw(list);
                 screenshots.Save(window->renderer(), LocalTimeNow(), secondsSinceStart);
             }
             screenshots.AddMessage(list, secondsSinceStart);
-            window->renderer().Draw(list);
+            window->renderer().DrawKeeping(list);
         }
         window->renderer().Present();
     }
