@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/DrawList.h"
+#include "engine/sdl/FramePacer.h"
 #include "engine/sdl/Window.h"
 #include "game/persistence/DesktopSettings.h"
 
@@ -50,6 +51,11 @@ int RunWindowed(const Options& options) {
     ScreenshotKey screenshots(PicturesFolder(ProcessEnvironment()));
     // Built into again every frame: its storage is kept from frame to frame.
     engine::DrawList list;
+    // No faster than the display shows: by vsync where it holds, else by waiting out each frame.
+    engine::sdl::FramePacer pacer(window->refreshRate(), window->vsync());
+    engine::Log("window: " + window->renderDriver() + " renderer, " +
+                (pacer.limiting() ? "frames paced" : "vsync") + " at " + std::to_string(pacer.rate()) +
+                " a second");
     while (!game.context().quitRequested) {
         const engine::sdl::WindowEvents ev = window->Pump(game.context().input);
         if (ev.quit) break;
@@ -96,6 +102,7 @@ int RunWindowed(const Options& options) {
             window->renderer().DrawKeeping(list);
         }
         window->renderer().Present();
+        pacer.Pace();
     }
     if (options.state) std::printf("%s\n", game.StateJson().c_str());
     // Remembered for the next start.

@@ -151,6 +151,7 @@ struct SdlRenderer::Impl {
     std::uint64_t frame = 0;
     bool drawn = false, presented = false;
     bool snapToPixels = false;
+    bool finishOnPresent = false;
     float Snap(float c) const { return snapToPixels ? std::round(c) : c; }
     DrawList last;  // kept for screenshots when the target loses the frame on Present
     std::set<std::string> logged;
@@ -573,7 +574,12 @@ void SdlRenderer::DrawKeeping(DrawList& list) {
 
 void SdlRenderer::Present() {
     SDL_RenderPresent(impl_->renderer);
+    if (impl_->finishOnPresent) Finish();
     impl_->presented = true;
+}
+
+void SdlRenderer::SetFinishOnPresent(bool on) {
+    impl_->finishOnPresent = on;
 }
 
 void SdlRenderer::SetSnapMeshesToPixels(bool on) {

@@ -36,6 +36,10 @@ public:
 
     // Waits until everything queued so far has reached the target (for timing the GPU).
     void Finish();
+    // On a display that never shows what is presented (SDL's offscreen one), presenting does not
+    // complete a frame, and the GPU driver keeps every frame queued since: memory grows by
+    // megabytes a second. With this on, Present waits for the frame to be done instead.
+    void SetFinishOnPresent(bool on);
 
     // Puts mesh corners on whole pixels. SDL's software renderer draws a rectangle-shaped pair of
     // triangles as a rectangle copy that drops fractional edges, which leaves hairline gaps between
