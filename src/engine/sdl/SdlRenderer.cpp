@@ -55,6 +55,21 @@ std::string FindFont(const char* file) {
     return {};
 }
 
+// The pixel format SDL_CreateTextureFromSurface gives a texture made from `surface` on a renderer
+// with these formats: the surface's own where the renderer takes it, else the first with alpha if
+// the surface has alpha (the first without if not), else the renderer's first.
+Uint32 TextureFormatFor(const SDL_Surface& surface, const SDL_RendererInfo& info) {
+    const Uint32 own = surface.format->format;
+    const bool alpha = surface.format->Amask != 0 || SDL_HasColorKey(const_cast<SDL_Surface*>(&surface));
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+        if (info.texture_formats[i] == own && !(surface.format->Amask == 0 && alpha)) return own;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+        const Uint32 f = info.texture_formats[i];
+        if (!SDL_ISPIXELFORMAT_FOURCC(f) && SDL_ISPIXELFORMAT_ALPHA(f) == alpha) return f;
+    }
+    return info.num_texture_formats > 0 ? info.texture_formats[0] : own;
+}
+
 // How far texture coordinates may stray past the texture's edge and still count as on it.
 constexpr float kEdgeSlack = 1e-4f;
 // More repeats of a texture across one triangle than this are drawn stretched (a runaway scale).
@@ -201,20 +216,34 @@ struct SdlRenderer::Impl {
             std::string error;
         };
         std::vector<Read> read(newTextures.size());
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
+        // Each file is decoded, and its pixels put in the layout the texture will have, off this
+        // thread; only making the textures is left for it.
+        auto readOne = [&](std::size_t i) {
+            Read& r = read[i];
+            r.surface = IMG_Load(newTextures[i]->path.c_str());
+            if (!r.surface) {
+                r.error = SDL_GetError();
+                return;
+            }
+            const Uint32 format = TextureFormatFor(*r.surface, info);
+            if (format != r.surface->format->format)
+                if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(r.surface, format, 0)) {
+                    SDL_FreeSurface(r.surface);
+                    r.surface = converted;
+                }
+        };
         const std::size_t workers =
             std::min<std::size_t>(newTextures.size(), std::max(1u, std::thread::hardware_concurrency()));
         std::vector<std::thread> threads;
         for (std::size_t w = 1; w < workers; ++w)
             threads.emplace_back([&, w] {
-                for (std::size_t i = w; i < newTextures.size(); i += workers) {
-                    read[i].surface = IMG_Load(newTextures[i]->path.c_str());
-                    if (!read[i].surface) read[i].error = SDL_GetError();
-                }
+                for (std::size_t i = w; i < newTextures.size(); i += workers)
+                    readOne(i);
             });
-        for (std::size_t i = 0; i < newTextures.size(); i += workers) {
-            read[i].surface = IMG_Load(newTextures[i]->path.c_str());
-            if (!read[i].surface) read[i].error = SDL_GetError();
-        }
+        for (std::size_t i = 0; i < newTextures.size(); i += workers)
+            readOne(i);
         for (std::thread& t : threads)
             t.join();
         // Textures are made here, on the renderer's own thread, in the order the frame needs them.
