@@ -1,29 +1,31 @@
 #include "game/level/LevelGrid.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    const char* ws = " \t\r\n\v\f";
-    const auto b = s.find_first_not_of(ws);
-    if (b == std::string_view::npos) return {};
-    const auto e = s.find_last_not_of(ws);
-    return s.substr(b, e - b + 1);
+constexpr bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
 }
 
-std::vector<std::string_view> Split(std::string_view s, char sep) {
-    std::vector<std::string_view> out;
-    std::size_t start = 0;
-    while (true) {
-        const auto p = s.find(sep, start);
-        if (p == std::string_view::npos) {
-            out.push_back(s.substr(start));
-            return out;
-        }
-        out.push_back(s.substr(start, p - start));
-        start = p + 1;
-    }
+std::string_view Trim(std::string_view s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && IsBlank(s[b]))
+        ++b;
+    while (e > b && IsBlank(s[e - 1]))
+        --e;
+    return s.substr(b, e - b);
+}
+
+// The part of `s` from `start` up to the next `sep` (or the end); `start` moves past it, to npos
+// after the last part.
+std::string_view NextPart(std::string_view s, std::size_t& start, char sep) {
+    const std::size_t p = s.find(sep, start);
+    const std::string_view part =
+        s.substr(start, p == std::string_view::npos ? std::string_view::npos : p - start);
+    start = p == std::string_view::npos ? std::string_view::npos : p + 1;
+    return part;
 }
 
 std::string Where(std::size_t line, std::size_t cell) {
@@ -34,9 +36,10 @@ std::string Where(std::size_t line, std::size_t cell) {
 
 LevelParseResult ParseLevelText(std::string_view text) {
     LevelParseResult result;
+    // The grid's lines: up to the first that is blank once trimmed.
     std::vector<std::string_view> lines;
-    for (std::string_view raw : Split(text, '\n')) {
-        std::string_view line = Trim(raw);
+    for (std::size_t start = 0; start != std::string_view::npos;) {
+        const std::string_view line = Trim(NextPart(text, start, '\n'));
         if (line.empty()) break;
         lines.push_back(line);
     }
@@ -44,18 +47,21 @@ LevelParseResult ParseLevelText(std::string_view text) {
         result.error = "the level has no grid lines";
         return result;
     }
-    const auto firstCells = Split(lines[0], ',');
-    LevelGrid grid(static_cast<int>(lines.size()), static_cast<int>(firstCells.size()));
+    auto cellsIn = [](std::string_view line) {
+        return static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 1;
+    };
+    const std::size_t width = cellsIn(lines[0]);
+    LevelGrid grid(static_cast<int>(lines.size()), static_cast<int>(width));
     for (std::size_t j = 0; j < lines.size(); ++j) {
-        const auto cells = Split(lines[j], ',');
-        if (cells.size() > firstCells.size()) {
-            result.error = "line " + std::to_string(j + 1) + " has " + std::to_string(cells.size()) +
-                           " cells, more than the " + std::to_string(firstCells.size()) +
-                           " of the first line";
+        const std::size_t count = cellsIn(lines[j]);
+        if (count > width) {
+            result.error = "line " + std::to_string(j + 1) + " has " + std::to_string(count) +
+                           " cells, more than the " + std::to_string(width) + " of the first line";
             return result;
         }
-        for (std::size_t k = 0; k < cells.size(); ++k) {
-            const std::string_view cell = Trim(cells[k]);
+        std::size_t start = 0;
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::string_view cell = Trim(NextPart(lines[j], start, ','));
             long long value = 0;
             const char* first = cell.data();
             const char* last = cell.data() + cell.size();
