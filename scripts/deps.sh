@@ -8,6 +8,9 @@ RIDGELINE_PACKAGES=(
   libsdl2-dev libx11-dev libsdl2-image-dev libsdl2-ttf-dev libopenal-dev libcairo2-dev libglm-dev
   libsqlite3-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
 )
+# What the checks need besides: clang's libFuzzer for scripts/fuzz.sh, strace for the crash-safety
+# test (scripts/test.sh installs these too).
+RIDGELINE_CHECK_PACKAGES=(clang-14 libclang-rt-14-dev strace)
 
 ridgeline_missing_packages() {
   local missing=()

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -14,9 +12,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/SqlitePreferencesStore.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/StandInAdverts.h"
 #include "game/level/LevelGrid.h"
+#include "game/level/LevelSetup.h"
 #include "game/persistence/DesktopSettings.h"
 #include "game/persistence/GlobalSettings.h"
 #include "game/play/SkaterControl.h"
@@ -36,6 +37,20 @@ Game::~Game() {
     context_->scenes.Clear();
 }
 
+bool ReadLevelFile(const std::string& path, std::string& text, std::string& error) {
+    std::string why;
+    if (!engine::ReadRegularFile(path, kLargestLevelFile, text, why)) {
+        error = path + ": " + why;
+        return false;
+    }
+    const LevelParseResult parsed = ParseLevelText(text);
+    if (!parsed.ok) {
+        error = path + ": not a valid level: " + parsed.error;
+        return false;
+    }
+    return true;
+}
+
 fs::path Game::DefaultDataFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "ridgeline";
     if (const char* home = std::getenv("HOME"); home && *home)
@@ -51,24 +66,20 @@ bool Game::Boot(std::string& error) {
 
     // A level file from disk must be a valid level before anything starts.
     std::string customLevel;
-    if (!options_.levelFile.empty()) {
-        std::ifstream in(options_.levelFile, std::ios::binary);
-        if (!in) {
-            error = options_.levelFile + ": cannot be read";
-            return false;
-        }
-        customLevel.assign(std::istreambuf_iterator<char>(in), {});
-        const LevelParseResult parsed = ParseLevelText(customLevel);
-        if (!parsed.ok) {
-            error = options_.levelFile + ": not a valid level: " + parsed.error;
-            return false;
-        }
-        for (const auto& w : parsed.warnings)
-            engine::Log(options_.levelFile + ": " + w);
-    }
+    if (!options_.levelFile.empty() && !ReadLevelFile(options_.levelFile, customLevel, error)) return false;
 
     // Resources: the folder given first, then the installed data folder or this build's own.
     ctx.resources.SetRoots(ResourceRoots(options_.assetsDir, ProgramFolder()));
+
+    // So must a level named on the command line.
+    if (!options_.startAtSplash && customLevel.empty()) {
+        const LevelParseResult level =
+            LevelSetup::ReadLevel(ctx.resources, options_.location, options_.level);
+        if (!level.ok) {
+            error = "the level could not be loaded: " + level.error;
+            return false;
+        }
+    }
 
     ctx.dataFolder = options_.dataDir.empty() ? DefaultDataFolder() : fs::path(options_.dataDir);
     ctx.SetPreferences(engine::OpenSqlitePreferences(ctx.dataFolder / "preferences.db"));
@@ -83,6 +94,7 @@ bool Game::Boot(std::string& error) {
     AdsManager::ResetStaticState();
     AdsManager::configuration = desktop.advertConfiguration();
     if (options_.noAds) AdsManager::configuration.enabled = false;
+    ctx.SetAdverts(MakeAdvertService(ctx, AdsManager::configuration.enabled));
 
     // Key bindings: the settings file's (written with the defaults the first time, so the player
     // can find and change them there), then this run's --bind options over them.
@@ -91,37 +103,42 @@ bool Game::Boot(std::string& error) {
         const std::string key = KeyBindings::SettingKey(action);
         if (std::optional<std::string> value = desktop.Get(key)) {
             std::string why;
-            if (!bindings.ApplySetting(key, *value, why))
-                engine::Log(desktop.file().string() + ": " + key + ": " + why +
-                            "; the default keys are used");
+            std::vector<std::string> skipped;
+            const bool applied = bindings.ApplySetting(key, *value, why, &skipped);
+            engine::LogSummary summary("key names were skipped in " + desktop.file().string());
+            for (const std::string& line : skipped)
+                summary.Add(desktop.file().string() + ": " + key + ": " + line);
+            summary.Finish();
+            if (!applied) engine::Log(desktop.file().string() + ": " + why + "; the default keys are used");
         } else {
             desktop.Set(key, KeyBindings::FormatKeys(bindings.KeysOf(action)));
         }
     }
     desktopInput_.SetBindings(options_.bindings.ApplyTo(bindings));
 
+    // What a launch reads back from the store, as the main menu does at its start (the main menu
+    // does it again when it starts; a launch straight into play has no menu before it): the run and
+    // settings, the achievements and best scores (a finish writes whole rows of them, so they must be
+    // in memory first), and on the very first launch the first-run values.
     GlobalSettings::ResetToDefaults();
     GlobalSettings::LoadLevelSelectUserData();
-    // The first launch turns the empty store's zeros into the first-run values (the main menu's
-    // start-up step, done here at boot while the main menu is a stand-in screen, so every launch
-    // counts itself whichever scene it starts in).
-    if (GlobalSettings::firstLoadApp) {
-        if (GlobalSettings::timesPlayed == 0) GlobalSettings::InitLevelSelectUserValues();
-        GlobalSettings::firstLoadApp = false;
-        GlobalSettings::timesPlayed += 1;
-    }
-    // Without a level or ride on the command line the game starts at its splash screen.
+    GlobalSettings::LoadAchievements();
+    GlobalSettings::RunFirstLaunchStep();
+    GlobalSettings::LoadLevelScores();
+    // Without a level or ride on the command line the game starts at its splash screen, and the
+    // menus choose the location and level.
     if (options_.startAtSplash) {
-        GlobalSettings::SaveLevelSelectUserData();
         ctx.scenes.LoadNow(GlobalSettings::SCENE_START);
     } else {
-        // Otherwise it goes straight into the play scene of the chosen level and ride.
+        // Otherwise it goes straight into play of the chosen level and ride: a level chosen here is a
+        // fresh run, as one chosen in the level select is, so a checkpoint left from another level
+        // (or an earlier run of this one) is not resumed.
         GlobalSettings::levelSelectCurrentLocationNumber = options_.location;
         GlobalSettings::levelSelectCurrentLevelNumber = options_.level;
         GlobalSettings::currentVehicleType = options_.ride;
         GlobalSettings::useCustomLevel = !customLevel.empty();
         GlobalSettings::currentCustomLevel = customLevel;
-        GlobalSettings::SaveLevelSelectUserData();
+        GlobalSettings::ResetLevelSelectGame();
         ctx.scenes.LoadNow(GlobalSettings::SCENE_INGAME);
     }
     // The advert manager starts with the application, so the first cooldown runs from here.
@@ -220,7 +237,7 @@ std::string Game::StateJson() const {
     o << ",\"score\":" << Number(GlobalSettings::levelSelectCurrentScore)
       << ",\"lives\":" << GlobalSettings::levelSelectNumberOfLives
       << ",\"tokens\":" << GlobalSettings::levelSelectTokensCollectedLevel
-      << ",\"menu\":" << (sc ? std::to_string(sc->currentMenuMode) : std::string("null"))
+      << ",\"menu\":" << (sc ? std::to_string(sc->menu.currentMenuMode) : std::string("null"))
       << ",\"location\":" << GlobalSettings::levelSelectCurrentLocationNumber
       << ",\"level\":" << GlobalSettings::levelSelectCurrentLevelNumber
       << ",\"ride\":" << static_cast<int>(GlobalSettings::currentVehicleType);

@@ -2,6 +2,7 @@
 // step. The window and headless run loops both drive the game through this class.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,6 +14,14 @@
 class SkaterControl;
 
 namespace app {
+
+// Level and timeline files bigger than this are refused (a level's largest grid is well under it).
+constexpr std::uintmax_t kLargestLevelFile = 64u << 20;
+constexpr std::uintmax_t kLargestInputFile = 64u << 20;
+
+// Reads a level file the player named and checks that it is a valid level; false with `error`
+// ("PATH: is a folder, not a file", "PATH: not a valid level: line 3, cell 7: ...") otherwise.
+bool ReadLevelFile(const std::string& path, std::string& text, std::string& error);
 
 class Game {
 public:

@@ -1,8 +1,6 @@
 // Headless runs: a fixed frame step, a frozen real-time clock, scripted input and, on request, a
 // software-rendered screenshot of the last frame and a recording of the run's sound.
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -14,20 +12,18 @@
 #include "engine/headless/OffscreenRenderer.h"
 #include "engine/headless/Timeline.h"
 #include "engine/render/DrawList.h"
-#include "game/play/SkaterControl.h"
+#include "engine/storage/Files.h"
 
 namespace app {
 
 int RunHeadless(const Options& options) {
     std::optional<engine::headless::Timeline> timeline;
     if (!options.inputFile.empty()) {
-        std::ifstream in(options.inputFile, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "ridgeline: %s: cannot be read\n", options.inputFile.c_str());
+        std::string text, error;
+        if (!engine::ReadRegularFile(options.inputFile, kLargestInputFile, text, error)) {
+            std::fprintf(stderr, "ridgeline: %s: %s\n", options.inputFile.c_str(), error.c_str());
             return 2;
         }
-        const std::string text(std::istreambuf_iterator<char>(in), {});
-        std::string error;
         timeline = engine::headless::Timeline::Parse(text, error);
         if (!timeline) {
             std::fprintf(stderr, "ridgeline: %s: %s\n", options.inputFile.c_str(), error.c_str());
@@ -81,12 +77,6 @@ int RunHeadless(const Options& options) {
         game.Frame(options.dt, 0.0);
         recordFrame();
         if (options.trace) std::printf("%s\n", game.StateJson().c_str());
-        if (const SkaterControl* sc = game.play(); sc && sc->levelLoadFailed) {
-            std::fflush(stdout);
-            std::fprintf(stderr, "ridgeline: the level could not be loaded: %s\n",
-                         sc->levelLoadError.c_str());
-            return 2;
-        }
         if (game.context().quitRequested) break;
     }
 

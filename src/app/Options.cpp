@@ -71,7 +71,7 @@ const char* UsageText() {
            "  --assets DIR           look for game resources in DIR first\n"
            "  --bind ACTION=KEY      play ACTION with KEY (repeatable; KEY may be a list: x,pad x);\n"
            "                         the first --bind of an action replaces its keys, more add keys.\n"
-           "                         ACTION: push, jump, up, down, left, right, pause, back.\n"
+           "                         ACTION: push, jump, up, down, left, right, pause, back, select.\n"
            "                         KEY: the key's name in lower case (space, left shift, a, comma,\n"
            "                         pad a, pad start, ...). Defaults: push = left shift, x, pad x;\n"
            "                         jump = space, pad a; up/down/left/right = the arrows, w/s/a/d and\n"
@@ -84,7 +84,7 @@ const char* UsageText() {
            "  --headless             run without a window\n"
            "  --screen WxH           screen size; default 1280x720\n"
            "  --frames N             frames to run; default 600\n"
-           "  --dt S                 seconds per frame; default 1/60\n"
+           "  --dt S                 seconds per frame, 0.0001 to 1; default 1/60\n"
            "  --input FILE           input timeline, one event a line:\n"
            "                           <seconds> down|move|up <finger> <x> <y>\n"
            "                           <seconds> key <name> down|up\n"
@@ -170,8 +170,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             } else if (a == "--dt") {
                 char* end = nullptr;
                 const double d = std::strtod(v.c_str(), &end);
-                if (v.empty() || *end != '\0' || !std::isfinite(d) || d <= 0 || d > 1)
-                    return fail("--dt: '" + v + "' is not a frame time in seconds (0 < S <= 1)");
+                if (v.empty() || *end != '\0' || !std::isfinite(d) || d < kSmallestFrameTime ||
+                    d > kLargestFrameTime)
+                    return fail("--dt: '" + v + "' is not a frame time in seconds (0.0001 to 1)");
                 o.dt = d;
                 headlessOnly = true;
                 headlessOption = a;

@@ -10,6 +10,11 @@
 
 namespace app {
 
+// The frame times --dt takes: from 10000 frames a second (the clock still moves visibly in its
+// 32-bit readings over a long run) to one frame a second.
+constexpr double kSmallestFrameTime = 0.0001;
+constexpr double kLargestFrameTime = 1.0;
+
 struct Options {
     bool help = false;
     bool headless = false;

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <thread>
 #include <tuple>
 
@@ -12,12 +13,21 @@
 #include "engine/core/Scene.h"
 #include "engine/render/DrawList.h"
 #include "engine/sdl/FramePacer.h"
+#include "engine/sdl/SdlServices.h"
 #include "engine/sdl/Window.h"
 #include "game/persistence/DesktopSettings.h"
 
 namespace app {
 
 int RunWindowed(const Options& options) {
+    // A level file that is not a level is refused before any window opens.
+    if (!options.levelFile.empty()) {
+        std::string text, error;
+        if (!ReadLevelFile(options.levelFile, text, error)) {
+            std::fprintf(stderr, "ridgeline: %s\n", error.c_str());
+            return 2;
+        }
+    }
     // The window opens as it was left (the settings file), unless the command line says otherwise.
     const std::filesystem::path dataFolder =
         options.dataDir.empty() ? Game::DefaultDataFolder() : std::filesystem::path(options.dataDir);
@@ -32,11 +42,14 @@ int RunWindowed(const Options& options) {
     std::string error;
     auto window = engine::sdl::Window::Open(wo, error);
     if (!window) {
-        std::fprintf(stderr, "ridgeline: %s; use --headless to run without a window\n", error.c_str());
+        // The window says why (and, when there is no display, that --headless runs without one).
+        std::fprintf(stderr, "ridgeline: %s\n", error.c_str());
         return 1;
     }
 
     Game game(options);
+    // Addresses open in the desktop's browser and alerts are message boxes over the window.
+    game.context().SetServices(std::make_unique<engine::sdl::SdlServices>(window->sdlWindow()));
     game.SetScreenSize(window->drawableWidth(), window->drawableHeight());
     if (!game.Boot(error)) {
         std::fprintf(stderr, "ridgeline: %s\n", error.c_str());

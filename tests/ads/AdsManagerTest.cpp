@@ -193,7 +193,7 @@ TEST_F(AdsManagerTest, WithAdvertsOffNothingIsEverAvailable) {
     RunFor(10, 0.1);
     EXPECT_FALSE(ads.isPlayingAd);
     EXPECT_FALSE(PanelUp());
-    EXPECT_FALSE(Find(engine::AdvertService::kBannerName));
+    EXPECT_FALSE(Find(engine::LocalAdvertService::kBannerName));
     // The service was never asked for anything.
     EXPECT_FALSE(service().initialized());
     EXPECT_FALSE(ads.interstitial || ads.rewardedAd || ads.bannerView);
@@ -300,7 +300,7 @@ TEST_F(AdsManagerTest, AnInterstitialShownAtTheTapStaysUpWhileTheNextSceneLoads)
     Frame();
     EXPECT_EQ(ctx.scenes.activeSceneNumber(), 1);
     ASSERT_TRUE(PanelUp());
-    EXPECT_EQ(Find(engine::AdvertService::kPanelName)->parent(), Find("Main Camera"));
+    EXPECT_EQ(Find(engine::LocalAdvertService::kPanelName)->parent(), Find("Main Camera"));
     EXPECT_TRUE(ads.isPlayingAd);
     TapClose();
     EXPECT_EQ(Count("interstitial closed"), 1);

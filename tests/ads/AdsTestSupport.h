@@ -14,8 +14,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
-#include "engine/services/AdvertService.h"
+#include "engine/services/LocalAdvertService.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/StandInAdverts.h"
 
 // Counts the presses and Escapes the game's own components see, and the game time they live through.
 struct InputProbe : engine::Component {
@@ -34,6 +35,10 @@ protected:
     static constexpr double kDt = 1.0 / 60.0;
 
     AdsWorld() {
+        // The stand-in with the game's own pictures and lines, as a run of the game has it.
+        auto stand_in = std::make_unique<engine::LocalAdvertService>(ctx, StandInAdvertArt());
+        service_ = stand_in.get();
+        ctx.SetAdverts(std::move(stand_in));
         AdsManager::ResetStaticState();
         previousSink_ = engine::SetLogSink([this](std::string_view line) { log.emplace_back(line); });
         for (int number : {0, 1})
@@ -52,7 +57,7 @@ protected:
     }
 
     engine::Scene& scene() { return *ctx.scenes.activeScene(); }
-    engine::AdvertService& service() { return ctx.adverts(); }
+    engine::LocalAdvertService& service() { return *service_; }
     InputProbe& probe() { return *scene().FindObject("Probe")->GetComponent<InputProbe>(); }
     engine::Camera& camera() { return *scene().FindObject("Main Camera")->camera(); }
 
@@ -60,7 +65,7 @@ protected:
     void Frame(double dt = kDt) {
         ctx.input.BeginFrame();
         ctx.time.Advance(dt, 0);
-        service().Tick(ctx.scenes.activeScene());
+        ctx.adverts().Tick(ctx.scenes.activeScene());
         scene().Update();
         ctx.scenes.EndFrame();
         elapsed += dt;
@@ -80,10 +85,10 @@ protected:
         Frame();
     }
     engine::SceneObject* Find(const char* name) { return scene().FindObject(name); }
-    bool PanelUp() { return Find(engine::AdvertService::kPanelName) != nullptr; }
+    bool PanelUp() { return Find(engine::LocalAdvertService::kPanelName) != nullptr; }
     // Taps the advert's CLOSE button where it is drawn.
     void TapClose() {
-        engine::SceneObject* button = Find(engine::AdvertService::kCloseButtonName);
+        engine::SceneObject* button = Find(engine::LocalAdvertService::kCloseButtonName);
         ASSERT_NE(button, nullptr);
         const engine::Vector3 p = camera().WorldToScreenPoint(button->position());
         Tap(p.x, p.y);
@@ -105,5 +110,6 @@ protected:
     double elapsed = 0;
 
 private:
+    engine::LocalAdvertService* service_ = nullptr;
     engine::LogSink previousSink_;
 };

@@ -1,10 +1,12 @@
 // The local advert service: callbacks come only from its frame tick, the panels sit in front of the
-// camera and take the input, the close button is hit with a ray, a rewarded video counts down.
+// camera and take the input, the close button is hit with a ray, a rewarded video counts down. And
+// its no-adverts twin, which answers every load that there are none.
 #include <gtest/gtest.h>
 
 #include "ads/AdsTestSupport.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/TextLabel.h"
+#include "engine/services/NoAdvertService.h"
 
 namespace {
 
@@ -91,7 +93,7 @@ TEST_F(AdvertServiceTest, LoadsAnswerAfterTheDelayOnTheFrameClock) {
 }
 
 TEST_F(AdvertServiceTest, BeforeTheServiceStartsLoadsFail) {
-    engine::AdvertService fresh(ctx);
+    engine::LocalAdvertService fresh(ctx);
     AdvertPtr a = fresh.CreateInterstitial("unit");
     std::string why;
     a->callbacks.onFailedToLoad = [&](const std::string& m) { why = m; };
@@ -104,7 +106,7 @@ TEST_F(AdvertServiceTest, TheInterstitialPanelCoversTheViewAndTakesTheInput) {
     AdvertPtr a = Loaded(engine::AdvertFormat::Interstitial);
     a->Show();
     Frame();
-    engine::SceneObject* panel = Find(engine::AdvertService::kPanelName);
+    engine::SceneObject* panel = Find(engine::LocalAdvertService::kPanelName);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->parent(), Find("Main Camera"));
     EXPECT_DOUBLE_EQ(panel->localPosition().z, 1);
@@ -168,7 +170,7 @@ TEST_F(AdvertServiceTest, TheRewardedVideoCountsDownAndRewardsOnlyAtTheEnd) {
     AdvertPtr a = Loaded(engine::AdvertFormat::RewardedVideo);
     a->Show();
     Frame();
-    auto countdown = [&] { return Find(engine::AdvertService::kCountdownName)->textLabel()->text; };
+    auto countdown = [&] { return Find(engine::LocalAdvertService::kCountdownName)->textLabel()->text; };
     EXPECT_EQ(countdown(), "REWARD IN 5");
     RunFor(1.5);
     EXPECT_EQ(countdown(), "REWARD IN 4");
@@ -229,7 +231,7 @@ TEST_F(AdvertServiceTest, ThePanelFollowsTheGameIntoTheNextScene) {
     EXPECT_EQ(ctx.scenes.activeSceneNumber(), 1);
     ASSERT_TRUE(PanelUp());
     // The video goes on where it was rather than starting again.
-    EXPECT_EQ(Find(engine::AdvertService::kCountdownName)->textLabel()->text, "REWARD IN 3");
+    EXPECT_EQ(Find(engine::LocalAdvertService::kCountdownName)->textLabel()->text, "REWARD IN 3");
     TapClose();
     EXPECT_EQ(heard, (std::vector<std::string>{"opening", "closed"}));
 }
@@ -250,9 +252,9 @@ TEST_F(AdvertServiceTest, ABannerSitsAtTheBottomOnceLoadedUntilHidden) {
     AdvertPtr banner = Make(engine::AdvertFormat::Banner);
     banner->Load({});
     Frame();
-    EXPECT_FALSE(Find(engine::AdvertService::kBannerName));
+    EXPECT_FALSE(Find(engine::LocalAdvertService::kBannerName));
     RunFor(1.1);
-    engine::SceneObject* strip = Find(engine::AdvertService::kBannerName);
+    engine::SceneObject* strip = Find(engine::LocalAdvertService::kBannerName);
     ASSERT_NE(strip, nullptr);
     EXPECT_NEAR(strip->localPosition().y, -22.5 + 40 * 50.0 / 320.0 / 2, 1e-9);  // on the bottom edge
     // A banner does not take the input.
@@ -260,13 +262,48 @@ TEST_F(AdvertServiceTest, ABannerSitsAtTheBottomOnceLoadedUntilHidden) {
     EXPECT_EQ(probe().presses, 1);
     banner->Hide();
     Frame();
-    EXPECT_FALSE(Find(engine::AdvertService::kBannerName));
+    EXPECT_FALSE(Find(engine::LocalAdvertService::kBannerName));
     banner->Show();
     Frame();
-    EXPECT_TRUE(Find(engine::AdvertService::kBannerName));
+    EXPECT_TRUE(Find(engine::LocalAdvertService::kBannerName));
     banner->Destroy();
     Frame();
-    EXPECT_FALSE(Find(engine::AdvertService::kBannerName));
+    EXPECT_FALSE(Find(engine::LocalAdvertService::kBannerName));
+}
+
+TEST_F(AdvertServiceTest, WithAdvertsOffEveryLoadAnswersOnTheNextFrameThatThereAreNoneAndNothingShows) {
+    ctx.SetAdverts(std::make_unique<engine::NoAdvertService>(ctx));
+    engine::AdvertService& off = ctx.adverts();
+    off.Initialize("test-app");
+    for (engine::AdvertFormat format : {engine::AdvertFormat::Interstitial,
+                                        engine::AdvertFormat::RewardedVideo, engine::AdvertFormat::Banner}) {
+        SCOPED_TRACE(engine::AdvertFormatName(format));
+        AdvertPtr a = format == engine::AdvertFormat::Interstitial    ? off.CreateInterstitial("unit")
+                      : format == engine::AdvertFormat::RewardedVideo ? off.CreateRewardedVideo("unit")
+                                                                      : off.CreateBanner("unit");
+        std::vector<std::string> answers;
+        a->callbacks.onLoaded = [&] { answers.push_back("loaded"); };
+        a->callbacks.onFailedToLoad = [&](const std::string& m) {
+            answers.push_back("failed to load: " + m);
+        };
+        a->callbacks.onFailedToShow = [&](const std::string& m) {
+            answers.push_back("failed to show: " + m);
+        };
+        a->Load({});
+        EXPECT_TRUE(answers.empty()) << "not from inside the call";
+        off.Tick(&scene());
+        EXPECT_EQ(answers, std::vector<std::string>{"failed to load: Adverts are off"});
+        a->Show();
+        off.Tick(&scene());
+        RunFor(2);
+        EXPECT_FALSE(off.advertOnScreen());
+        EXPECT_FALSE(PanelUp());
+        EXPECT_FALSE(Find(engine::LocalAdvertService::kBannerName));
+        EXPECT_EQ(ctx.time.timeScale(), 1) << "the game is never held";
+        if (format != engine::AdvertFormat::Banner) {
+            EXPECT_EQ(answers.back(), "failed to show: The advert is not loaded");
+        }
+    }
 }
 
 }  // namespace

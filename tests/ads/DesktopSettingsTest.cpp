@@ -113,6 +113,40 @@ TEST_F(DesktopSettingsTest, ARoundTripKeepsCommentsUnknownKeysAndBadLines) {
     EXPECT_EQ(again.Get("keys.jump"), "space");
 }
 
+TEST_F(DesktopSettingsTest, AKeyGivenAgainCountsOnceWithItsLastValue) {
+    fs::create_directories(file.parent_path());
+    std::string text = "# keys given again and again\n";
+    for (int i = 0; i < 3000; ++i)
+        text += "adverts = " + std::string(i % 2 ? "on" : "off") + "\nkey." + std::to_string(i % 7) + " = " +
+                std::to_string(i) + "\n";
+    std::ofstream(file, std::ios::binary) << text;
+    DesktopSettings s(file);
+    EXPECT_EQ(s.Load(), 6000 - 8) << "one report for each line but the first of each key";
+    EXPECT_TRUE(s.adverts()) << "the last adverts line says on";
+    EXPECT_EQ(s.Get("key.0"), "2996");
+    EXPECT_EQ(s.Get("key.6"), "2995");
+    // Only the last line of each key stays in the file, in the order of those last lines.
+    ASSERT_TRUE(s.Save());
+    EXPECT_EQ(Read(file),
+              "# keys given again and again\nkey.4 = 2993\nkey.5 = 2994\nkey.6 = 2995\nkey.0 = 2996\n"
+              "key.1 = 2997\nkey.2 = 2998\nadverts = on\nkey.3 = 2999\n");
+}
+
+TEST_F(DesktopSettingsTest, ManyBadLinesAreLoggedInShort) {
+    fs::create_directories(file.parent_path());
+    std::string text;
+    for (int i = 0; i < 1000; ++i)
+        text += "rubbish\n";
+    std::ofstream(file, std::ios::binary) << text;
+    DesktopSettings s(file);
+    EXPECT_EQ(s.Load(), 1000);
+    EXPECT_EQ(s.problems().size(), 1000u);
+    ASSERT_EQ(log.size(), 6u);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(log[static_cast<std::size_t>(i)], s.problems()[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(log[5], "... and 995 more problems in " + file.string());
+}
+
 TEST_F(DesktopSettingsTest, ValuesAKnownKeyCannotTakeKeepItsDefault) {
     struct Case {
         const char* line;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "app/Options.h"
+#include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -29,6 +31,8 @@ TEST(CommandLine, GoodOptions) {
     EXPECT_EQ(r.options.windowWidth, 800);
     EXPECT_TRUE(r.options.fullscreen);
 
+    for (const char* dt : {"0.0001", "1"})
+        EXPECT_TRUE(Parse({"--headless", "--dt", dt}).ok) << dt;
     r = Parse({"--headless", "--screen", "1024x768", "--frames", "5", "--dt", "0.02", "--state", "--trace"});
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.options.screenWidth, 1024);
@@ -76,6 +80,10 @@ TEST(CommandLine, BadOptionsAreRefusedWithAReason) {
         {{"--headless", "--frames", "-1"}, "--frames"},
         {{"--headless", "--dt", "0"}, "--dt"},
         {{"--headless", "--dt", "abc"}, "--dt"},
+        // A frame time the clock could not move by, or more than a second.
+        {{"--headless", "--dt", "1e-300"}, "0.0001 to 1"},
+        {{"--headless", "--dt", "0.00009"}, "0.0001 to 1"},
+        {{"--headless", "--dt", "1.5"}, "0.0001 to 1"},
         {{"--frames", "10"}, "needs --headless"},
         {{"--headless", "--fullscreen"}, "cannot be used with --headless"},
     };
@@ -86,42 +94,24 @@ TEST(CommandLine, BadOptionsAreRefusedWithAReason) {
     }
 }
 
-struct RunResult {
-    int status;
-    std::string out;
-};
-
-RunResult RunGame(const std::string& args) {
-    const std::string cmd = std::string(RIDGELINE_BINARY) + " " + args + " 2>&1";
-    RunResult r{-1, {}};
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    while (std::fgets(buf.data(), buf.size(), p))
-        r.out += buf.data();
-    const int status = pclose(p);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
 TEST(CommandLineBinary, ExitStatuses) {
     TempDir dir;
     const std::string data = " --data-dir " + (dir.path() / "data").string();
-    EXPECT_EQ(RunGame("--help").status, 0);
-    EXPECT_EQ(RunGame("--nonsense").status, 2);
+    EXPECT_EQ(RunGame("--help", /*withLog=*/true).status, 0);
+    EXPECT_EQ(RunGame("--nonsense", /*withLog=*/true).status, 2);
 
     const auto bad = dir.Write("bad.txt", "1,1,1\n1,oops,1\n");
-    RunResult r = RunGame("--headless --frames 1 --level-file " + bad.string() + data);
+    ProgramRun r = RunGame("--headless --frames 1 --level-file " + bad.string() + data, /*withLog=*/true);
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.out.find("line 2, cell 2"), std::string::npos) << r.out;
 
-    // A level the game does not have: the play scene says so and the run is refused.
-    r = RunGame("--headless --frames 30 --level 3-29" + data);
+    // A level the game does not have is refused before the game starts.
+    r = RunGame("--headless --frames 30 --level 3-29" + data, /*withLog=*/true);
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.out.find("Levels/Location3/Level29"), std::string::npos) << r.out;
 
     const auto timeline = dir.Write("input.txt", "0.1 down 0 100 100\nsoon up 0 100 100\n");
-    r = RunGame("--headless --frames 1 --input " + timeline.string() + data);
+    r = RunGame("--headless --frames 1 --input " + timeline.string() + data, /*withLog=*/true);
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.out.find("line 2"), std::string::npos) << r.out;
 }
@@ -129,12 +119,12 @@ TEST(CommandLineBinary, ExitStatuses) {
 TEST(CommandLineBinary, AdvertsFollowTheSettingsFileAndNoAds) {
     TempDir dir;
     const std::string data = " --data-dir " + (dir.path() / "data").string();
-    RunResult r = RunGame("--headless --frames 1" + data);
+    ProgramRun r = RunGame("--headless --frames 1" + data, /*withLog=*/true);
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("Adverts: started"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("adverts are turned off"), std::string::npos) << r.out;
 
-    r = RunGame("--headless --frames 1 --no-ads" + data);
+    r = RunGame("--headless --frames 1 --no-ads" + data, /*withLog=*/true);
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("adverts are turned off"), std::string::npos) << r.out;
     // --no-ads is for this run only: the settings file does not turn adverts off.
@@ -145,7 +135,7 @@ TEST(CommandLineBinary, AdvertsFollowTheSettingsFileAndNoAds) {
     }
 
     dir.Write("data/settings.ini", "adverts = off\nrubbish\n");
-    r = RunGame("--headless --frames 1" + data);
+    r = RunGame("--headless --frames 1" + data, /*withLog=*/true);
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("adverts are turned off"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("settings.ini:2: not a `key = value` line"), std::string::npos) << r.out;
@@ -154,7 +144,7 @@ TEST(CommandLineBinary, AdvertsFollowTheSettingsFileAndNoAds) {
 TEST(CommandLineBinary, KeyBindingsLiveInTheSettingsFile) {
     TempDir dir;
     const std::string data = " --data-dir " + (dir.path() / "data").string();
-    ASSERT_EQ(RunGame("--headless --frames 1 --no-ads" + data).status, 0);
+    ASSERT_EQ(RunGame("--headless --frames 1 --no-ads" + data, /*withLog=*/true).status, 0);
     std::string text;
     {
         std::ifstream in(dir.path() / "data" / "settings.ini");
@@ -168,28 +158,65 @@ TEST(CommandLineBinary, KeyBindingsLiveInTheSettingsFile) {
     dir.Write("data/settings.ini", "bind.pause = q\n");
     // (The first press closes the first-time push tip, the second pauses.)
     const auto keys = dir.Write("keys.txt", "3.0 key q down\n3.1 key q up\n3.5 key q down\n3.6 key q up\n");
-    RunResult r =
-        RunGame("--headless --level 1-1 --frames 240 --no-ads --state --input " + keys.string() + data);
+    ProgramRun r =
+        RunGame("--headless --level 1-1 --frames 240 --no-ads --state --input " + keys.string() + data,
+                /*withLog=*/true);
     EXPECT_NE(r.out.find("\"menu\":3"), std::string::npos) << r.out;
     const auto oldKey = dir.Write("old.txt", "3.0 key p down\n3.1 key p up\n3.5 key p down\n3.6 key p up\n");
-    r = RunGame("--headless --level 1-1 --frames 240 --no-ads --state --input " + oldKey.string() + data);
+    r = RunGame("--headless --level 1-1 --frames 240 --no-ads --state --input " + oldKey.string() + data,
+                /*withLog=*/true);
     EXPECT_NE(r.out.find("\"menu\":0"), std::string::npos) << r.out;
 }
 
 TEST(CommandLineBinary, NoDisplayIsOneClearLine) {
+    // Without a display SDL falls back to a driver that shows nothing; the window refuses it
+    // unless SDL_VIDEODRIVER asks for it. (The timeout stops a game that runs unseen.)
+    for (const char* driver : {"SDL_VIDEODRIVER=x11", "-u SDL_VIDEODRIVER"}) {
+        SCOPED_TRACE(driver);
+        TempDir dir;
+        const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(driver) + " timeout 60 " +
+                                std::string(RIDGELINE_BINARY) + " --data-dir " + dir.path().string() +
+                                " 2>&1";
+        FILE* p = popen(cmd.c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        std::string out;
+        std::array<char, 4096> buf{};
+        while (std::fgets(buf.data(), buf.size(), p))
+            out += buf.data();
+        const int status = pclose(p);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1) << out;
+        EXPECT_NE(out.find("no display to open a window on"), std::string::npos) << out;
+        EXPECT_NE(out.find("--headless"), std::string::npos) << out;
+    }
+}
+
+TEST(CommandLineBinary, AFileArgumentThatIsNotAReadableFileIsRefused) {
     TempDir dir;
-    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " +
-                            std::string(RIDGELINE_BINARY) + " --data-dir " + dir.path().string() + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string out;
-    std::array<char, 4096> buf{};
-    while (std::fgets(buf.data(), buf.size(), p))
-        out += buf.data();
-    const int status = pclose(p);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1) << out;
-    EXPECT_NE(out.find("--headless"), std::string::npos) << out;
+    const std::string data = " --data-dir " + (dir.path() / "data").string();
+    const std::string folder = dir.path().string();
+    const struct {
+        std::string args;
+        const char* says;
+    } cases[] = {
+        {"--level-file " + folder, "is a folder, not a file"},
+        {"--level-file " + folder + "/none.txt", "does not exist"},
+        {"--level-file /dev/null", "is not a regular file"},
+        {"--input " + folder, "is a folder, not a file"},
+        {"--input /dev/zero", "is not a regular file"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun r = RunGame("--headless --frames 1 " + c.args + data, /*withLog=*/true);
+        EXPECT_EQ(r.status, 2) << c.args << "\n" << r.out;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << "\n" << r.out;
+        EXPECT_EQ(r.out.find("terminate"), std::string::npos) << r.out;
+    }
+    // A key no keyboard has, in a timeline.
+    const auto timeline = dir.Write("keys.txt", "0.5 key space down\n0.6 key nosuchkey down\n");
+    const ProgramRun r =
+        RunGame("--headless --frames 1 --input " + timeline.string() + data, /*withLog=*/true);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.out.find("line 2: 'nosuchkey' is not the name of a key"), std::string::npos) << r.out;
 }
 
 }  // namespace

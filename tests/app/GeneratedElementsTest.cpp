@@ -14,7 +14,7 @@ namespace {
 TEST(GeneratedElements, AQuadSamplesItsAtlasRectangle) {
     PlayHarness h({LevelBuilder(8, 2).Row(1, 0, 7, 1).Text()});
     h.Frames(1);
-    const engine::Mesh& token = *h.play().GUI_tokenTransform->meshRenderer()->mesh;
+    const engine::Mesh& token = *h.play().sprites.GUI_tokenTransform->meshRenderer()->mesh;
     // (2, 2, 68, 68) of a 512 atlas: from (2/512, 1 - 2/512) at the top-left to (68/512, 1 - 68/512).
     EXPECT_FLOAT_EQ(token.uv[0].x, 2.0f / 512);
     EXPECT_FLOAT_EQ(token.uv[0].y, 1 - 2.0f / 512);
@@ -45,19 +45,19 @@ TEST(GeneratedElements, EveryElementIsPinnedToItsCorner) {
             engine::SceneObject* o;
             double x, y, z;
         } pins[] = {
-            {sc.GUI_pauseTransform, -s.halfW + 5, s.halfH - 4.1, -1},
-            {sc.GUI_skullTransform, -s.halfW + 9, s.halfH - 2, -1},
-            {sc.GUI_tokenTransform, s.halfW - 2, s.halfH - 5, -1},
-            {sc.GUI_buttonPushUpTransform, -s.halfW + 8, -s.halfH + 5, -1},
-            {sc.GUI_buttonPushDownTransform, -s.halfW + 8, -s.halfH + 5, -1},
-            {sc.GUI_buttonTrickUpTransform, s.halfW - 7.3, -s.halfH + 5, -1},
-            {sc.GUI_buttonTrickDownTransform, s.halfW - 7.3, -s.halfH + 5, -1},
-            {sc.GUI_joystickRingTransform, s.halfW - 8, -s.halfH + 7, -1},
-            {sc.GUI_joystickKnobTransform, s.halfW - 8.1, -s.halfH + 7.5, -1.1},
-            {sc.GUI_lives3DText, -s.halfW + 11, s.halfH - 0.75, -1},
-            {sc.GUI_tricks3DText, -s.halfW + 15, s.halfH - 0.75, -1},
-            {sc.GUI_score3DText, s.halfW - 4, s.halfH - 0.75, -1},
-            {sc.GUI_tokens3DText, s.halfW - 4, s.halfH - 3.8, -1},
+            {sc.sprites.GUI_pauseTransform, -s.halfW + 5, s.halfH - 4.1, -1},
+            {sc.sprites.GUI_skullTransform, -s.halfW + 9, s.halfH - 2, -1},
+            {sc.sprites.GUI_tokenTransform, s.halfW - 2, s.halfH - 5, -1},
+            {sc.sprites.GUI_buttonPushUpTransform, -s.halfW + 8, -s.halfH + 5, -1},
+            {sc.sprites.GUI_buttonPushDownTransform, -s.halfW + 8, -s.halfH + 5, -1},
+            {sc.sprites.GUI_buttonTrickUpTransform, s.halfW - 7.3, -s.halfH + 5, -1},
+            {sc.sprites.GUI_buttonTrickDownTransform, s.halfW - 7.3, -s.halfH + 5, -1},
+            {sc.sprites.GUI_joystickRingTransform, s.halfW - 8, -s.halfH + 7, -1},
+            {sc.sprites.GUI_joystickKnobTransform, s.halfW - 8.1, -s.halfH + 7.5, -1.1},
+            {sc.hud.GUI_lives3DText, -s.halfW + 11, s.halfH - 0.75, -1},
+            {sc.hud.GUI_tricks3DText, -s.halfW + 15, s.halfH - 0.75, -1},
+            {sc.hud.GUI_score3DText, s.halfW - 4, s.halfH - 0.75, -1},
+            {sc.hud.GUI_tokens3DText, s.halfW - 4, s.halfH - 3.8, -1},
         };
         for (const Pin& p : pins) {
             ASSERT_NE(p.o, nullptr);
@@ -68,14 +68,14 @@ TEST(GeneratedElements, EveryElementIsPinnedToItsCorner) {
                 EXPECT_NEAR(at.z, p.z, 1e-6) << p.o->name();
             }
         }
-        for (engine::SceneObject* star : sc.GUI_stars) {
+        for (engine::SceneObject* star : sc.sprites.GUI_stars) {
             EXPECT_NEAR(star->localPosition().x, s.halfW - 2, 1e-4);
             EXPECT_NEAR(star->localPosition().y, s.halfH - 1.9000001, 1e-4);
         }
         // The "bailed" banner is not pinned: it sits at the fixed reference point, hidden.
-        EXPECT_NEAR(sc.GUI_bailedTransform->localPosition().x, -16.75, 1e-4);
-        EXPECT_NEAR(sc.GUI_bailedTransform->localPosition().y, -10.25, 1e-4);
-        EXPECT_LT(sc.GUI_bailedTransform->position().z, -999999);
+        EXPECT_NEAR(sc.sprites.GUI_bailedTransform->localPosition().x, -16.75, 1e-4);
+        EXPECT_NEAR(sc.sprites.GUI_bailedTransform->localPosition().y, -10.25, 1e-4);
+        EXPECT_LT(sc.sprites.GUI_bailedTransform->position().z, -999999);
     }
 }
 

@@ -1,16 +1,19 @@
 // Whole plays of small levels through the real program headless, driven by input timelines: a
 // finish and the next level, a crash after a checkpoint, a game over and the continue bought by the
-// rewarded video.
+// rewarded video (or another go), the menus' roads both by touch and from the keyboard alone, P
+// pausing and resuming, and the best scores of one launch kept by the next.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Context.h"
 #include "engine/storage/SqlitePreferencesStore.h"
+#include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -21,12 +24,6 @@ struct Frame {
     int scene, state, move, menu, level, lives, tokens;
     double score;
 };
-
-double Field(const std::string& line, const std::string& key) {
-    const auto at = line.find("\"" + key + "\":");
-    if (at == std::string::npos || line.compare(at + key.size() + 3, 4, "null") == 0) return -1;
-    return std::stod(line.substr(at + key.size() + 3));
-}
 
 class PlayRun {
 public:
@@ -39,26 +36,28 @@ public:
     }
     std::filesystem::path data() const { return dir_.path() / "data"; }
 
+    // `extra` goes to the program after the other options.
     std::vector<Frame> Run(const std::string& level, const std::string& input, int frames,
-                           bool adverts = false) {
+                           bool adverts = false, const std::string& extra = "") {
         const std::string fixtures = RIDGELINE_TEST_FIXTURES;
-        const std::string cmd = std::string(RIDGELINE_BINARY) + " --headless --trace --frames " +
-                                std::to_string(frames) + (adverts ? "" : " --no-ads") + " --data-dir " +
-                                data().string() + " --level-file " + fixtures + "/levels/" + level +
-                                " --input " + fixtures + "/input/" + input + " 2>/dev/null";
+        return RunWith(std::string(adverts ? "" : "--no-ads") + " --level-file " + fixtures + "/levels/" +
+                           level + " --input " + fixtures + "/input/" + input +
+                           (extra.empty() ? "" : " " + extra),
+                       frames);
+    }
+    // The game headless with these arguments, traced frame by frame.
+    std::vector<Frame> RunWith(const std::string& args, int frames) {
+        const ProgramRun run = RunGame("--headless --trace --frames " + std::to_string(frames) +
+                                       " --data-dir " + data().string() + " " + args);
+        status_ = run.status;
         std::vector<Frame> out;
-        FILE* p = popen(cmd.c_str(), "r");
-        if (!p) return out;
-        std::array<char, 4096> buf{};
-        while (std::fgets(buf.data(), buf.size(), p)) {
-            const std::string l = buf.data();
-            out.push_back({static_cast<long>(Field(l, "frame")), Field(l, "time"), Field(l, "x"),
-                           static_cast<int>(Field(l, "scene")), static_cast<int>(Field(l, "state")),
-                           static_cast<int>(Field(l, "move")), static_cast<int>(Field(l, "menu")),
-                           static_cast<int>(Field(l, "level")), static_cast<int>(Field(l, "lives")),
-                           static_cast<int>(Field(l, "tokens")), Field(l, "score")});
-        }
-        status_ = pclose(p);
+        for (const std::string& l : run.Lines())
+            out.push_back({static_cast<long>(StateField(l, "frame")), StateField(l, "time"),
+                           StateField(l, "x"), static_cast<int>(StateField(l, "scene")),
+                           static_cast<int>(StateField(l, "state")), static_cast<int>(StateField(l, "move")),
+                           static_cast<int>(StateField(l, "menu")), static_cast<int>(StateField(l, "level")),
+                           static_cast<int>(StateField(l, "lives")),
+                           static_cast<int>(StateField(l, "tokens")), StateField(l, "score")});
         return out;
     }
     int status() const { return status_; }
@@ -76,13 +75,31 @@ std::optional<Frame> First(const std::vector<Frame>& trace, Pred pred, std::size
     return std::nullopt;
 }
 
-// Game states: ready 2, playing 3, level finished 4. Menus: level complete 7, game over 8.
-TEST(PlayRun, AFinishShowsTheMenuTwoSecondsAfterTheVictoryStoresEverythingAndNextPlaysOn) {
-    PlayRun run;
-    const auto trace = run.Run("finish_tokens.txt", "finish_next.txt", 600);
-    ASSERT_EQ(run.status(), 0);
-    ASSERT_EQ(trace.size(), 600u);
+// Every event of a timeline is a key: no touch and no pointer.
+void ExpectKeysOnly(const std::string& input) {
+    std::ifstream in(std::string(RIDGELINE_TEST_FIXTURES) + "/input/" + input);
+    ASSERT_TRUE(in) << input;
+    std::string line;
+    int keys = 0;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string seconds, verb;
+        fields >> seconds >> verb;
+        EXPECT_EQ(verb, "key") << input << ": " << line;
+        ++keys;
+    }
+    EXPECT_GT(keys, 0) << input;
+}
 
+// The timelines that play a road with touches, and the ones that play it from the keyboard alone.
+struct Timeline {
+    const char* file;
+    bool keysOnly;
+};
+
+// The finish of finish_tokens.txt, its level-complete menu, Next at 8 s, and what the store holds.
+void ExpectFinishAndNext(const PlayRun& run, const std::vector<Frame>& trace) {
     const auto finished = First(trace, [](const Frame& f) { return f.state == 4; });
     ASSERT_TRUE(finished);
     EXPECT_EQ(finished->score, 100) << "one random trick of the automatic controls";
@@ -100,6 +117,8 @@ TEST(PlayRun, AFinishShowsTheMenuTwoSecondsAfterTheVictoryStoresEverythingAndNex
     EXPECT_EQ(next->score, 0);
     EXPECT_EQ(next->lives, 5);
     EXPECT_EQ(next->x, 32);
+    // Next pressed at 8 s acts a quarter second later, and the level loads again.
+    EXPECT_NEAR(next->time, 8.3, 0.05);
 
     engine::Context ctx;
     auto store = engine::OpenSqlitePreferences(run.data() / "preferences.db");
@@ -108,6 +127,63 @@ TEST(PlayRun, AFinishShowsTheMenuTwoSecondsAfterTheVictoryStoresEverythingAndNex
     EXPECT_EQ(store->GetString("SCORES_1").substr(0, 6), "100_0_");
     // All five tokens (1) and no slams (4); the 4300 target was not reached.
     EXPECT_EQ(store->GetString("ACHIEVEMENTS_1").substr(0, 4), "5_0_");
+}
+
+// Game states: ready 2, playing 3, level finished 4. Menus: level complete 7, game over 8.
+TEST(PlayRun, AFinishShowsTheMenuTwoSecondsAfterTheVictoryStoresEverythingAndNextPlaysOn) {
+    // Taps on the screen's halves and on Next; or Left Shift, Space, and Return on Next, where the
+    // level-complete menu's focus starts.
+    for (const Timeline t : {Timeline{"finish_next.txt", false}, Timeline{"finish_next_keys.txt", true}}) {
+        SCOPED_TRACE(t.file);
+        if (t.keysOnly) ExpectKeysOnly(t.file);
+        PlayRun run;
+        const auto trace = run.Run("finish_tokens.txt", t.file, 600);
+        ASSERT_EQ(run.status(), 0);
+        ASSERT_EQ(trace.size(), 600u);
+        ExpectFinishAndNext(run, trace);
+    }
+}
+
+TEST(PlayRun, AFinishInALaterLaunchKeepsTheBestScoresAndBadgesOfTheOtherLevels) {
+    PlayRun run;
+    // The same small level played as level 1-3, then, in the next launch, as level 1-1.
+    ASSERT_FALSE(run.Run("finish_tokens.txt", "finish_next.txt", 500, false, "--level 1-3").empty());
+    ASSERT_EQ(run.status(), 0);
+    ASSERT_FALSE(run.Run("finish_tokens.txt", "finish_next.txt", 500, false, "--level 1-1").empty());
+    ASSERT_EQ(run.status(), 0);
+
+    engine::Context ctx;
+    auto store = engine::OpenSqlitePreferences(run.data() / "preferences.db");
+    EXPECT_EQ(store->GetString("SCORES_1").substr(0, 14), "100_0_100_0_0_");
+    EXPECT_EQ(store->GetString("ACHIEVEMENTS_1").substr(0, 10), "5_0_5_0_0_");
+}
+
+TEST(PlayRun, NextAfterTheLastLevelTheGameHasSaysSoAndGoesBackToTheLevelSelect) {
+    // A game whose first location ends at level 3 (the finish level of the run above).
+    TempDir assets;
+    {
+        std::ifstream in(std::string(RIDGELINE_TEST_FIXTURES) + "/levels/finish_tokens.txt",
+                         std::ios::binary);
+        assets.Write("Levels/Location1/Level3.txt", std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    PlayRun run;
+    const auto trace = run.RunWith("--no-ads --level 1-3 --assets " + assets.path().string() + " --input " +
+                                       std::string(RIDGELINE_TEST_FIXTURES) + "/input/finish_next.txt",
+                                   900);
+    ASSERT_EQ(run.status(), 0);
+    const auto menu = First(trace, [](const Frame& f) { return f.menu == 7; });
+    ASSERT_TRUE(menu) << "the level-complete menu";
+    // Next: the play scene of level 1-4, which does not exist, never enters play ...
+    const auto missing = First(
+        trace, [](const Frame& f) { return f.scene == 1 && f.state == 0; }, menu->frame);
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->level, 4);
+    // ... until, a few seconds on, the level select takes over with level 1-3 chosen again.
+    const auto back = First(
+        trace, [](const Frame& f) { return f.scene == 4; }, missing->frame);
+    ASSERT_TRUE(back) << "a dead end";
+    EXPECT_NEAR(back->time - missing->time, 4.0, 0.1);
+    EXPECT_EQ(back->level, 3);
 }
 
 TEST(PlayRun, ACrashAfterACheckpointRestartsThereWithScoreAndTokensRevertedAndALifeLess) {
@@ -130,25 +206,68 @@ TEST(PlayRun, ACrashAfterACheckpointRestartsThereWithScoreAndTokensRevertedAndAL
     EXPECT_EQ(restart->lives, 4);
 }
 
-TEST(PlayRun, AGameOverOpensItsMenuAfterTheRecoveryAndTheRewardedVideoContinues) {
+TEST(PlayRun, AGameOverOpensItsMenuAfterTheRecoveryAndItsContinueOrReplayPlaysOn) {
+    struct Case {
+        const char* name;
+        Timeline input;
+        bool adverts;
+        long from, to;  // the frames (60 a second) in which play goes on with five lives
+    } cases[] = {
+        // A tap on the video continue, or Return on it (the focus starts there while a video can be
+        // watched); the video (the game's clock stands still under it) is closed with Escape at
+        // 32.5 s, and the reward is the continue.
+        {"tap, the video", {"game_over_continue.txt", false}, true, 1950, 1952},
+        {"keys, the video", {"game_over_keys.txt", true}, true, 1950, 1952},
+        // Without adverts the focus starts on replay: Return at 26.5 s, and a quarter second later
+        // the level starts again.
+        {"keys, no adverts", {"game_over_keys.txt", true}, false, 1605, 1607},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.input.keysOnly) ExpectKeysOnly(c.input.file);
+        PlayRun run;
+        const auto trace = run.Run("crash_start.txt", c.input.file, 2100, c.adverts);
+        ASSERT_EQ(run.status(), 0);
+        const auto lastCrash = First(trace, [](const Frame& f) { return f.move == 4 && f.lives == 0; });
+        ASSERT_TRUE(lastCrash);
+        // No menu while the rider is still slamming; it opens with the recovery, 2 s later.
+        const auto menu = First(trace, [](const Frame& f) { return f.menu == 8; });
+        ASSERT_TRUE(menu);
+        EXPECT_NEAR(menu->time - lastCrash->time, 2.0, 0.05);
+        EXPECT_EQ(menu->state, 2);
+        // Five lives, the menu gone, play again.
+        const auto goesOn = First(
+            trace, [](const Frame& f) { return f.lives == 5 && f.menu == 0; }, menu->frame);
+        ASSERT_TRUE(goesOn);
+        EXPECT_GE(goesOn->frame, c.from);
+        EXPECT_LE(goesOn->frame, c.to);
+        const auto playing = First(
+            trace, [](const Frame& f) { return f.state == 3; }, goesOn->frame);
+        ASSERT_TRUE(playing);
+        EXPECT_EQ(playing->lives, 5);
+    }
+}
+
+TEST(PlayRun, OnTheKeyboardPPausesTheRunAndPResumesIt) {
+    ExpectKeysOnly("pause_resume_keys.txt");
     PlayRun run;
-    const auto trace = run.Run("crash_start.txt", "game_over_continue.txt", 2100, /*adverts=*/true);
+    const auto trace = run.Run("finish_tokens.txt", "pause_resume_keys.txt", 900);
     ASSERT_EQ(run.status(), 0);
-    const auto lastCrash = First(trace, [](const Frame& f) { return f.move == 4 && f.lives == 0; });
-    ASSERT_TRUE(lastCrash);
-    // No menu while the rider is still slamming; it opens with the recovery, 2 s later.
-    const auto menu = First(trace, [](const Frame& f) { return f.menu == 8; });
-    ASSERT_TRUE(menu);
-    EXPECT_NEAR(menu->time - lastCrash->time, 2.0, 0.05);
-    EXPECT_EQ(menu->state, 2);
-    // The video is watched to the end and closed: five lives, the menu gone, play again.
-    const auto continued = First(
-        trace, [](const Frame& f) { return f.lives == 5 && f.menu == 0; }, menu->frame);
-    ASSERT_TRUE(continued);
-    const auto playing = First(
-        trace, [](const Frame& f) { return f.state == 3; }, continued->frame);
-    ASSERT_TRUE(playing);
-    EXPECT_EQ(playing->lives, 5);
+    const auto paused = First(trace, [](const Frame& f) { return f.menu == 3; });
+    ASSERT_TRUE(paused);
+    EXPECT_NEAR(paused->time, 2.5, 0.02);
+    const auto resumed = First(
+        trace, [](const Frame& f) { return f.menu == 0; }, paused->frame);
+    ASSERT_TRUE(resumed);
+    EXPECT_NEAR(resumed->time, 4.0, 0.02);
+    // Frozen under the menu, moving again after it.
+    EXPECT_EQ(trace[static_cast<std::size_t>(resumed->frame - 2)].x, paused->x);
+    const Frame& later = trace[static_cast<std::size_t>(resumed->frame + 30)];
+    EXPECT_GT(later.x, resumed->x);
+    EXPECT_EQ(later.menu, 0) << "the key's tap on the pause button did not open the menu again";
+    EXPECT_TRUE(First(
+        trace, [](const Frame& f) { return f.state == 4; }, resumed->frame))
+        << "the run went on to the finish";
 }
 
 }  // namespace

@@ -46,6 +46,21 @@ public:
         return static_cast<int>(pixel >> 24);
     }
 
+    // Colour of a pixel, each channel 0-1 and not premultiplied (transparent black outside).
+    struct Colour {
+        double r = 0, g = 0, b = 0, a = 0;
+    };
+    Colour ColourAt(int x, int y) const {
+        if (!ok_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+        std::uint32_t pixel;
+        std::memcpy(&pixel, data_ + static_cast<std::size_t>(y) * stride_ + static_cast<std::size_t>(x) * 4,
+                    4);
+        const double a = format_ == CAIRO_FORMAT_ARGB32 ? (pixel >> 24) / 255.0 : 1.0;
+        if (a == 0) return {};
+        auto channel = [&](int shift) { return ((pixel >> shift) & 0xff) / 255.0 / a; };
+        return {channel(16), channel(8), channel(0), a};
+    }
+
     // Opaque pixels (alpha at least `threshold`) in a rectangle [x0, x1) x [y0, y1).
     int CountOpaque(int x0, int y0, int x1, int y1, int threshold = 128) const {
         int n = 0;

@@ -13,21 +13,22 @@
 namespace {
 
 std::set<int> FramesTheGameUses(SkaterControl& sc) {
-    std::set<int> frames{sc.rollingFrame, sc.standingStillFrame};
+    std::set<int> frames{sc.animation.rollingFrame, sc.animation.standingStillFrame};
     for (const FrameList* list :
-         {&sc.pushOffFrames, &sc.landSoftFrames, &sc.landHardFrames, &sc.victoryFrames, &sc.pushSlowFrames,
-          &sc.pushMedFrames, &sc.pushFastFrames})
+         {&sc.animation.pushOffFrames, &sc.animation.landSoftFrames, &sc.animation.landHardFrames,
+          &sc.animation.victoryFrames, &sc.animation.pushSlowFrames, &sc.animation.pushMedFrames,
+          &sc.animation.pushFastFrames})
         frames.insert(list->begin(), list->end());
-    std::set<int> tricks{sc.defaultJumpTrick, sc.defaultGrindTrick};
-    for (int t : sc.randomFlatTricks)
+    std::set<int> tricks{sc.rideTricks.defaultJumpTrick, sc.rideTricks.defaultGrindTrick};
+    for (int t : sc.rideTricks.randomFlatTricks)
         tricks.insert(t);
-    for (int t : sc.randomJumpTricks)
+    for (int t : sc.rideTricks.randomJumpTricks)
         tricks.insert(t);
-    for (int t : sc.randomGrindTricks)
+    for (int t : sc.rideTricks.randomGrindTricks)
         tricks.insert(t);
-    for (int t : sc.directionalJumpAndFlatTricks)
+    for (int t : sc.rideTricks.directionalJumpAndFlatTricks)
         tricks.insert(t);
-    for (int t : sc.directionalGrindTricks)
+    for (int t : sc.rideTricks.directionalGrindTricks)
         tricks.insert(t);
     for (int t : tricks) {
         const FrameList& list = sc.TrickFramesOf(t);
@@ -44,13 +45,13 @@ TEST(GameFrames, EveryFrameARideCanShowIsDrawnOnItsSheet) {
         PlayHarness h(setup);
         h.Frames(1);
         SkaterControl& sc = h.play();
-        const std::string sheet = sc.skaterFrames->mainTexture->name;
+        const std::string sheet = sc.animation.skaterFrames->mainTexture->name;
         const arttest::Picture pic(sheet);
         ASSERT_TRUE(pic.ok()) << sheet;
         const std::set<int> frames = FramesTheGameUses(sc);
         EXPECT_GT(frames.size(), 40u) << sheet;
         // A cell is 0.08984375 of the sheet; frame n in column n mod 11, row n div 11 from the top.
-        const int cell = static_cast<int>(pic.width() * SkaterControl::frameFraction);
+        const int cell = static_cast<int>(pic.width() * RiderAnimation::frameFraction);
         for (int f : frames) {
             const int x = (f % 11) * cell, y = (f / 11) * cell;
             EXPECT_GT(pic.CountOpaque(x, y, x + cell, y + cell), 1500)

@@ -202,14 +202,17 @@ TEST(GeneratedTextures, TerrainAtlasesFillTheTileCellsOnly) {
         EXPECT_EQ(atlas.CountOpaque(grid, 0, kSheetPixels, kSheetPixels, 1), 0) << "right strip";
         EXPECT_EQ(atlas.CountOpaque(0, grid, grid, kSheetPixels, 1), 0) << "bottom strip";
         EXPECT_EQ(atlas.CountOpaque(0, 0, kCellPixels, kCellPixels, 1), 0) << "cell 0 has no tile";
+        // Only the cells that give the rider nothing in this location and have no scenery of their
+        // own stay empty: location 2's saw start cell (39) and 93, location 3's 48 and the whale
+        // jump's cell (67), location 4's 49, 50 and 63.
+        const std::vector<int> clear[] = {{}, {39, 93}, {48, 67}, {49, 50, 63}};
         std::vector<int> emptyCells;
         for (int id = 1; id < kCellCount; ++id) {
             const CellOrigin o = CellAt(id);
             if (atlas.CountOpaque(o.x, o.y, o.x + kCellPixels, o.y + kCellPixels) == 0)
                 emptyCells.push_back(id);
         }
-        EXPECT_TRUE(emptyCells.empty())
-            << "first empty cell: " << (emptyCells.empty() ? 0 : emptyCells.front());
+        EXPECT_EQ(emptyCells, clear[location - 1]);
     }
 }
 

@@ -1,12 +1,14 @@
 // The terrain atlases against the tiles the rider meets: the drawn ground line and rail top follow
 // the depth at which the tile object holds the rider, crash-zone colours appear only where the tile
 // object crashes the rider (and fill its crash zone), and neighbouring cells meet without a seam.
-// Every expectation comes from asking the game's tile objects, the way the physics asks them.
+// Every expectation comes from asking the game's tile objects, the way the physics asks them: each
+// location's atlas against the objects that location's table holds.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -24,7 +26,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "game/level/Tile.h"
-#include "game/level/TileCatalogue.h"
+#include "game/level/TileRegistry.h"
 
 namespace {
 
@@ -120,10 +122,16 @@ public:
     TileAsker() {
         rider_ = scene_.CreateObject("rider");
         point_ = scene_.CreateObject("point", rider_);
+        for (int location = 1; location <= artgen::kLocationCount; ++location) {
+            TileRegistry::Mappings& m = mappings_[static_cast<std::size_t>(location - 1)];
+            registry_.FillBaseMappings(m);
+            registry_.ApplyLocationVariants(location, m);
+        }
     }
 
-    std::unique_ptr<Tile> Make(int id) {
-        std::unique_ptr<Tile> tile = MakeBaseTile(id);
+    // The object the location's table holds for cell id `id`, bound to the probe cell.
+    Tile* Make(int id, int location) {
+        Tile* tile = mappings_[static_cast<std::size_t>(location - 1)][static_cast<std::size_t>(id)];
         if (tile) tile->tilePos = engine::Vector3(kCell / 2, -kCell / 2, 0);
         return tile;
     }
@@ -145,6 +153,13 @@ public:
         Put(u, *rest);
         return *rest - kB - (tile.IsGrind(point_) ? static_cast<double>(Tile::grindDepth) : 0.0);
     }
+    // Whether the contact at u is a grind.
+    bool IsRail(Tile& tile, double u) {
+        const std::optional<double> rest = Rest(tile, u);
+        if (!rest) return false;
+        Put(u, *rest);
+        return tile.IsGrind(point_);
+    }
     bool Slams(Tile& tile, double u, double d) {
         Put(u, d);
         return tile.CheckSlam(point_);
@@ -155,6 +170,8 @@ private:
     engine::Scene scene_{context_};
     engine::SceneObject* rider_ = nullptr;
     engine::SceneObject* point_ = nullptr;
+    TileRegistry registry_;
+    std::array<TileRegistry::Mappings, artgen::kLocationCount> mappings_{};
 };
 
 class TerrainAtlas : public ::testing::Test {
@@ -221,36 +238,51 @@ const LineCase kLineCases[] = {
     {71, "rising rail", {0.3, 2, 5, 8, 9.7}}, {24, "curve with an early landing", {0.3, 5, 9.7}},
 };
 
+// In locations 2, 3 and 4 some of these ids are pieces of the location's own, some with no ground
+// and a crash zone: there the column is clear down to the zone.
 TEST_F(TerrainAtlas, SurfaceLineLiesWhereTheTileHoldsTheRider) {
     for (const LineCase& c : kLineCases) {
-        std::unique_ptr<Tile> tile = asker.Make(c.id);
-        ASSERT_TRUE(tile);
-        for (const double u : c.offsets) {
-            const std::optional<double> line = asker.Line(*tile, u);
-            for (int location = 1; location <= artgen::kLocationCount; ++location) {
-                SCOPED_TRACE(std::string(c.what) + " (tile " + std::to_string(c.id) +
-                             ") at u = " + std::to_string(u) + ", location " + std::to_string(location));
+        for (int location = 1; location <= artgen::kLocationCount; ++location) {
+            Tile* tile = asker.Make(c.id, location);
+            ASSERT_TRUE(tile);
+            for (const double u : c.offsets) {
+                SCOPED_TRACE(std::string(c.what) + " (tile " + std::to_string(c.id) + " as " +
+                             std::to_string(tile->GetTileID()) + ") at u = " + std::to_string(u) +
+                             ", location " + std::to_string(location));
+                std::optional<double> top = asker.Line(*tile, u);
+                // A ground above the cell shows on the cell's top edge; a rail above it is drawn in
+                // the cell above (the top end of a rising rail), and a surface below the cell is not
+                // drawn.
+                if (top && *top < 0 && asker.IsRail(*tile, u)) continue;
+                if (top) top = *top > kCell ? std::nullopt : std::optional(std::max(*top, 0.0));
+                for (double d = 0.5 / kPx; d < kCell && (!top || d < *top); d += 1 / kPx)
+                    if (asker.Slams(*tile, u, d)) {
+                        top = d - 0.5 / kPx;
+                        break;
+                    }
                 const std::optional<int> row = FirstSolidRow(AtlasOf(location), c.id, u);
-                if (!line || *line > kCell) {
-                    // No contact here, or only below the cell: the rider falls, nothing is drawn.
+                if (!top) {
+                    // No contact here, or only below the cell, and no crash zone: nothing is drawn.
                     EXPECT_FALSE(row) << "drawn from row " << row.value_or(-1);
                     continue;
                 }
-                // A surface above the cell shows on the cell's top edge.
-                const double expected = std::max(*line, 0.0) * kPx;
-                ASSERT_TRUE(row) << "nothing drawn where the line is at depth " << *line;
-                EXPECT_NEAR(*row, expected, 2.0);
+                ASSERT_TRUE(row) << "nothing drawn where the surface is at depth " << *top;
+                EXPECT_NEAR(*row, *top * kPx, 2.0);
             }
         }
     }
 }
 
 TEST_F(TerrainAtlas, RailBarSitsOnTheRailLineWithPostsBelow) {
-    // A level rail on the top edge, a rail on a block, a rising rail and a swelling rail.
-    for (const int id : {76, 78, 71, 58}) {
-        std::unique_ptr<Tile> tile = asker.Make(id);
-        ASSERT_TRUE(tile);
-        for (int location = 1; location <= artgen::kLocationCount; ++location) {
+    // Each location's rails: a level rail on the top edge, a rail on a block, a rising rail and a
+    // swelling rail; the sine dip's rail of location 2, the climbing rails of location 3 (the lower
+    // one and the upper one over an obstacle), and the rising rail over an obstacle of location 4.
+    const std::vector<int> rails[] = {
+        {76, 78, 71, 58}, {55, 56, 59, 117, 119, 54}, {13, 38, 50, 66}, {34, 117, 118, 38}};
+    for (int location = 1; location <= artgen::kLocationCount; ++location) {
+        for (const int id : rails[location - 1]) {
+            Tile* tile = asker.Make(id, location);
+            ASSERT_TRUE(tile);
             const artgen::TerrainColours& colours = artgen::TerrainColoursFor(location);
             const std::vector<artgen::Rgba> metal = {colours.rail, colours.railLight, colours.railShade,
                                                      colours.ink};
@@ -295,23 +327,27 @@ TEST_F(TerrainAtlas, CrashZoneColoursAppearExactlyOverTheCrashZone) {
         bool nearZone;    // in the crash zone, or within a pixel and a half of it
         bool deepInZone;  // in it by at least three pixels every way
     };
-    for (int id = 1; id <= 120; ++id) {
-        std::unique_ptr<Tile> tile = asker.Make(id);
-        ASSERT_TRUE(tile);
-        std::vector<Sample> samples;
-        for (int py = kStep / 2; py < kCellPixels; py += kStep)
-            for (int px = kStep / 2; px < kCellPixels; px += kStep) {
-                const double u = (px + 0.5) / kPx, d = (py + 0.5) / kPx;
-                Sample s{px, py, false, true};
-                for (const auto& [du, dd] :
-                     {std::pair{0.0, 0.0}, {margin, 0.0}, {-margin, 0.0}, {0.0, margin}, {0.0, -margin}}) {
-                    s.nearZone = s.nearZone || asker.Slams(*tile, u + du, d + dd);
-                    s.deepInZone = s.deepInZone && asker.Slams(*tile, u + 2 * du, d + 2 * dd);
+    for (int location = 1; location <= artgen::kLocationCount; ++location) {
+        for (int id = 1; id <= 120; ++id) {
+            Tile* tile = asker.Make(id, location);
+            ASSERT_TRUE(tile);
+            std::vector<Sample> samples;
+            for (int py = kStep / 2; py < kCellPixels; py += kStep)
+                for (int px = kStep / 2; px < kCellPixels; px += kStep) {
+                    const double u = (px + 0.5) / kPx, d = (py + 0.5) / kPx;
+                    Sample s{px, py, false, true};
+                    for (const auto& [du, dd] : {std::pair{0.0, 0.0},
+                                                 {margin, 0.0},
+                                                 {-margin, 0.0},
+                                                 {0.0, margin},
+                                                 {0.0, -margin}}) {
+                        s.nearZone = s.nearZone || asker.Slams(*tile, u + du, d + dd);
+                        s.deepInZone = s.deepInZone && asker.Slams(*tile, u + 2 * du, d + 2 * dd);
+                    }
+                    samples.push_back(s);
                 }
-                samples.push_back(s);
-            }
-        for (int location = 1; location <= artgen::kLocationCount; ++location) {
-            SCOPED_TRACE("tile " + std::to_string(id) + ", location " + std::to_string(location));
+            SCOPED_TRACE("tile " + std::to_string(id) + " as " + std::to_string(tile->GetTileID()) +
+                         ", location " + std::to_string(location));
             const Atlas& atlas = AtlasOf(location);
             const CellOrigin o = CellAt(id);
             const artgen::TerrainColours& colours = artgen::TerrainColoursFor(location);
@@ -352,6 +388,11 @@ TEST_F(TerrainAtlas, NeighbouringCellsMeetWithoutASeam) {
         // pixels to the other's first: 1 up to 45 degrees, 2 for a 26-degree line across a
         // horizontal edge.
         int along = 1;
+        int location = 0;  // the only location the two cells join in; 0: wherever both are base tiles
+        // Pixels that may differ in their antialiasing. A rail crossing the edge at a shallow angle
+        // moves by part of a pixel from one column to the next, so each edge of its bar's stripes
+        // may differ by more than a match allows.
+        int allowed = 3;
     };
     std::vector<Join> joins = {
         {1, 1, true},   {1, 29, true},  {31, 1, true},  {1, 94, true},   {94, 1, true},   {1, 96, true},
@@ -367,9 +408,23 @@ TEST_F(TerrainAtlas, NeighbouringCellsMeetWithoutASeam) {
         {40, 22, false}, {30, 39, true}, {39, 22, true}, {29, 40, false, 2}, {28, 39, false, 2},
     };
     joins.insert(joins.end(), std::begin(hillside), std::end(hillside));
+    // The locations' own pieces that make one surface: location 2's sine dip rail (cells 117, 118,
+    // 119, 120, 54), location 3's long shallow slopes and the run-in of location 4's kicker curve.
+    const Join locations[] = {
+        {117, 118, true, 1, 2, 8}, {118, 119, true, 1, 2, 8}, {119, 120, true, 1, 2, 8},
+        {120, 54, true, 1, 2, 8},  {110, 111, true, 1, 3},    {111, 112, true, 1, 3},
+        {112, 113, true, 1, 3},    {114, 115, true, 1, 3},    {115, 116, true, 1, 3},
+        {91, 92, true, 1, 4},
+    };
+    joins.insert(joins.end(), std::begin(locations), std::end(locations));
     for (int location = 1; location <= artgen::kLocationCount; ++location) {
         const Atlas& atlas = AtlasOf(location);
+        const std::vector<int>& replaced = TileRegistry::ReplacedEntries(location);
+        auto isBase = [&](int id) {
+            return std::find(replaced.begin(), replaced.end(), id) == replaced.end();
+        };
         for (const Join& j : joins) {
+            if (j.location ? j.location != location : !(isBase(j.first) && isBase(j.second))) continue;
             SCOPED_TRACE(std::to_string(j.first) + (j.sideBySide ? " beside " : " above ") +
                          std::to_string(j.second) + ", location " + std::to_string(location));
             const CellOrigin a = CellAt(j.first), b = CellAt(j.second);
@@ -399,7 +454,8 @@ TEST_F(TerrainAtlas, NeighbouringCellsMeetWithoutASeam) {
                 if (!matched && unmatched++ == 0) firstUnmatched = std::to_string(i);
             }
             EXPECT_GT(opaque, 0) << "nothing drawn along the edge";
-            EXPECT_LE(unmatched, 3) << "the cells differ along the edge, first at pixel " << firstUnmatched;
+            EXPECT_LE(unmatched, j.allowed)
+                << "the cells differ along the edge, first at pixel " << firstUnmatched;
         }
     }
 }

@@ -88,7 +88,9 @@ TEST(MenuMusic, OneSharedMusicPlaysOnAcrossMenuScenesAndEndsInPlay) {
 
 TEST(MenuMusic, FollowsTheSoundSetting) {
     FrontendHarness h(/*withMusic=*/true);
+    // Sound turned off and saved, as the settings switch does; the main menu reads it back.
     GlobalSettings::soundEnabled = false;
+    GlobalSettings::SaveSoundSettings();
     h.context().scenes.LoadNow(GlobalSettings::SCENE_MENU_A);
     h.Frames(1);
     // Adopted, but silent while sound is off.

@@ -2,10 +2,13 @@
 // and what it prepares first; and the stand-in menus taking those roads on a tap or a key.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <string>
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/TextLabel.h"
+#include "engine/storage/PreferencesStore.h"
 #include "frontend/FrontendHarness.h"
 #include "game/frontend/PlaceholderMenuScript.h"
 #include "game/frontend/SceneFlow.h"
@@ -106,24 +109,88 @@ TEST(SceneRoads, PlayToLevelSelectOpensThePageOfTheCurrentLevel) {
 
 // --- The stand-in menus.
 
-TEST(StandInMenus, ATapOnTheMainMenuGoesThroughTheRedirectIntoPlayOfTheCurrentSelection) {
+TEST(StandInMenus, OnAFreshProgressionATapOnTheMainMenuStartsLevelOneOneThroughTheRedirect) {
     FrontendHarness h;
     ASSERT_TRUE(h.RunUntilScene(GlobalSettings::SCENE_MENU_A, 400));
     h.Frames(1);
-    GlobalSettings::levelSelectCurrentLocationNumber = 1;
-    GlobalSettings::levelSelectCurrentLevelNumber = 3;
+    // Whatever was selected before, the first location's strip panel starts its first level.
+    GlobalSettings::levelSelectCurrentLocationNumber = 4;
+    GlobalSettings::levelSelectCurrentLevelNumber = 8;
     MarkRun();
     h.Tap();
     h.Frames(1);
     EXPECT_EQ(h.scene(), GlobalSettings::SCENE_REDIRECT);
     EXPECT_TRUE(RunWasReset());
+    EXPECT_EQ(h.context().preferences().GetInt("MENU_PANEL_NUMBER"), 1);
     ASSERT_TRUE(h.RunUntilScene(GlobalSettings::SCENE_INGAME, 4));
     h.Frames(1);
     SkaterControl* play = h.controller<SkaterControl>();
     ASSERT_NE(play, nullptr);
-    EXPECT_FALSE(play->levelLoadFailed) << play->levelLoadError;
-    EXPECT_EQ(play->locationNumberAtStart, 1);
-    EXPECT_EQ(play->levelNumberAtStart, 3);
+    EXPECT_FALSE(play->flow.levelLoadFailed) << play->flow.levelLoadError;
+    EXPECT_EQ(play->levelValues.locationNumberAtStart, 1);
+    EXPECT_EQ(play->levelValues.levelNumberAtStart, 1);
+}
+
+TEST(StandInMenus, PastTheFirstLevelTheMainMenuOpensTheLevelSelectWhichStartsTheNextLevelToPlay) {
+    struct Case {
+        const char* name;
+        int panel;
+        std::array<int, 4> unlocked, completed;
+        int location, level;
+    } cases[] = {
+        {"first location, two levels done", 1, {3, 0, 0, 0}, {2, 0, 0, 0}, 1, 3},
+        {"second location, just opened", 2, {6, 1, 0, 0}, {5, 0, 0, 0}, 2, 1},
+        {"a locked panel presses the first location", 3, {2, 1, 0, 0}, {1, 0, 0, 0}, 1, 2},
+        {"a panel that is no location presses the first", 6, {4, 0, 0, 0}, {3, 0, 0, 0}, 1, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrontendHarness h;
+        engine::PreferencesStore& store = h.context().preferences();
+        store.SetInt("MENU_PANEL_NUMBER", c.panel);
+        for (int n = 1; n <= 4; ++n) {
+            store.SetInt("LEVELS_UNLOCKED_" + std::to_string(n), c.unlocked[n - 1]);
+            store.SetInt("LEVELS_COMPLETED_" + std::to_string(n), c.completed[n - 1]);
+        }
+        ASSERT_TRUE(h.RunUntilScene(GlobalSettings::SCENE_MENU_A, 400));
+        h.Frames(1);
+        h.Key("return");
+        h.Frames(1);
+        EXPECT_EQ(h.loadingScene(), GlobalSettings::SCENE_MENU_B);
+        ASSERT_TRUE(h.RunUntilScene(GlobalSettings::SCENE_MENU_B, 2));
+        h.Frames(1);
+        EXPECT_EQ(GlobalSettings::levelSelectCurrentLocationNumber, c.location);
+        MarkRun();
+        h.Key("return");
+        h.Frames(1);
+        EXPECT_TRUE(RunWasReset());
+        EXPECT_EQ(GlobalSettings::levelSelectCurrentLocationNumber, c.location);
+        EXPECT_EQ(GlobalSettings::levelSelectCurrentLevelNumber, c.level);
+        EXPECT_EQ(h.loadingScene(), GlobalSettings::SCENE_INGAME);
+    }
+}
+
+TEST(StandInMenus, TheNextLevelToPlayIsTheOneAfterTheLevelsCompletedWhileItIsOpen) {
+    struct Case {
+        int unlocked, completed, level;
+    } cases[] = {{1, 0, 1},
+                 {3, 2, 3},
+                 {17, 16, 17},
+                 {30, 29, 30},
+                 // every level done: the last open one; a store whose counts disagree: the last open one
+                 {30, 30, 30},
+                 {5, 7, 5},
+                 // nothing open: nothing to start
+                 {0, 0, 0}};
+    for (const Case& c : cases) {
+        GlobalSettings::ResetToDefaults();
+        GlobalSettings::numberOfLevelsUnlocked[1] = c.unlocked;
+        GlobalSettings::numberOfLevelsCompleted[1] = c.completed;
+        EXPECT_EQ(PlaceholderMenuScript::NextLevelToPlay(2), c.level)
+            << c.unlocked << " open, " << c.completed << " done";
+    }
+    EXPECT_EQ(PlaceholderMenuScript::NextLevelToPlay(5), 0) << "the ride panel is no location";
+    GlobalSettings::ResetToDefaults();
 }
 
 TEST(StandInMenus, TheLevelSelectStartsPlayInTheBackgroundOnReturnOrSpaceAndOnlyOnce) {

@@ -1,12 +1,15 @@
 // Reading level texts, and what the loader builds from them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/TextLabel.h"
 #include "game/level/LevelGrid.h"
 #include "game/level/LevelSetup.h"
 #include "game/persistence/GlobalSettings.h"
@@ -77,7 +80,63 @@ TEST(LevelText, TileIdsOutsideTheTableBecomeAirAndAreReported) {
     EXPECT_EQ(r.grid.At(1, 0), 120);
     EXPECT_EQ(r.grid.At(1, 2), 0);
     ASSERT_EQ(r.warnings.size(), 3u);
+    EXPECT_EQ(r.warningCount, 3);
     EXPECT_NE(r.warnings[0].find("line 1, cell 2"), std::string::npos);
+}
+
+// A text of `lines` lines of `cells` cells of `cell`.
+std::string Grid(std::size_t cells, std::size_t lines, const std::string& cell = "1") {
+    std::string line;
+    for (std::size_t i = 0; i < cells; ++i)
+        line += (i ? "," : "") + cell;
+    std::string text;
+    for (std::size_t j = 0; j < lines; ++j)
+        text += line + "\n";
+    return text;
+}
+
+TEST(LevelText, GridsPastTheLargestLevelAreRefusedBeforeTheyAreMade) {
+    const struct {
+        const char* name;
+        std::string text;
+        const char* says;
+    } cases[] = {
+        {"one cell too wide", Grid(4097, 2), "line 1 has 4097 cells; a level may be at most 4096 cells wide"},
+        {"one line too high", Grid(1, 513), "more than 512 lines"},
+        // 200 KB that would make a grid of 50 000 x 50 000 cells (10 GB).
+        {"a long first line over many short ones", Grid(50000, 1) + Grid(1, 50000), "more than 512 lines"},
+    };
+    for (const auto& c : cases) {
+        const LevelParseResult r = ParseLevelText(c.text);
+        EXPECT_FALSE(r.ok) << c.name;
+        EXPECT_NE(r.error.find(c.says), std::string::npos) << c.name << ": " << r.error;
+        EXPECT_TRUE(r.grid.empty()) << c.name;
+    }
+    const LevelParseResult largest = ParseLevelText(Grid(4096, 512, "0"));
+    ASSERT_TRUE(largest.ok) << largest.error;
+    EXPECT_EQ(largest.grid.columns(), 4096);
+    EXPECT_EQ(largest.grid.rows(), 512);
+}
+
+TEST(LevelLoad, OutOfRangeCellsAreLoggedOnceTheFirstFewByNameTheRestAsACount) {
+    std::vector<std::string> log;
+    const engine::LogSink previous =
+        engine::SetLogSink([&](std::string_view line) { log.emplace_back(line); });
+    {
+        // 10 000 cells of id 121 above a floor.
+        PlayHarness h({Grid(100, 100, "121") + Grid(100, 1, "1")});
+        h.Frames(1);
+        EXPECT_FALSE(h.play().flow.levelLoadFailed) << h.play().flow.levelLoadError;
+    }
+    engine::SetLogSink(previous);
+    const auto named = std::count_if(log.begin(), log.end(), [](const std::string& l) {
+        return l.find("tile id 121 is outside 0-120") != std::string::npos;
+    });
+    EXPECT_EQ(named, 5);
+    const auto counted = std::count_if(log.begin(), log.end(), [](const std::string& l) {
+        return l.find("... and 9995 more cells outside 0-120") != std::string::npos;
+    });
+    EXPECT_EQ(counted, 1);
 }
 
 // A level text of the given size, air everywhere but the listed cells.
@@ -142,7 +201,7 @@ TEST(LevelLoad, TooSmallToDrawStillLoads) {
     h.Frames(1);
     EXPECT_EQ(SegmentCount(h.level()), 0);
     EXPECT_EQ(h.level().tilesWide, 3);
-    EXPECT_FALSE(h.play().levelLoadFailed);
+    EXPECT_FALSE(h.play().flow.levelLoadFailed);
 }
 
 TEST(LevelLoad, QuadsHaveTheCellCornersAndTheInsetAtlasCell) {
@@ -233,24 +292,46 @@ TEST(LevelLoad, LevelZeroLoadsLevelOneOfTheSameLocation) {
     PlayHarness h(s);
     GlobalSettings::levelSelectCurrentLevelNumber = 0;
     h.Frames(1);
-    EXPECT_FALSE(h.play().levelLoadFailed) << h.play().levelLoadError;
+    EXPECT_FALSE(h.play().flow.levelLoadFailed) << h.play().flow.levelLoadError;
     EXPECT_EQ(GlobalSettings::levelSelectCurrentLevelNumber, 1);
     EXPECT_EQ(GlobalSettings::levelSelectCurrentLocationNumber, 1);
-    EXPECT_EQ(h.play().levelNumberAtStart, 1);
+    EXPECT_EQ(h.play().levelValues.levelNumberAtStart, 1);
     EXPECT_EQ(h.level().loadedLevel, 1);
 }
 
-TEST(LevelLoad, AMissingLevelFailsWithoutEnteringPlay) {
-    PlaySetup s;
-    s.location = 4;
-    s.level = 29;
-    PlayHarness h(s);
-    h.context().resources.SetRoots({h.dir().path()});  // an asset folder without levels
+TEST(LevelLoad, AMissingLevelSaysSoAndGoesBackToTheLevelSelect) {
+    PlayHarness h(PlaySetup{});
+    // The play scene is asked for a level its asset folder does not have.
+    h.context().resources.SetRoots({h.dir().path()});
+    GlobalSettings::levelSelectCurrentLocationNumber = 4;
+    GlobalSettings::levelSelectCurrentLevelNumber = 29;
     h.Frames(5);
-    EXPECT_TRUE(h.play().levelLoadFailed);
-    EXPECT_NE(h.play().levelLoadError.find("Levels/Location4/Level29"), std::string::npos);
+    EXPECT_TRUE(h.play().flow.levelLoadFailed);
+    EXPECT_NE(h.play().flow.levelLoadError.find("Levels/Location4/Level29"), std::string::npos);
     EXPECT_EQ(h.play().currentGameState, 0);
     EXPECT_TRUE(h.level().levelMap.empty());
+    ASSERT_NE(h.play().hud.levelInfoText, nullptr);
+    EXPECT_EQ(h.play().hud.levelInfoText->text, "LEVEL NOT LOADED");
+
+    // The message stays a few seconds, then the menus take over on the same location, with their
+    // choice back on a level that exists (none of location 4 does here).
+    h.Frames(60 * 3);
+    EXPECT_EQ(h.context().scenes.activeSceneNumber(), GlobalSettings::SCENE_INGAME);
+    h.Frames(60 * 2);
+    EXPECT_EQ(h.context().scenes.activeSceneNumber(), GlobalSettings::SCENE_MENU_B);
+    EXPECT_EQ(GlobalSettings::levelSelectCurrentLocationNumber, 4);
+    EXPECT_EQ(GlobalSettings::levelSelectCurrentLevelNumber, 1);
+    EXPECT_EQ(GlobalSettings::menuCurrentPanelNumber, 4);
+}
+
+TEST(LevelLoad, ATapLeavesTheMessageAtOnce) {
+    PlayHarness h(PlaySetup{});
+    h.context().resources.SetRoots({h.dir().path()});
+    h.Frames(2);
+    ASSERT_TRUE(h.play().flow.levelLoadFailed);
+    h.context().input.FingerDown(0, 640, 360);
+    h.Frames(2);
+    EXPECT_EQ(h.context().scenes.activeSceneNumber(), GlobalSettings::SCENE_MENU_B);
 }
 
 }  // namespace

@@ -44,13 +44,14 @@ TEST(Pickups, ATokenUnderEveryProbeAtOnceIsCountedOnceAndHidden) {
     // Centred on column 10: x - 10/3, x and x + 10/3 all lie in it.
     PlaceMidPoint(sc, 100, -10.7);
     h.Frames(1);
-    for (const glm::dvec2& probe : sc.skaterCorners)
+    for (const glm::dvec2& probe : sc.pickups.skaterCorners)
         EXPECT_EQ(probe, glm::dvec2(10, 0));
     EXPECT_EQ(GlobalSettings::levelSelectTokensCollectedLevel, 1);
-    EXPECT_EQ(sc.tokensTextMesh->text, "1/5");
+    EXPECT_EQ(sc.hud.tokensTextMesh->text, "1/5");
     EXPECT_EQ(Cell(sc, 10, 0), kToken - 999);
-    EXPECT_EQ(sc.hiddenTokens.size(), 1u);
-    EXPECT_EQ(token->position(), engine::Vector3(100 - 99999, -5 - 99999, -99999));
+    EXPECT_EQ(sc.pickups.hiddenTokens.size(), 1u);
+    EXPECT_EQ(token->position(), engine::Vector3(100, -5, -9999999))
+        << "moved out of sight, behind the camera";
     h.Frames(30);
     EXPECT_EQ(GlobalSettings::levelSelectTokensCollectedLevel, 1);
 }
@@ -64,7 +65,7 @@ TEST(Pickups, TheCounterStopsAtFiveAndOnlyCountsInALevelSelectRun) {
     h.Frames(1);
     EXPECT_EQ(Cell(sc, 10, 0), kToken - 999) << "the sixth token is still taken";
     EXPECT_EQ(GlobalSettings::levelSelectTokensCollectedLevel, 5);
-    EXPECT_EQ(sc.tokensTextMesh->text, "5/5");
+    EXPECT_EQ(sc.hud.tokensTextMesh->text, "5/5");
 
     GlobalSettings::levelSelectTokensCollectedLevel = 2;
     GlobalSettings::levelSelectMode = false;
@@ -89,7 +90,7 @@ TEST(Pickups, AStarIsWorth200AndAfterASlamEverythingIsBackToBeTakenAgain) {
     ASSERT_TRUE(h.RunUntilPlaying());
     engine::SceneObject* star = Pickup(sc, 7, 0);
     ASSERT_NE(star, nullptr);
-    ASSERT_TRUE(RunUntil(h, [&] { return sc.hiddenTokens.size() == 3; }));
+    ASSERT_TRUE(RunUntil(h, [&] { return sc.pickups.hiddenTokens.size() == 3; }));
     EXPECT_EQ(GlobalSettings::levelSelectCurrentScore, 200);
     EXPECT_EQ(GlobalSettings::levelSelectTokensCollectedLevel, 2);
     EXPECT_EQ(Cell(sc, 7, 0), kStar - 999);
@@ -101,7 +102,7 @@ TEST(Pickups, AStarIsWorth200AndAfterASlamEverythingIsBackToBeTakenAgain) {
     EXPECT_EQ(star->position(), engine::Vector3(70, -5, 0));
     EXPECT_EQ(GlobalSettings::levelSelectCurrentScore, 0);
     EXPECT_EQ(GlobalSettings::levelSelectTokensCollectedLevel, 0);
-    EXPECT_EQ(sc.tokensTextMesh->text, "0/5");
+    EXPECT_EQ(sc.hud.tokensTextMesh->text, "0/5");
     // Putting back twice changes nothing more.
     sc.ResetTokens();
     EXPECT_EQ(Cell(sc, 7, 0), kStar);
@@ -113,7 +114,7 @@ TEST(Pickups, AStarIsWorth200AndAfterASlamEverythingIsBackToBeTakenAgain) {
     ASSERT_TRUE(RunUntil(h, [&] { return Cell(sc, 7, 0) == kStar - 999; }));
     EXPECT_EQ(GlobalSettings::levelSelectCurrentScore, 200);
     EXPECT_EQ(GlobalSettings::levelSelectTokensCollectedLevel, 2);
-    EXPECT_EQ(sc.hiddenTokens.size(), 6u) << "the lists only grow";
+    EXPECT_EQ(sc.pickups.hiddenTokens.size(), 6u) << "the lists only grow";
 }
 
 TEST(Pickups, ASlammingRiderCollectsNothing) {
@@ -126,7 +127,7 @@ TEST(Pickups, ASlammingRiderCollectsNothing) {
     EXPECT_EQ(Cell(sc, 10, 0), kToken);
     EXPECT_EQ(Cell(sc, 11, 0), kStar);
     EXPECT_EQ(GlobalSettings::levelSelectTokensCollectedLevel, 0);
-    EXPECT_TRUE(sc.hiddenTokens.empty());
+    EXPECT_TRUE(sc.pickups.hiddenTokens.empty());
 }
 
 TEST(Pickups, ABoostThrowsTheRiderUpAndOnAndIsRefusedUntilTheFallStarts) {
@@ -134,13 +135,13 @@ TEST(Pickups, ABoostThrowsTheRiderUpAndOnAndIsRefusedUntilTheFallStarts) {
     SkaterControl& sc = h.play();
     ASSERT_TRUE(StartRolling(h));
     // The boost probes reach 10/6 to each side: column 10 from x = 100 - 5 - 10/6.
-    ASSERT_TRUE(RunUntil(h, [&] { return sc.boosting; }));
+    ASSERT_TRUE(RunUntil(h, [&] { return sc.air.boosting; }));
     EXPECT_GE(sc.theSkater->position().x + 10.0 / 6, 95);
     EXPECT_LT(sc.theSkater->position().x + 10.0 / 6, 95 + 0.5);
-    EXPECT_TRUE(sc.boostingCombo);
+    EXPECT_TRUE(sc.combo.boostingCombo);
     EXPECT_EQ(sc.currentMoveType, sc.MOVE_JUMPING);
-    EXPECT_FALSE(sc.collisionLock);
-    EXPECT_EQ(sc.currentTrick, sc.defaultJumpTrick);
+    EXPECT_FALSE(sc.motion.collisionLock);
+    EXPECT_EQ(sc.currentTrick, sc.rideTricks.defaultJumpTrick);
     // 175 up; the rider rolled at about 12, so the 45 minimum applies.
     EXPECT_EQ(sc.moveVector.y, 175);
     EXPECT_EQ(sc.moveVector.x, 45);
@@ -150,12 +151,12 @@ TEST(Pickups, ABoostThrowsTheRiderUpAndOnAndIsRefusedUntilTheFallStarts) {
     EXPECT_NEAR(sc.moveVector.y, 175 - 190.0 / 60, 1e-3);
     ASSERT_TRUE(RunUntil(
         h, [&] { return sc.currentMoveType == sc.MOVE_FALLING; }, 200));
-    EXPECT_FALSE(sc.boosting) << "the fall clears it";
+    EXPECT_FALSE(sc.air.boosting) << "the fall clears it";
 
     // Falling through the boost cell again fires it again.
     PlaceMidPoint(sc, 100, -9);
     h.Frames(1);
-    EXPECT_TRUE(sc.boosting);
+    EXPECT_TRUE(sc.air.boosting);
     EXPECT_EQ(sc.moveVector.y, 175);
     EXPECT_EQ(sc.currentMoveType, sc.MOVE_JUMPING);
 }
@@ -166,7 +167,7 @@ TEST(Pickups, ASlammingRiderIsNotBoosted) {
     ASSERT_TRUE(StartRolling(h));
     sc.OnSlamStart();
     sc.OnBoostStart();
-    EXPECT_FALSE(sc.boosting);
+    EXPECT_FALSE(sc.air.boosting);
     EXPECT_EQ(sc.currentMoveType, sc.MOVE_SLAMMING);
 }
 
@@ -185,7 +186,7 @@ TEST(Pickups, ATokenOutsideTheDrawnAreaIsNoPickupAndIsReportedOnce) {
     EXPECT_EQ(Cell(sc, 40, 0), kToken);
     EXPECT_EQ(GlobalSettings::levelSelectTokensCollectedLevel, 0);
     EXPECT_EQ(GlobalSettings::levelSelectCurrentScore, 0);
-    EXPECT_TRUE(sc.hiddenTokens.empty());
+    EXPECT_TRUE(sc.pickups.hiddenTokens.empty());
     int reports = 0;
     for (const std::string& line : log)
         if (line.find("40_0") != std::string::npos) ++reports;
@@ -260,7 +261,7 @@ TEST(PickupBurst, TakingATokenOrABoostThrowsOutSparksThatFadeAndGo) {
 
     PlaceMidPoint(sc, 200, -10.7);
     h.Frames(1);
-    ASSERT_TRUE(sc.boosting);
+    ASSERT_TRUE(sc.air.boosting);
     EXPECT_NE(scene.FindObject("BoostBurst(Clone)"), nullptr);
 }
 

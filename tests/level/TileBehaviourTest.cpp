@@ -1,6 +1,6 @@
 // Tile behaviour beyond the per-probe table: grind depths per ride, the tiles' own constants, log
 // lines, points the shapes do not reach, rebinding a shared tile to another cell, the private tile
-// of the rail tops, the parents of the classes, and the interim location variants.
+// of the rail tops, the parents of the classes, and the location table.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -230,69 +230,7 @@ TEST_F(TileBehaviour, ClassesInheritFromTheirParents) {
     EXPECT_FALSE(DerivesFrom<Tile73>(rail74.get()));
 }
 
-// --- Interim location variants.
-
-TEST_F(TileBehaviour, VariantPlaceholderAnswersWithItsOwnNumberAndActsAsTheBaseTile) {
-    auto variant = MakeLocationTile(213);
-    ASSERT_NE(variant, nullptr);
-    EXPECT_EQ(variant->GetTileID(), 213);
-    // Tile 13: flat ground over the left half only.
-    Place(*variant, 4, 6);
-    EXPECT_TRUE(variant->CheckCollision(rider, point, false));
-    EXPECT_NEAR(Depth(), 5 + kB, 1e-9);
-    Place(*variant, 6, 6);
-    EXPECT_FALSE(variant->CheckCollision(rider, point, true));
-
-    auto rail = MakeLocationTile(2119);  // tile 119: a rail top
-    ASSERT_NE(rail, nullptr);
-    EXPECT_EQ(rail->GetTileID(), 2119);
-    EXPECT_NEAR(HeldDepth(*rail, 9, 5), 0.65, 1e-5);
-
-    EXPECT_EQ(MakeLocationTile(3104)->GetTileID(), 3104);
-    EXPECT_EQ(MakeLocationTile(4120)->GetTileID(), 4120);
-}
-
-TEST_F(TileBehaviour, OnlyRealVariantNumbersHaveAPlaceholder) {
-    // 219: location 2 keeps tile 19; 4119: location 4 maps 119 to tile 1 rather than a class of its
-    // own; 113: location 1 has no variants; 2013: no entry starts with 0; 5013: no location 5.
-    for (int n : {219, 4119, 113, 2013, 5013, 13, 0, -213, 2, 21, 3121, 31200})
-        EXPECT_EQ(MakeLocationTile(n), nullptr) << n;
-}
-
-// Every variant the locations ask for behaves as the base tile of its entry at every probe point.
-TEST_F(TileBehaviour, EveryVariantPlaceholderMatchesItsBaseTile) {
-    for (int location = 2; location <= 4; ++location) {
-        for (int entry : TileRegistry::ReplacedEntries(location)) {
-            const int number = TileRegistry::ClassNumber(location, entry);
-            SCOPED_TRACE("class " + std::to_string(number));
-            auto variant = MakeLocationTile(number);
-            auto base = MakeBaseTile(entry);
-            ASSERT_NE(variant, nullptr);
-            EXPECT_EQ(variant->GetTileID(), number);
-            EXPECT_EQ(variant->IsJumpTile(), base->IsJumpTile());
-            EXPECT_EQ(variant->IsCurvedTile(), base->IsCurvedTile());
-            for (double u = 0.25; u < 10; u += 1.5) {
-                for (double d = -1.5; d < 11; d += 2.5) {
-                    for (bool forceSnapTo : {false, true}) {
-                        Place(*base, u, d);
-                        const bool baseContact = base->CheckCollision(rider, point, forceSnapTo);
-                        const double baseDepth = Depth();
-                        Place(*variant, u, d);
-                        EXPECT_EQ(variant->CheckCollision(rider, point, forceSnapTo), baseContact);
-                        EXPECT_DOUBLE_EQ(Depth(), baseDepth);
-                    }
-                    Place(*base, u, d);
-                    Place(*variant, u, d);
-                    EXPECT_EQ(variant->CheckSlam(point), base->CheckSlam(point));
-                    EXPECT_EQ(variant->IsGrind(point), base->IsGrind(point));
-                    EXPECT_EQ(variant->CheckBoost(rider), base->CheckBoost(rider));
-                    EXPECT_EQ(variant->GetSlopeAtCollisionPoint(point),
-                              base->GetSlopeAtCollisionPoint(point));
-                }
-            }
-        }
-    }
-}
+// --- The location table.
 
 // In location 2 the object the table holds for cell id 13 is the variant, and answers 213.
 TEST_F(TileBehaviour, LocationTableHoldsTheVariantObjects) {

@@ -12,17 +12,6 @@
 
 namespace {
 
-struct Probe {
-    int id;
-    double u, d;
-    bool lands;    // CheckCollision with forceSnapTo false
-    bool held;     // CheckCollision with forceSnapTo true
-    double depth;  // depth of the board point after a true answer; kStay: the rider is not moved
-    float slope;
-    bool slam;
-    bool grind;
-};
-
 // Curve values (R is the easing radius of the piece):
 //  2 at u=6: R = 15 - 0.3 = 14.7, sqrt(216.09 - 36) = 13.41976, t = 3.41976 + B = 4.11976.
 //  5 at u=5: R = 15 - 0.4 = 14.6, sqrt(213.16 - 25) = 13.71714, t = 20 - 13.71714 + B = 6.98286.
@@ -305,32 +294,11 @@ const Probe kProbes[] = {
 
 class TileCatalogue : public TileProbe {};
 
-std::string Describe(const Probe& p, bool forceSnapTo) {
-    return "tile " + std::to_string(p.id) + " at u=" + std::to_string(p.u) + " d=" + std::to_string(p.d) +
-           (forceSnapTo ? " (held)" : " (falling)");
-}
-
 TEST_F(TileCatalogue, EveryProbeAnswersAsItsTileSays) {
     for (const Probe& p : kProbes) {
         auto tile = MakeBaseTile(p.id);
         ASSERT_NE(tile, nullptr) << p.id;
-        for (bool forceSnapTo : {false, true}) {
-            SCOPED_TRACE(Describe(p, forceSnapTo));
-            Place(*tile, p.u, p.d);
-            const bool expected = forceSnapTo ? p.held : p.lands;
-            EXPECT_EQ(tile->CheckCollision(rider, point, forceSnapTo), expected);
-            EXPECT_EQ(Offset(), p.u) << "contact only ever moves the rider vertically";
-            if (expected && !std::isnan(p.depth))
-                EXPECT_NEAR(Depth(), p.depth, 1e-5);
-            else
-                EXPECT_NEAR(Depth(), p.d, 1e-9) << "the rider must not move";
-            EXPECT_EQ(point->localPosition(), engine::Vector3(0, -2, 0)) << "the rider moves, not its point";
-
-            Place(*tile, p.u, p.d);
-            EXPECT_NEAR(tile->GetSlopeAtCollisionPoint(point), p.slope, 1e-5);
-            EXPECT_EQ(tile->CheckSlam(point), p.slam);
-            EXPECT_EQ(tile->IsGrind(point), p.grind);
-        }
+        ExpectAnswers(*tile, p);
     }
 }
 

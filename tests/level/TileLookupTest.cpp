@@ -125,7 +125,7 @@ TEST(TileTable, TheFirstFrameSwapsInTheLocationsTiles) {
         s.location = location;
         PlayHarness h(s);
         h.Frames(1);
-        EXPECT_EQ(h.play().tileMappings[13]->GetTileID(), location == 1 ? 13 : 213);
+        EXPECT_EQ(h.play().ground.tileMappings[13]->GetTileID(), location == 1 ? 13 : 213);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "engine/core/Context.h"
 #include "engine/core/Log.h"
@@ -21,6 +22,18 @@ constexpr double kG = 0.45f;   // grindDepth at scene start with the BMX values
 constexpr float kF = 0.0001f;  // flatTileAngle
 // "The rider does not move."
 constexpr double kStay = std::numeric_limits<double>::quiet_NaN();
+
+// One probe point of a tile (by class number) and the tile's answers there.
+struct Probe {
+    int id;
+    double u, d;
+    bool lands;    // CheckCollision with forceSnapTo false
+    bool held;     // CheckCollision with forceSnapTo true
+    double depth;  // depth of the board point after a true answer; kStay: the rider is not moved
+    float slope;
+    bool slam;
+    bool grind;
+};
 
 class TileProbe : public ::testing::Test {
 protected:
@@ -39,6 +52,28 @@ protected:
         tile.tilePos = engine::Vector3(5, -5, 0);
         rider->SetPosition(engine::Vector3(u, -d + 2, 0));
     }
+    // Asks the tile everything the probe states, falling (forceSnapTo false) and held.
+    void ExpectAnswers(Tile& tile, const Probe& p) {
+        for (bool forceSnapTo : {false, true}) {
+            SCOPED_TRACE("tile " + std::to_string(p.id) + " at u=" + std::to_string(p.u) +
+                         " d=" + std::to_string(p.d) + (forceSnapTo ? " (held)" : " (falling)"));
+            Place(tile, p.u, p.d);
+            const bool expected = forceSnapTo ? p.held : p.lands;
+            EXPECT_EQ(tile.CheckCollision(rider, point, forceSnapTo), expected);
+            EXPECT_EQ(Offset(), p.u) << "contact only ever moves the rider vertically";
+            if (expected && !std::isnan(p.depth))
+                EXPECT_NEAR(Depth(), p.depth, 1e-5);
+            else
+                EXPECT_NEAR(Depth(), p.d, 1e-9) << "the rider must not move";
+            EXPECT_EQ(point->localPosition(), engine::Vector3(0, -2, 0)) << "the rider moves, not its point";
+
+            Place(tile, p.u, p.d);
+            EXPECT_NEAR(tile.GetSlopeAtCollisionPoint(point), p.slope, 1e-5);
+            EXPECT_EQ(tile.CheckSlam(point), p.slam);
+            EXPECT_EQ(tile.IsGrind(point), p.grind);
+        }
+    }
+
     // Depth of the board point below the probe cell's top edge.
     double Depth() const { return -point->position().y; }
     double Offset() const { return point->position().x; }

@@ -40,12 +40,7 @@ protected:
     // an install turn the all-zero values of the empty store into the first-run values.
     static void MainMenuStart() {
         GS::LoadLevelSelectUserData();
-        if (GS::firstLoadApp) {
-            if (GS::timesPlayed == 0) GS::InitLevelSelectUserValues();
-            GS::firstLoadApp = false;
-            ++GS::timesPlayed;
-            GS::SaveLevelSelectUserData();
-        }
+        GS::RunFirstLaunchStep();
     }
 
     std::int32_t StoredInt(const std::string& key) const {
@@ -216,13 +211,21 @@ TEST_F(GlobalSettingsStoreTest, SavesWriteInOrderAndFlushLast) {
     EXPECT_EQ(run(GS::SaveLevelSelectScore), score);
     EXPECT_EQ(run(GS::ResetLevelSelectLevelValues), levelValues);
 
-    std::vector<std::string> reset = levelValues;
-    reset.insert(reset.end(), userData.begin(), userData.end());
-    reset.insert(reset.end(), score.begin(), score.end());
+    // A reset's saves reach the store as one flush, after all of its writes.
+    auto withoutSaves = [](std::vector<std::string> events) {
+        std::erase(events, std::string("save"));
+        return events;
+    };
+    std::vector<std::string> reset = withoutSaves(levelValues);
+    for (const auto& part : {userData, score})
+        for (const std::string& event : withoutSaves(part))
+            reset.push_back(event);
+    reset.push_back("save");
     EXPECT_EQ(run(GS::ResetLevelSelectGame), reset);
 
     std::vector<std::string> resetUser = {"delete all"};
-    resetUser.insert(resetUser.end(), userData.begin(), userData.end());
+    for (const std::string& event : withoutSaves(userData))
+        resetUser.push_back(event);
     for (const char* prefix : {"set LEVELS_UNLOCKED_", "set LEVELS_COMPLETED_"})
         for (int n = 1; n <= 4; ++n)
             resetUser.push_back(prefix + std::to_string(n));
@@ -249,6 +252,32 @@ TEST_F(GlobalSettingsStoreTest, SavesWriteInOrderAndFlushLast) {
     // The lives go with their hash.
     EXPECT_EQ(run(GS::SaveLevelSelectUserLives),
               (std::vector<std::string>{"set LEVEL_SELECT_NUMBER_OF_LIVES", "set LSNLVH", "save"}));
+}
+
+TEST_F(GlobalSettingsStoreTest, CountersStoredAtTheTopOfTheIntRangeStayThere) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    store->SetInt("TIMES_PLAYED2", kTop);
+    store->SetInt("LEVEL_SELECT_LEVEL_SLAM_COUNT", kTop);
+    GS::LoadLevelSelectUserData();
+    GS::CountTimesPlayed();
+    EXPECT_EQ(GS::timesPlayed, kTop);
+    GS::AddLevelSelectSlamCount();
+    EXPECT_EQ(GS::levelSelectLevelSlamCount, kTop);
+    EXPECT_EQ(StoredInt("LEVEL_SELECT_LEVEL_SLAM_COUNT"), kTop);
+}
+
+TEST_F(GlobalSettingsStoreTest, TheStartScoreCountsOnlyBetweenZeroAndTheRunScore) {
+    constexpr int kTop = std::numeric_limits<int>::max(), kBottom = std::numeric_limits<int>::min();
+    const struct {
+        int start, run, levelOnly;
+    } cases[] = {
+        {0, 100, 100},  {40, 100, 60},       {100, 100, 0},    {101, 100, 100},
+        {-1, 100, 100}, {kBottom, 100, 100}, {kTop, 100, 100}, {kBottom, kTop, kTop},
+    };
+    for (const auto& c : cases) {
+        GS::levelSelectLevelStartScore = c.start;
+        EXPECT_EQ(GS::LevelOnlyScore(c.run), c.levelOnly) << c.start << " of " << c.run;
+    }
 }
 
 TEST_F(GlobalSettingsStoreTest, FlagsReadAsExactlyOneOrAsNonZero) {

@@ -62,7 +62,7 @@ inline void WriteFile(const std::filesystem::path& p, const std::string& bytes) 
     out << bytes;
 }
 
-// A memory store that also notes each write ("set KEY"), each delete-all and each save, in order.
+// A memory store that also notes each write ("set KEY"), each delete-all and each flush, in order.
 class RecordingStore : public engine::MemoryPreferencesStore {
 public:
     void SetInt(std::string_view key, std::int32_t value) override {
@@ -81,11 +81,14 @@ public:
         events.push_back("delete all");
         MemoryPreferencesStore::DeleteAll();
     }
-    bool Save() override {
-        events.push_back("save");
-        return MemoryPreferencesStore::Save();
-    }
     std::vector<std::string> events;
+
+protected:
+    // A flush that reaches the store: every Save() outside a group, once for a whole group.
+    bool Commit() override {
+        events.push_back("save");
+        return MemoryPreferencesStore::Commit();
+    }
 };
 
 }  // namespace persistence_test

@@ -28,7 +28,7 @@ using persistence_test::WriteFile;
 namespace fs = std::filesystem;
 
 class SqlitePreferencesTest : public ::testing::Test {
-protected:
+public:
     fs::path File() const { return folder.path() / "prefs.db"; }
     std::unique_ptr<engine::PreferencesStore> Open() { return engine::OpenSqlitePreferences(File()); }
 
@@ -144,24 +144,24 @@ TEST_F(SqlitePreferencesTest, MissingDataFolderIsCreated) {
     EXPECT_EQ(engine::OpenSqlitePreferences(file)->GetInt("TIMES_PLAYED2"), 1);
 }
 
-// A child process saves, writes once more without saving, and is killed: the saved write is there
-// in the next run, the unsaved one is not.
-TEST_F(SqlitePreferencesTest, SavedWritesSurviveAKill) {
+// Runs `work` on the store in a child process, which calls `killHere()` where it is to be killed
+// with SIGKILL (no destructor runs, nothing is closed).
+template <class Work>
+void KilledAfter(SqlitePreferencesTest& test, Work work) {
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         close(ready[0]);
-        auto store = Open();
-        store->SetInt("LEVEL_SELECT_CURRENT_SCORE", 2500);
-        store->SetFloat("SOUND_VOLUME", 40.5f);
-        if (!store->Save()) _exit(1);
-        store->SetInt("unsaved", 7);
-        const char done = 'x';
-        if (write(ready[1], &done, 1) != 1) _exit(1);
-        for (;;)
-            pause();
+        auto store = test.Open();
+        work(*store, [&] {
+            const char done = 'x';
+            if (write(ready[1], &done, 1) != 1) _exit(1);
+            for (;;)
+                pause();
+        });
+        _exit(1);  // work that never reached its kill point
     }
     close(ready[1]);
     char done = 0;
@@ -171,11 +171,91 @@ TEST_F(SqlitePreferencesTest, SavedWritesSurviveAKill) {
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
+}
 
+// A child process saves, writes once more without saving, and is killed: the saved write is there
+// in the next run, the unsaved one is not.
+TEST_F(SqlitePreferencesTest, SavedWritesSurviveAKill) {
+    KilledAfter(*this, [](engine::PreferencesStore& store, auto killHere) {
+        store.SetInt("LEVEL_SELECT_CURRENT_SCORE", 2500);
+        store.SetFloat("SOUND_VOLUME", 40.5f);
+        if (!store.Save()) return;
+        store.SetInt("unsaved", 7);
+        killHere();
+    });
     auto store = Open();
     EXPECT_EQ(store->GetInt("LEVEL_SELECT_CURRENT_SCORE"), 2500);
     EXPECT_EQ(store->GetFloat("SOUND_VOLUME"), 40.5f);
     EXPECT_FALSE(store->HasKey("unsaved"));
+}
+
+// The keys on disk, as another reader of the file sees them (committed writes only).
+std::vector<std::string> KeysOnDisk(const fs::path& file) {
+    std::vector<std::string> keys;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* q = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT key FROM prefs ORDER BY key", -1, &q, nullptr) == SQLITE_OK)
+            while (sqlite3_step(q) == SQLITE_ROW)
+                keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(q, 0)));
+        sqlite3_finalize(q);
+    }
+    sqlite3_close(db);
+    return keys;
+}
+
+using Keys = std::vector<std::string>;
+
+TEST_F(SqlitePreferencesTest, AGroupOfSavesReachesTheDiskWholeAtTheEndOfTheOutermostGroup) {
+    auto store = Open();
+    store->SetInt("before", 1);
+    ASSERT_TRUE(store->Save());
+    {
+        engine::PreferencesStore::Group outer(*store);
+        store->SetInt("a", 1);
+        EXPECT_TRUE(store->Save());
+        {
+            engine::PreferencesStore::Group inner(*store);
+            store->SetString("b", "two");
+            EXPECT_TRUE(store->Save());
+        }
+        // The inner group folded into the outer one: nothing of either is on disk yet, though the
+        // game reads its own writes.
+        EXPECT_EQ(KeysOnDisk(File()), (Keys{"before"}));
+        EXPECT_EQ(store->GetString("b"), "two");
+        store->SetFloat("c", 3.5f);
+        EXPECT_TRUE(store->Save());
+        EXPECT_EQ(KeysOnDisk(File()), (Keys{"before"}));
+        EXPECT_TRUE(outer.End());
+        // Flushed before the end returned.
+        EXPECT_EQ(KeysOnDisk(File()), (Keys{"a", "b", "before", "c"}));
+    }
+    // A group with no save in it leaves its writes waiting for the next save, as before.
+    {
+        engine::PreferencesStore::Group quiet(*store);
+        store->SetInt("d", 4);
+    }
+    EXPECT_EQ(KeysOnDisk(File()).size(), 4u);
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(KeysOnDisk(File()).size(), 5u);
+}
+
+// A child process is killed in the middle of a group of saves: the next run finds none of the
+// group's writes, and everything saved before the group.
+TEST_F(SqlitePreferencesTest, AGroupKilledBeforeItsEndLeavesNothingOfItself) {
+    KilledAfter(*this, [](engine::PreferencesStore& store, auto killHere) {
+        store.SetInt("LEVELS_COMPLETED_1", 2);
+        if (!store.Save()) return;
+        engine::PreferencesStore::Group finish(store);
+        store.SetInt("LEVELS_COMPLETED_1", 3);
+        store.Save();
+        store.SetInt("LEVELS_UNLOCKED_1", 4);
+        store.Save();
+        killHere();
+    });
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("LEVELS_COMPLETED_1"), 2);
+    EXPECT_FALSE(store->HasKey("LEVELS_UNLOCKED_1"));
 }
 
 enum class Damage { Garbage, Truncated, Directory, ForeignTables, ForeignPrefsLayout };

@@ -29,10 +29,10 @@ bool StartRolling(PlayHarness& h, int maxFrames = 400) {
 // Puts the rider at an angle (upright by default) so that its mid point is at (x, y).
 void PlaceMidPoint(SkaterControl& sc, double x, double y, double angle = 0) {
     sc.theSkater->SetRotation(engine::AngleAxisZ(angle));
-    const engine::Vector3 offset = sc.collisionPoint->position() - sc.theSkater->position();
+    const engine::Vector3 offset = sc.motion.collisionPoint->position() - sc.theSkater->position();
     sc.theSkater->SetPosition({x - offset.x, y - offset.y, sc.theSkater->position().z});
-    sc.prevSkaterPos = sc.theSkater->position();
-    sc.prevSkaterPosSet = true;
+    sc.cameraRig.prevSkaterPos = sc.theSkater->position();
+    sc.cameraRig.prevSkaterPosSet = true;
 }
 
 double Angle(const SkaterControl& sc) {
@@ -106,13 +106,13 @@ TEST(Riding, AFastFallLandsOnTheThinPartOfASlopeThroughTheSweep) {
     // Cell (20, 5): left edge 195, top edge -45. Mid point at u = 8, depth 7.5 (1.2 above the line).
     PlaceMidPoint(sc, 203, -52.5);
     sc.currentMoveType = sc.MOVE_FALLING;
-    sc.collisionLock = false;
+    sc.motion.collisionLock = false;
     sc.moveVector = {0, -100, 0};
     h.Frames(1, 0.04);  // 4 units down: depth 11.5, past the cell without the sweep
     EXPECT_EQ(sc.currentMoveType, sc.MOVE_ROLLING);
     // It landed on the slope (in the cell, not below it); the landing frame's turn to the slope
     // moves the mid point a little off the line.
-    EXPECT_NEAR(sc.collisionPoint->position().y, -45 - 8.7, 0.6);
+    EXPECT_NEAR(sc.motion.collisionPoint->position().y, -45 - 8.7, 0.6);
 }
 
 TEST(Riding, WithoutALastPositionTheSameFallPassesThrough) {
@@ -120,13 +120,13 @@ TEST(Riding, WithoutALastPositionTheSameFallPassesThrough) {
     ASSERT_TRUE(StartRolling(h));
     SkaterControl& sc = h.play();
     PlaceMidPoint(sc, 203, -52.5);
-    sc.prevSkaterPosSet = false;  // the contact test then looks at this frame's position only
+    sc.cameraRig.prevSkaterPosSet = false;  // the contact test then looks at this frame's position only
     sc.currentMoveType = sc.MOVE_FALLING;
-    sc.collisionLock = false;
+    sc.motion.collisionLock = false;
     sc.moveVector = {0, -100, 0};
     h.Frames(1, 0.04);
     EXPECT_EQ(sc.currentMoveType, sc.MOVE_FALLING);
-    EXPECT_NEAR(sc.collisionPoint->position().y, -56.5, 1e-6);
+    EXPECT_NEAR(sc.motion.collisionPoint->position().y, -56.5, 1e-6);
 }
 
 struct LandingCase {
@@ -144,7 +144,7 @@ TEST(Riding, LandingsAreSoftAboveMinus69Point9AndHardBelow) {
         // Cell (20, 5): left edge 195, top -45; at u = 5 the line is at depth 2.5 + 0.7 = 3.2.
         PlaceMidPoint(sc, 200, -45 - 3.2 + 0.5);
         sc.currentMoveType = sc.MOVE_FALLING;
-        sc.collisionLock = false;
+        sc.motion.collisionLock = false;
         sc.moveVector = {20, c.fallSpeed, 0};
         h.Frames(1);
         ASSERT_EQ(sc.currentMoveType, sc.MOVE_ROLLING) << c.fallSpeed;
@@ -169,10 +169,10 @@ TEST(Riding, AnInputJumpOffA30DegreeKickerGetsTheKickerBoost) {
     };
     for (const Case& c : cases) {
         sc.currentMoveType = sc.MOVE_ROLLING;
-        sc.jumpTrickComboCount = 0;
-        sc.lastJumpWasInertia = false;
-        sc.boosting = sc.preventJumpBoost = false;
-        sc.lastCollisionSlope = -30;  // the rising ground just ridden
+        sc.air.jumpTrickComboCount = 0;
+        sc.air.lastJumpWasInertia = false;
+        sc.air.boosting = sc.air.preventJumpBoost = false;
+        sc.motion.lastCollisionSlope = -30;  // the rising ground just ridden
         sc.moveVector = {c.speed, 0, 0};
         sc.OnJumpStart(false);
         EXPECT_NEAR(sc.moveVector.y, c.expected, 1e-3) << c.speed;
@@ -202,13 +202,13 @@ TEST(Riding, AGrindStartsAtNoLessThan44AndEndsInAFallWhereTheRailEnds) {
     // Once level on the rail the mid point rides collisionBuffer + grindDepth below the rail's line
     // (y = -15); grindDepth is the normal one (-0.2) since the first landing.
     EXPECT_FLOAT_EQ(Tile::grindDepth, -0.2f);
-    EXPECT_NEAR(sc.collisionPoint->position().y, -15 - 0.5, 0.02);
+    EXPECT_NEAR(sc.motion.collisionPoint->position().y, -15 - 0.5, 0.02);
     EXPECT_NEAR(sc.moveVector.x, speed, 1e-9) << "no friction on a level rail";
     while (sc.currentMoveType == sc.MOVE_GRINDING && frames++ < 600)
         h.Frames(1);
     EXPECT_EQ(sc.currentMoveType, sc.MOVE_FALLING);
     // The rail ends at x = 205 (cell 20's right edge).
-    EXPECT_NEAR(sc.collisionPoint->position().x, 205, 1.0);
+    EXPECT_NEAR(sc.motion.collisionPoint->position().x, 205, 1.0);
 }
 
 TEST(Riding, ACrashZoneSlamsAndTwoSecondsLaterTheRiderStandsReadyAtTheRestartPoint) {
@@ -234,10 +234,10 @@ TEST(Riding, ACrashZoneSlamsAndTwoSecondsLaterTheRiderStandsReadyAtTheRestartPoi
     h.Frames(30);  // past 2 s of slamming
     EXPECT_EQ(sc.currentGameState, sc.GAME_STATE_READY);
     EXPECT_EQ(sc.currentMoveType, sc.MOVE_NONE);
-    EXPECT_TRUE(sc.standingStill);
+    EXPECT_TRUE(sc.flow.standingStill);
     EXPECT_NEAR(sc.theSkater->position().x, restartX, 1e-3);
     // Standing on the ground under its mid point again.
-    EXPECT_NEAR(sc.collisionPoint->position().y, -10.7, 1e-4);
+    EXPECT_NEAR(sc.motion.collisionPoint->position().y, -10.7, 1e-4);
     (void)restartY;
 }
 
@@ -248,20 +248,20 @@ TEST(Riding, ABackFlipEndsSixtyDegreesShortAndARefusedFlipStillTurns) {
     auto launch = [&]() {
         PlaceMidPoint(sc, 200, -50);
         sc.currentMoveType = sc.MOVE_JUMPING;
-        sc.collisionLock = false;
+        sc.motion.collisionLock = false;
         sc.moveVector = {20, 150, 0};
-        sc.jumpTrickComboCount = 1;  // already jumped: the trick's own take-off is refused
-        sc.lastJumpWasInertia = false;
+        sc.air.jumpTrickComboCount = 1;  // already jumped: the trick's own take-off is refused
+        sc.air.lastJumpWasInertia = false;
     };
 
     launch();
     sc.currentTrick = sc.TRICK_NONE;
     EXPECT_TRUE(sc.DoTrick(sc.TRICK_SNOWBOARD_BACK_FLIP));
-    ASSERT_TRUE(sc.isFlipping);
+    ASSERT_TRUE(sc.air.isFlipping);
     const double start = Angle(sc);
     double turned = 0, last = start;
     int frames = 0;
-    while (sc.isFlipping && frames++ < 100) {
+    while (sc.air.isFlipping && frames++ < 100) {
         h.Frames(1);
         turned += engine::Wrap360(Angle(sc) - last);
         last = Angle(sc);
@@ -277,7 +277,7 @@ TEST(Riding, ABackFlipEndsSixtyDegreesShortAndARefusedFlipStillTurns) {
     sc.currentFrame = 0;
     EXPECT_FALSE(sc.DoTrick(sc.TRICK_SNOWBOARD_BACK_FLIP));
     EXPECT_EQ(sc.currentTrick, sc.TRICK_SNOWBOARD_TAIL_GRAB);
-    EXPECT_TRUE(sc.isFlipping);
+    EXPECT_TRUE(sc.air.isFlipping);
     const double before = Angle(sc);
     h.Frames(3);
     EXPECT_NEAR(engine::Wrap360(Angle(sc) - before), 30, 1e-3);
@@ -296,11 +296,11 @@ TEST(Riding, ThePushOffReleasesTheRiderAtEachRidesFrame) {
         ASSERT_TRUE(h.RunUntilPlaying());
         SkaterControl& sc = h.play();
         int frames = 0;
-        while (sc.standingStill && frames++ < 200) {
+        while (sc.flow.standingStill && frames++ < 200) {
             EXPECT_EQ(sc.theSkater->position().x, 32) << "the standing rider does not move";
             h.Frames(1);
         }
-        ASSERT_FALSE(sc.standingStill);
+        ASSERT_FALSE(sc.flow.standingStill);
         // The push-off's player steps once every 0.03 s (every other frame at 60 frames a second)
         // and lets go when its index reaches the ride's push-off frame.
         EXPECT_NEAR(frames, 2 * c.pushOffStartFrame, 2) << static_cast<int>(c.ride);
@@ -328,18 +328,19 @@ TEST(Riding, AnUnfinishedDoubleBackFlipLandsOnlyInItsWindow) {
         // Just above the ground line of row 5 (y = -50), falling.
         PlaceMidPoint(sc, 200, -50.5, c.angle);
         sc.currentMoveType = sc.MOVE_FALLING;
-        sc.collisionLock = false;
+        sc.motion.collisionLock = false;
         sc.moveVector = {20, -30, 0};
-        sc.isFlipping = true;
-        sc.forwardFlipping = false;
-        sc.numberOfBackflipRotations = c.rotations;
-        sc.rotationAmount = 10;
-        sc.startRotation = 0;
-        sc.backflipSpeed = c.rotations == 2 ? sc.doubleBackflipSpeed : sc.singleBackflipSpeed;
+        sc.air.isFlipping = true;
+        sc.air.forwardFlipping = false;
+        sc.air.numberOfBackflipRotations = c.rotations;
+        sc.air.rotationAmount = 10;
+        sc.air.startRotation = 0;
+        sc.tuning.backflipSpeed =
+            c.rotations == 2 ? sc.tuning.doubleBackflipSpeed : sc.tuning.singleBackflipSpeed;
         h.Frames(1);
         EXPECT_EQ(sc.currentMoveType == sc.MOVE_SLAMMING, c.slams) << c.rotations << " turns at " << c.angle;
-        EXPECT_FALSE(sc.isFlipping);
-        EXPECT_EQ(sc.numberOfBackflipRotations, 1);
+        EXPECT_FALSE(sc.air.isFlipping);
+        EXPECT_EQ(sc.air.numberOfBackflipRotations, 1);
     }
 }
 
@@ -362,23 +363,23 @@ TEST(Riding, GrindingAVehicleMarksTheComboAndSoundsTheHornAtMostEveryFiveSeconds
     ASSERT_TRUE(StartRolling(h));
     SkaterControl& sc = h.play();
     VehicleRail vehicle;
-    sc.tileMappings[76] = &vehicle;
-    sc.timeSinceCarHorn = 10;
+    sc.ground.tileMappings[76] = &vehicle;
+    sc.flow.timeSinceCarHorn = 10;
     int frames = 0;
     while (sc.currentMoveType != sc.MOVE_GRINDING && frames++ < 600)
         h.Frames(1);
     ASSERT_EQ(sc.currentMoveType, sc.MOVE_GRINDING);
-    EXPECT_TRUE(sc.vehicleBonus);
+    EXPECT_TRUE(sc.combo.vehicleBonus);
     // The horn sounded: its clock restarted.
-    EXPECT_LT(sc.timeSinceCarHorn, 0.1);
+    EXPECT_LT(sc.flow.timeSinceCarHorn, 0.1);
     // Another contact a second later does not sound it again; one after five seconds does.
     h.Frames(60);
     sc.CheckVehicleContact(false);
-    EXPECT_GT(sc.timeSinceCarHorn, 0.9);
-    sc.timeSinceCarHorn = 5;
+    EXPECT_GT(sc.flow.timeSinceCarHorn, 0.9);
+    sc.flow.timeSinceCarHorn = 5;
     sc.CheckVehicleContact(false);
-    EXPECT_EQ(sc.timeSinceCarHorn, 0);
-    sc.tileMappings[76] = sc.tiles.Get(76);
+    EXPECT_EQ(sc.flow.timeSinceCarHorn, 0);
+    sc.ground.tileMappings[76] = sc.ground.tiles.Get(76);
 }
 
 }  // namespace

@@ -292,6 +292,29 @@ TEST_F(OffscreenRendererTest, StyledTextHasItsOutlineItsShadowAndItsLineSpacing)
     EXPECT_NEAR(shadow.y1 - outline.y1, 4, 1);
 }
 
+TEST_F(OffscreenRendererTest, TextWithAWrapWidthBreaksBetweenWordsToFitIt) {
+    std::string error;
+    renderer = OffscreenRenderer::Create(200, 60, error);
+    ASSERT_TRUE(renderer) << error;
+    // Lines of 16 pixels, broken to 32 pixels (two line heights): "IIII" fits, "IIII IIII" does not.
+    auto wrapped = Text("IIII IIII", {4, 4}, 16, TextAnchor::UpperLeft);
+    wrapped.wrapLines = 2;
+    auto whole = Text("IIII IIII", {4, 40}, 16, TextAnchor::UpperLeft);
+    const Picture p = DrawAndRead(Frame(200, 60, {0, 0, 0, 1}, {wrapped, whole}));
+    // The ink of the rows from y0 to y1.
+    auto ink = [&](int y0, int y1) {
+        Picture part{p.width, y1 - y0, {}};
+        part.rgba.assign(p.rgba.begin() + std::ptrdiff_t(y0) * p.width * 4,
+                         p.rgba.begin() + std::ptrdiff_t(y1) * p.width * 4);
+        return InkBox(part, {0, 0, 0, 255});
+    };
+    const Box first = ink(4, 20), second = ink(20, 36), unbroken = ink(40, 56);
+    ASSERT_FALSE(first.empty() || second.empty() || unbroken.empty());
+    EXPECT_LE(first.x1, 4 + 32);
+    EXPECT_NEAR(first.x1 - first.x0, second.x1 - second.x0, 2) << "one word a line";
+    EXPECT_GT(unbroken.x1 - unbroken.x0, 2 * (first.x1 - first.x0)) << "without a width, one line";
+}
+
 TEST_F(OffscreenRendererTest, SameFrameGivesTheSameBytesEveryTime) {
     auto tex = FourColours(engine::FilterMode::Bilinear);
     engine::DrawItem tri;

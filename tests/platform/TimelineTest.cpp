@@ -84,6 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"1 key left shift down",
                 "line 1: 'key' takes a name and down or up: <seconds> key <name> down|up"},
         BadCase{"1 key space press", "line 1: a key goes down or up, not 'press'"},
+        BadCase{"0 key space down\n1 key nosuchkey down", "line 2: 'nosuchkey' is not the name of a key"},
+        BadCase{"1 key left_shfit down",
+                "line 1: 'left_shfit' is not the name of a key (did you mean left_shift?)"},
         BadCase{"1 pause now", "line 1: 'pause' takes nothing after it"},
         BadCase{"1 down 0 1 2 # tap",
                 "line 1: 'down' takes a finger, x and y: <seconds> down <finger> <x> <y>"}));

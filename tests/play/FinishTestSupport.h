@@ -34,10 +34,10 @@ inline bool StartRolling(PlayHarness& h) {
 // Puts the rider upright with its mid point at (x, y), as if it had got there by itself.
 inline void PlaceMidPoint(SkaterControl& sc, double x, double y) {
     sc.theSkater->SetRotation(engine::AngleAxisZ(0));
-    const engine::Vector3 offset = sc.collisionPoint->position() - sc.theSkater->position();
+    const engine::Vector3 offset = sc.motion.collisionPoint->position() - sc.theSkater->position();
     sc.theSkater->SetPosition({x - offset.x, y - offset.y, sc.theSkater->position().z});
-    sc.prevSkaterPos = sc.theSkater->position();
-    sc.prevSkaterPosSet = true;
+    sc.cameraRig.prevSkaterPos = sc.theSkater->position();
+    sc.cameraRig.prevSkaterPosSet = true;
 }
 
 // The mid point's cell as (column, row).

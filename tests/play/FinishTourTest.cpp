@@ -71,17 +71,17 @@ TEST(FinishTour, EachFinishLeadsWhereTheTourSays) {
         for (int n = 0; n < 4; ++n)
             GlobalSettings::numberOfLevelsUnlocked[n] = std::min(c.completed[n] + 1, 30);
         GlobalSettings::reachedTourEnd = c.reachedTourEnd;
-        GlobalSettings::levelSelectCurrentLocationNumber = sc.locationNumberAtStart = c.location;
-        GlobalSettings::levelSelectCurrentLevelNumber = sc.levelNumberAtStart = c.level;
-        sc.nextBackToMenu = false;
-        sc.backToMenuPanel = c.location;
+        GlobalSettings::levelSelectCurrentLocationNumber = sc.levelValues.locationNumberAtStart = c.location;
+        GlobalSettings::levelSelectCurrentLevelNumber = sc.levelValues.levelNumberAtStart = c.level;
+        sc.finish.nextBackToMenu = false;
+        sc.menu.backToMenuPanel = c.location;
 
         sc.MoveNextLevel();
 
         EXPECT_EQ(GlobalSettings::levelSelectCurrentLocationNumber, c.nextLocation);
         EXPECT_EQ(GlobalSettings::levelSelectCurrentLevelNumber, c.nextLevel);
-        EXPECT_EQ(sc.nextBackToMenu, c.backToMenu);
-        EXPECT_EQ(sc.backToMenuPanel, c.panel);
+        EXPECT_EQ(sc.finish.nextBackToMenu, c.backToMenu);
+        EXPECT_EQ(sc.menu.backToMenuPanel, c.panel);
         EXPECT_EQ(GlobalSettings::reachedTourEnd, c.tourEndAfter);
         // The finished level is completed and the one after it unlocked (there is no level 31).
         const int i = c.location - 1;
@@ -108,10 +108,10 @@ TEST(FinishTour, FinishingLevel30OfTheLastLocationShowsTheCredits) {
     sc.OnReachedFinish();
     h.Frames(1);
     ASSERT_EQ(sc.currentGameState, sc.GAME_STATE_LEVEL_FINISHED);
-    EXPECT_EQ(sc.levelInfoText->text, "LEVEL 4-30 COMPLETE!");
-    EXPECT_TRUE(sc.showCredits);
-    EXPECT_TRUE(sc.nextBackToMenu);
-    EXPECT_EQ(sc.backToMenuPanel, 4);
+    EXPECT_EQ(sc.hud.levelInfoText->text, "LEVEL 4-30 COMPLETE!");
+    EXPECT_TRUE(sc.finish.showCredits);
+    EXPECT_TRUE(sc.finish.nextBackToMenu);
+    EXPECT_EQ(sc.menu.backToMenuPanel, 4);
     EXPECT_EQ(GlobalSettings::numberOfLevelsCompleted[3], 30);
     EXPECT_EQ(GlobalSettings::menuCurrentPanelNumber, 4);
 }

@@ -36,24 +36,24 @@ TEST(PlayStart, TheRiderStandsOnTheGroundUnderItsMidPointInTheReadyState) {
     EXPECT_EQ(sc.currentGameState, sc.GAME_STATE_READY);
     EXPECT_EQ(sc.currentMoveType, sc.MOVE_NONE);
     EXPECT_EQ(sc.currentTrick, sc.TRICK_PUSH_OFF);
-    EXPECT_TRUE(sc.standingStill);
+    EXPECT_TRUE(sc.flow.standingStill);
     // The mid point is held collisionBuffer below the ground line.
-    EXPECT_NEAR(sc.collisionPoint->position().y, -10 - 0.7, 1e-5);
+    EXPECT_NEAR(sc.motion.collisionPoint->position().y, -10 - 0.7, 1e-5);
     EXPECT_NEAR(sc.theSkater->position().x, 32, 1e-9);
     // Flat ground reports a tiny slope, so the rider stands at minus that angle.
     EXPECT_NEAR(sc.theSkater->eulerAngles().z, 360 - 0.0001, 1e-6);
     // The camera follows the rider: (x + 10, y - 5).
     EXPECT_NEAR(sc.mainCamera->position().x, sc.theSkater->position().x + 10, 1e-9);
     EXPECT_NEAR(sc.mainCamera->position().y, sc.theSkater->position().y - 5, 1e-9);
-    EXPECT_EQ(sc.levelInfoText->text, "SLOPE STYLIN'");
-    EXPECT_EQ(sc.levelInfoSmallerText->text, "LEVEL: 1-1");
+    EXPECT_EQ(sc.hud.levelInfoText->text, "SLOPE STYLIN'");
+    EXPECT_EQ(sc.hud.levelInfoSmallerText->text, "LEVEL: 1-1");
 }
 
 TEST(PlayStart, TheFirstFrameLoadsTheLevelAndCountsTheReadyDelay) {
     PlayHarness h({kFlat});
     h.Frames(1, 0.025);
-    EXPECT_FLOAT_EQ(h.play().readyTimer, 0.025f);
-    EXPECT_FALSE(h.play().firstRun);
+    EXPECT_FLOAT_EQ(h.play().flow.readyTimer, 0.025f);
+    EXPECT_FALSE(h.play().flow.firstRun);
 }
 
 TEST(PlayLoop, LongFramesAreClampedAndTheReadyDelayTakesAtLeast25) {
@@ -63,7 +63,7 @@ TEST(PlayLoop, LongFramesAreClampedAndTheReadyDelayTakesAtLeast25) {
     EXPECT_FLOAT_EQ(sc.currentDelta, 0.04f);
     EXPECT_EQ(sc.currentGameState, sc.GAME_STATE_READY);
     // The car-horn clock counts the frame time before the clamp.
-    EXPECT_NEAR(sc.timeSinceCarHorn, 24 * 0.2, 1e-3);
+    EXPECT_NEAR(sc.flow.timeSinceCarHorn, 24 * 0.2, 1e-3);
     h.Frames(3, 0.2);
     EXPECT_EQ(sc.currentGameState, sc.GAME_STATE_PLAYING);
 }
@@ -72,12 +72,12 @@ TEST(PlayLoop, TheLevelNameHidesWhenPlayStarts) {
     PlayHarness h({kFlat});
     SkaterControl& sc = h.play();
     h.Frames(1);
-    EXPECT_GT(sc.GUI_levelInfo->position().z, -999999);
+    EXPECT_GT(sc.hud.GUI_levelInfo->position().z, -999999);
     ASSERT_TRUE(h.RunUntilPlaying());
-    EXPECT_LT(sc.GUI_levelInfo->position().z, -999999);
-    EXPECT_FALSE(sc.gameStarted);
+    EXPECT_LT(sc.hud.GUI_levelInfo->position().z, -999999);
+    EXPECT_FALSE(sc.flow.gameStarted);
     h.Frames(1);  // the first playing frame starts the push-off
-    EXPECT_TRUE(sc.gameStarted);
+    EXPECT_TRUE(sc.flow.gameStarted);
 }
 
 TEST(PlayLoop, AMenuTakesTheWholeFrameEvenBeforeTheLevelLoads) {
@@ -86,15 +86,15 @@ TEST(PlayLoop, AMenuTakesTheWholeFrameEvenBeforeTheLevelLoads) {
     h.context().input.KeyDown("escape");
     h.Frames(1);
     h.context().input.KeyUp("escape");
-    EXPECT_TRUE(sc.showEndgameMenu);
-    EXPECT_EQ(sc.currentMenuMode, sc.MENU_PAUSE);
-    EXPECT_TRUE(sc.firstRun) << "the back key comes first and the open menu stops the frame";
+    EXPECT_TRUE(sc.menu.showEndgameMenu);
+    EXPECT_EQ(sc.menu.currentMenuMode, sc.MENU_PAUSE);
+    EXPECT_TRUE(sc.flow.firstRun) << "the back key comes first and the open menu stops the frame";
     h.Frames(30);
-    EXPECT_TRUE(sc.firstRun);
+    EXPECT_TRUE(sc.flow.firstRun);
     h.context().input.KeyDown("escape");
     h.Frames(1);
-    EXPECT_FALSE(sc.showEndgameMenu);
-    EXPECT_FALSE(sc.firstRun);
+    EXPECT_FALSE(sc.menu.showEndgameMenu);
+    EXPECT_FALSE(sc.flow.firstRun);
 }
 
 TEST(PlayLoop, ApplicationPauseOpensThePauseMenuOnlyWhilePlaying) {
@@ -102,29 +102,29 @@ TEST(PlayLoop, ApplicationPauseOpensThePauseMenuOnlyWhilePlaying) {
     SkaterControl& sc = h.play();
     h.Frames(1);
     h.game().ApplicationPause(true);  // ready state: nothing happens
-    EXPECT_FALSE(sc.showEndgameMenu);
+    EXPECT_FALSE(sc.menu.showEndgameMenu);
     ASSERT_TRUE(h.RunUntilPlaying());
     h.game().ApplicationPause(true);
-    EXPECT_TRUE(sc.showEndgameMenu);
-    EXPECT_EQ(sc.currentMenuMode, sc.MENU_PAUSE);
-    EXPECT_TRUE(sc.wakingGameFromExit);
+    EXPECT_TRUE(sc.menu.showEndgameMenu);
+    EXPECT_EQ(sc.menu.currentMenuMode, sc.MENU_PAUSE);
+    EXPECT_TRUE(sc.menu.wakingGameFromExit);
     // Under the menu the run stands still.
     const engine::Vector3 before = sc.theSkater->position();
-    const float timer = sc.readyTimer;
+    const float timer = sc.flow.readyTimer;
     h.Frames(60);
     EXPECT_EQ(sc.theSkater->position(), before);
-    EXPECT_EQ(sc.readyTimer, timer);
+    EXPECT_EQ(sc.flow.readyTimer, timer);
     // The menu waits 1.5 s after waking before it takes input.
-    EXPECT_TRUE(sc.wakingGameFromExit);
+    EXPECT_TRUE(sc.menu.wakingGameFromExit);
     h.Frames(35);
-    EXPECT_FALSE(sc.wakingGameFromExit);
+    EXPECT_FALSE(sc.menu.wakingGameFromExit);
 }
 
 TEST(PlayLoop, HiddenElementsComeBackExactlyWhereTheyWere) {
     PlayHarness h({kFlat});
     SkaterControl& sc = h.play();
     for (double z : {-1.0, -1.1, -3.6, 0.3, -0.92, 0.01, 0.0}) {
-        engine::SceneObject* o = sc.GUI_lives3DText;
+        engine::SceneObject* o = sc.hud.GUI_lives3DText;
         o->SetPosition({12.345678, -7.25, z});
         const engine::Vector3 start = o->position();
         EXPECT_NEAR(start.z, z, 1e-8);
@@ -142,8 +142,8 @@ TEST(PlayLoop, ThePreviousPositionIsTakenAfterTheCollisionStep) {
     SkaterControl& sc = h.play();
     ASSERT_TRUE(h.RunUntilPlaying());
     h.Frames(1);
-    EXPECT_TRUE(sc.prevSkaterPosSet);
-    EXPECT_EQ(sc.prevSkaterPos, sc.theSkater->position());
+    EXPECT_TRUE(sc.cameraRig.prevSkaterPosSet);
+    EXPECT_EQ(sc.cameraRig.prevSkaterPos, sc.theSkater->position());
 }
 
 }  // namespace

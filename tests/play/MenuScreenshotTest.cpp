@@ -62,15 +62,15 @@ private:
 
 TEST_F(MenuScreenshotTest, PauseMenu) {
     RideTheFirstLevel();
-    sc().alreadyHadTokens = true;  // one badge from an earlier play
+    sc().menu.alreadyHadTokens = true;  // one badge from an earlier play
     Key("escape");
     Shoot("menu_pause");
     // The resume button's green face, under its label.
-    const Rgb resume = At(sc().popupButtonResume, 0, -1.9);
+    const Rgb resume = At(sc().menuPanel.popupButtonResume, 0, -1.9);
     EXPECT_GT(resume.g, resume.r + 40);
     EXPECT_GT(resume.g, resume.b + 20);
     // The sound button is the teal "on" one.
-    const Rgb sound = At(sc().popupButtonSoundOn, 2, -1.6);
+    const Rgb sound = At(sc().menuPanel.popupButtonSoundOn, 2, -1.6);
     EXPECT_GT(sound.g, sound.r + 40);
     EXPECT_GT(sound.b, sound.r + 40);
 }
@@ -82,18 +82,18 @@ TEST_F(MenuScreenshotTest, LevelCompleteMenu) {
     s.SetGuiLevelInfoText("LEVEL 1-1 COMPLETE!", "NO SLAMS ACHIEVEMENT!\n");
     s.ShowLevelInfo();
     s.SetPopupScoreTexts("12450", "15000");
-    s.alreadyHadTokens = true;
-    s.achievedTokens = true;
-    s.achievedLives = true;
+    s.menu.alreadyHadTokens = true;
+    s.finish.achievedTokens = true;
+    s.finish.achievedLives = true;
     s.ShowEndgameMenu(s.MENU_LEVEL_COMPLETE);
     RunFor(1.0);  // the no-slams badge has come
     Shoot("menu_level_complete");
-    EXPECT_TRUE(menutest::Shown(s.popupLevelCompleteNoSlamsAchievement));
-    EXPECT_FALSE(menutest::Shown(s.popupLevelCompleteHighScoreAchievement));
+    EXPECT_TRUE(menutest::Shown(s.menuPanel.popupLevelCompleteNoSlamsAchievement));
+    EXPECT_FALSE(menutest::Shown(s.menuPanel.popupLevelCompleteHighScoreAchievement));
     // The green no-slams medal's rim and the empty high-score socket beside it.
-    const Rgb medal = At(s.popupLevelCompleteNoSlamsAchievement, 0, 2.4);
+    const Rgb medal = At(s.menuPanel.popupLevelCompleteNoSlamsAchievement, 0, 2.4);
     EXPECT_GT(medal.g, medal.r + 30);
-    const Rgb socket = At(s.popupLevelCompleteHighScoreAchievement, 1.5, 1.5);
+    const Rgb socket = At(s.menuPanel.popupLevelCompleteHighScoreAchievement, 1.5, 1.5);
     EXPECT_LT(socket.r + socket.g + socket.b, 150);
 }
 
@@ -102,7 +102,7 @@ TEST_F(MenuScreenshotTest, GameOverMenu) {
     Open(sc().MENU_GAME_OVER);
     Shoot("menu_game_over");
     // The video continue in its own orange, not greyed.
-    const Rgb video = At(sc().popupButtonVideoContinue, 0, -1.9);
+    const Rgb video = At(sc().menuPanel.popupButtonVideoContinue, 0, -1.9);
     EXPECT_GT(video.r, video.g + 40);
     EXPECT_GT(video.g, video.b + 40);
 }

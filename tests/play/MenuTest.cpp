@@ -39,17 +39,17 @@ TEST_F(MenuTest, TheBackKeyPausesPlayAndResumesIt) {
     StartPlaying();
     Frames(20);
     Key("escape");
-    EXPECT_TRUE(sc().showEndgameMenu);
-    EXPECT_EQ(sc().currentMenuMode, sc().MENU_PAUSE);
-    EXPECT_EQ(sc().popupTitleMesh->text, "GAME PAUSED");
+    EXPECT_TRUE(sc().menu.showEndgameMenu);
+    EXPECT_EQ(sc().menu.currentMenuMode, sc().MENU_PAUSE);
+    EXPECT_EQ(sc().menuPanel.popupTitleMesh->text, "GAME PAUSED");
     // Under the menu the run stands still.
     const double x = sc().theSkater->position().x;
     Frames(30);
     EXPECT_EQ(sc().theSkater->position().x, x);
 
     Key("escape");
-    EXPECT_FALSE(sc().showEndgameMenu);
-    EXPECT_EQ(sc().currentMenuMode, sc().MENU_NONE);
+    EXPECT_FALSE(sc().menu.showEndgameMenu);
+    EXPECT_EQ(sc().menu.currentMenuMode, sc().MENU_NONE);
     EXPECT_EQ(sc().endgameMenuParent->localPosition().x, -99999);
     Frames(5);
     EXPECT_GT(sc().theSkater->position().x, x);
@@ -65,8 +65,8 @@ TEST_F(MenuTest, TheBackKeyLeavesTheLevelCompleteAndGameOverMenusUp) {
     for (const auto& c : cases) {
         Open(c.asked);
         Key("escape");
-        EXPECT_TRUE(sc().showEndgameMenu);
-        EXPECT_EQ(sc().currentMenuMode, c.inForce);
+        EXPECT_TRUE(sc().menu.showEndgameMenu);
+        EXPECT_EQ(sc().menu.currentMenuMode, c.inForce);
     }
 }
 
@@ -78,8 +78,10 @@ TEST_F(MenuTest, AMenuOpenedBeforeTheLevelLoadsLeavesForTheLevelBeingLoaded) {
         std::function<engine::SceneObject*(SkaterControl&)> button;
         int scene;
     } cases[] = {
-        {"main menu", [](SkaterControl& s) { return s.popupButtonMainMenu; }, GlobalSettings::SCENE_MENU_B},
-        {"replay", [](SkaterControl& s) { return s.popupButtonReplay; }, GlobalSettings::SCENE_INGAME},
+        {"main menu", [](SkaterControl& s) { return s.menuPanel.popupButtonMainMenu; },
+         GlobalSettings::SCENE_MENU_B},
+        {"replay", [](SkaterControl& s) { return s.menuPanel.popupButtonReplay; },
+         GlobalSettings::SCENE_INGAME},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,8 +89,8 @@ TEST_F(MenuTest, AMenuOpenedBeforeTheLevelLoadsLeavesForTheLevelBeingLoaded) {
         input().KeyDown("escape");
         Frames(1);
         input().KeyUp("escape");
-        ASSERT_EQ(sc().currentMenuMode, sc().MENU_PAUSE);
-        ASSERT_EQ(sc().locationNumberAtStart, -1);
+        ASSERT_EQ(sc().menu.currentMenuMode, sc().MENU_PAUSE);
+        ASSERT_EQ(sc().levelValues.locationNumberAtStart, -1);
         Frames(1);
         Tap(c.button(sc()));
         RunFor(0.3);
@@ -106,38 +108,38 @@ TEST_F(MenuTest, EachMenuShowsItsOwnElementsAndPutsTheButtonsInTheirSlots) {
     Frames(2);
     SkaterControl& s = sc();
     // Slot 1 is the main-menu button's own place in the scene; the others follow 14 and 28 along.
-    EXPECT_EQ(s.popupButton1Pos, s.popupButtonMainMenu->localPosition());
-    EXPECT_EQ(s.popupButton2Pos, s.popupButton1Pos + engine::Vector3(14, 0, 0));
-    EXPECT_EQ(s.popupButton3Pos, s.popupButton1Pos + engine::Vector3(28, 0, 0));
-    const engine::Vector3 resumeHome = s.popupButtonResume->localPosition();
+    EXPECT_EQ(s.menu.popupButton1Pos, s.menuPanel.popupButtonMainMenu->localPosition());
+    EXPECT_EQ(s.menu.popupButton2Pos, s.menu.popupButton1Pos + engine::Vector3(14, 0, 0));
+    EXPECT_EQ(s.menu.popupButton3Pos, s.menu.popupButton1Pos + engine::Vector3(28, 0, 0));
+    const engine::Vector3 resumeHome = s.menuPanel.popupButtonResume->localPosition();
 
-    engine::SceneObject* const all[] = {s.popupTitle,
-                                        s.popupTitleShadow,
-                                        s.popupLevelCompleteBackPanelLHS,
-                                        s.popupLevelCompleteBackPanelRHS,
-                                        s.popupTextScore,
-                                        s.popupTextScoreShadow,
-                                        s.popupTextHighScore,
-                                        s.popupTextHighScoreShadow,
-                                        s.popupButtonMainMenu,
-                                        s.popupButtonReplay,
-                                        s.popupButtonNext,
-                                        s.popupButtonResume,
-                                        s.popupButtonSoundOn,
-                                        s.popupButtonSoundOff,
-                                        s.popupButtonVideoContinue,
-                                        s.popupButtonTryAgain,
-                                        s.popupButtonContinue,
-                                        s.popupButtonInstantReplay,
-                                        s.popupLevelCompleteNoSlamsAchievement,
-                                        s.popupLevelCompleteAllTokensAchievement,
-                                        s.popupLevelCompleteHighScoreAchievement,
-                                        s.popupRaceFlag1,
-                                        s.popupRaceFlag2,
-                                        s.popupRaceFlag3,
-                                        s.popupRaceBackPanelLHS,
-                                        s.popupRaceBackPanelRHS,
-                                        s.loadingIcon};
+    engine::SceneObject* const all[] = {s.menuPanel.popupTitle,
+                                        s.menuPanel.popupTitleShadow,
+                                        s.menuPanel.popupLevelCompleteBackPanelLHS,
+                                        s.menuPanel.popupLevelCompleteBackPanelRHS,
+                                        s.menuPanel.popupTextScore,
+                                        s.menuPanel.popupTextScoreShadow,
+                                        s.menuPanel.popupTextHighScore,
+                                        s.menuPanel.popupTextHighScoreShadow,
+                                        s.menuPanel.popupButtonMainMenu,
+                                        s.menuPanel.popupButtonReplay,
+                                        s.menuPanel.popupButtonNext,
+                                        s.menuPanel.popupButtonResume,
+                                        s.menuPanel.popupButtonSoundOn,
+                                        s.menuPanel.popupButtonSoundOff,
+                                        s.menuPanel.popupButtonVideoContinue,
+                                        s.menuPanel.popupButtonTryAgain,
+                                        s.menuPanel.popupButtonContinue,
+                                        s.menuPanel.popupButtonInstantReplay,
+                                        s.menuPanel.popupLevelCompleteNoSlamsAchievement,
+                                        s.menuPanel.popupLevelCompleteAllTokensAchievement,
+                                        s.menuPanel.popupLevelCompleteHighScoreAchievement,
+                                        s.menuPanel.popupRaceFlag1,
+                                        s.menuPanel.popupRaceFlag2,
+                                        s.menuPanel.popupRaceFlag3,
+                                        s.menuPanel.popupRaceBackPanelLHS,
+                                        s.menuPanel.popupRaceBackPanelRHS,
+                                        s.hud.loadingIcon};
 
     struct Slot {
         engine::SceneObject* button;
@@ -157,50 +159,54 @@ TEST_F(MenuTest, EachMenuShowsItsOwnElementsAndPutsTheButtonsInTheirSlots) {
          true,
          false,
          "LEVEL 2-7 COMPLETE!",
-         {s.popupTitle, s.popupTitleShadow, s.popupLevelCompleteBackPanelLHS,
-          s.popupLevelCompleteBackPanelRHS, s.popupTextScore, s.popupTextScoreShadow, s.popupTextHighScore,
-          s.popupTextHighScoreShadow, s.popupButtonMainMenu, s.popupButtonReplay, s.popupButtonNext},
-         {{s.popupButtonMainMenu, s.popupButton1Pos},
-          {s.popupButtonReplay, s.popupButton2Pos},
-          {s.popupButtonNext, s.popupButton3Pos}}},
+         {s.menuPanel.popupTitle, s.menuPanel.popupTitleShadow, s.menuPanel.popupLevelCompleteBackPanelLHS,
+          s.menuPanel.popupLevelCompleteBackPanelRHS, s.menuPanel.popupTextScore,
+          s.menuPanel.popupTextScoreShadow, s.menuPanel.popupTextHighScore,
+          s.menuPanel.popupTextHighScoreShadow, s.menuPanel.popupButtonMainMenu,
+          s.menuPanel.popupButtonReplay, s.menuPanel.popupButtonNext},
+         {{s.menuPanel.popupButtonMainMenu, s.menu.popupButton1Pos},
+          {s.menuPanel.popupButtonReplay, s.menu.popupButton2Pos},
+          {s.menuPanel.popupButtonNext, s.menu.popupButton3Pos}}},
         {"game over",
          s.MENU_GAME_OVER,
          true,
          false,
          "GAME OVER",
-         {s.popupTitle, s.popupTitleShadow, s.popupLevelCompleteBackPanelRHS, s.popupButtonMainMenu,
-          s.popupButtonReplay, s.popupButtonVideoContinue, s.popupButtonSoundOn},
-         {{s.popupButtonMainMenu, s.popupButton1Pos},
-          {s.popupButtonSoundOn, s.popupButton2Pos},
-          {s.popupButtonReplay, s.popupButton3Pos}}},
+         {s.menuPanel.popupTitle, s.menuPanel.popupTitleShadow, s.menuPanel.popupLevelCompleteBackPanelRHS,
+          s.menuPanel.popupButtonMainMenu, s.menuPanel.popupButtonReplay,
+          s.menuPanel.popupButtonVideoContinue, s.menuPanel.popupButtonSoundOn},
+         {{s.menuPanel.popupButtonMainMenu, s.menu.popupButton1Pos},
+          {s.menuPanel.popupButtonSoundOn, s.menu.popupButton2Pos},
+          {s.menuPanel.popupButtonReplay, s.menu.popupButton3Pos}}},
         {"pause",
          s.MENU_PAUSE,
          true,
          false,
          "GAME PAUSED",
-         {s.popupTitle, s.popupTitleShadow, s.popupLevelCompleteBackPanelRHS, s.popupButtonMainMenu,
-          s.popupButtonReplay, s.popupButtonResume, s.popupButtonSoundOn},
-         {{s.popupButtonMainMenu, s.popupButton1Pos},
-          {s.popupButtonSoundOn, s.popupButton2Pos},
-          {s.popupButtonReplay, s.popupButton3Pos},
-          {s.popupButtonResume, resumeHome}}},
+         {s.menuPanel.popupTitle, s.menuPanel.popupTitleShadow, s.menuPanel.popupLevelCompleteBackPanelRHS,
+          s.menuPanel.popupButtonMainMenu, s.menuPanel.popupButtonReplay, s.menuPanel.popupButtonResume,
+          s.menuPanel.popupButtonSoundOn},
+         {{s.menuPanel.popupButtonMainMenu, s.menu.popupButton1Pos},
+          {s.menuPanel.popupButtonSoundOn, s.menu.popupButton2Pos},
+          {s.menuPanel.popupButtonReplay, s.menu.popupButton3Pos},
+          {s.menuPanel.popupButtonResume, resumeHome}}},
         {"pause, sound off, a badge held",
          s.MENU_PAUSE,
          false,
          true,
          "GAME PAUSED",
-         {s.popupTitle, s.popupTitleShadow, s.popupLevelCompleteBackPanelRHS, s.popupButtonMainMenu,
-          s.popupButtonReplay, s.popupButtonResume, s.popupButtonSoundOff,
-          s.popupLevelCompleteHighScoreAchievement},
-         {{s.popupButtonSoundOff, s.popupButton2Pos}}},
+         {s.menuPanel.popupTitle, s.menuPanel.popupTitleShadow, s.menuPanel.popupLevelCompleteBackPanelRHS,
+          s.menuPanel.popupButtonMainMenu, s.menuPanel.popupButtonReplay, s.menuPanel.popupButtonResume,
+          s.menuPanel.popupButtonSoundOff, s.menuPanel.popupLevelCompleteHighScoreAchievement},
+         {{s.menuPanel.popupButtonSoundOff, s.menu.popupButton2Pos}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GlobalSettings::soundEnabled = c.sound;
-        s.alreadyHadScore = c.hadScore;
+        s.menu.alreadyHadScore = c.hadScore;
         Open(c.mode);
-        EXPECT_EQ(s.popupTitleMesh->text, c.title);
-        EXPECT_EQ(s.popupTitleShadowMesh->text, c.title);
+        EXPECT_EQ(s.menuPanel.popupTitleMesh->text, c.title);
+        EXPECT_EQ(s.menuPanel.popupTitleShadowMesh->text, c.title);
         for (engine::SceneObject* o : all) {
             const bool expected = std::find(c.shown.begin(), c.shown.end(), o) != c.shown.end();
             EXPECT_EQ(Shown(o), expected) << o->name();
@@ -223,8 +229,8 @@ TEST_F(MenuTest, EveryPictureOfThePanelIsDrawnFromAGeneratedTexture) {
             << o->name() << ": " << r->sharedMaterial->name;
         ++pictures;
     }
-    // The shade, two back panels, three badges, ten buttons and the loading icon.
-    EXPECT_EQ(pictures, 17);
+    // The shade, two back panels, three badges, ten buttons, two focus rings and the loading icon.
+    EXPECT_EQ(pictures, 19);
 }
 
 TEST_F(MenuTest, ThePanelRidesInFrontOfTheCameraAndHiddenButtonsCannotBeHit) {
@@ -239,18 +245,18 @@ TEST_F(MenuTest, ThePanelRidesInFrontOfTheCameraAndHiddenButtonsCannotBeHit) {
         EXPECT_LT(o->position().z, -1) << o->name();
     }
     // The resume button is hidden here; a tap where it would be finds nothing.
-    const engine::Vector3 home = sc().popupButtonResume->localPosition();
+    const engine::Vector3 home = sc().menuPanel.popupButtonResume->localPosition();
     const engine::Vector3 world = sc().endgameMenuParent->TransformPoint({home.x, home.y, home.z + 9999999});
     const engine::Vector3 p = sc().mainCameraActualCamera->WorldToScreenPoint(world);
     input().FingerDown(0, p.x, p.y);
     Frames(1);
-    EXPECT_EQ(sc().menuItemPressed, sc().INGAME_MENU_ITEM_NONE);
+    EXPECT_EQ(sc().menu.menuItemPressed, sc().INGAME_MENU_ITEM_NONE);
     // A button that is shown answers its tap.
     input().FingerUp(0, p.x, p.y);
     Frames(1);
-    Press(sc().popupButtonNext);
-    EXPECT_EQ(sc().menuItemPressed, sc().INGAME_MENU_ITEM_NEXT);
-    EXPECT_TRUE(IsGrey(sc().popupButtonNext));
+    Press(sc().menuPanel.popupButtonNext);
+    EXPECT_EQ(sc().menu.menuItemPressed, sc().INGAME_MENU_ITEM_NEXT);
+    EXPECT_TRUE(IsGrey(sc().menuPanel.popupButtonNext));
 }
 
 // ------------------------------------------------------------------ badges
@@ -274,15 +280,15 @@ TEST_F(MenuTest, NewBadgesAppearOneASecondAfterTheHeldOnes) {
         Start();
         Frames(2);
         SkaterControl& s = sc();
-        s.achievedLives = s.achievedTokens = s.achievedScore = true;
-        s.alreadyHadLives = c.hadLives;
-        s.alreadyHadTokens = c.hadTokens;
-        s.alreadyHadScore = c.hadScore;
+        s.finish.achievedLives = s.finish.achievedTokens = s.finish.achievedScore = true;
+        s.menu.alreadyHadLives = c.hadLives;
+        s.menu.alreadyHadTokens = c.hadTokens;
+        s.menu.alreadyHadScore = c.hadScore;
         s.ShowEndgameMenu(s.MENU_LEVEL_COMPLETE);
         const std::pair<engine::SceneObject*, double> badges[] = {
-            {s.popupLevelCompleteNoSlamsAchievement, c.noSlams},
-            {s.popupLevelCompleteAllTokensAchievement, c.allTokens},
-            {s.popupLevelCompleteHighScoreAchievement, c.highScore}};
+            {s.menuPanel.popupLevelCompleteNoSlamsAchievement, c.noSlams},
+            {s.menuPanel.popupLevelCompleteAllTokensAchievement, c.allTokens},
+            {s.menuPanel.popupLevelCompleteHighScoreAchievement, c.highScore}};
         Frames(1, dt);
         double t = dt;
         for (double end : {0.75, 0.9, 1.75, 1.9, 2.75, 2.9}) {
@@ -302,28 +308,28 @@ TEST_F(MenuTest, AfterAnApplicationPauseThePauseMenuIgnoresTapsForOneAndAHalfSec
     StartPlaying();
     h->game().ApplicationPause(true);
     h->game().ApplicationPause(false);
-    EXPECT_EQ(sc().currentMenuMode, sc().MENU_PAUSE);
-    EXPECT_TRUE(sc().wakingGameFromExit);
+    EXPECT_EQ(sc().menu.currentMenuMode, sc().MENU_PAUSE);
+    EXPECT_TRUE(sc().menu.wakingGameFromExit);
     // The first frame draws the menu (the panel comes in front of the camera) but takes no tap:
     // the touch that brought the game back must not press a button, even one on the resume button.
     const engine::Vector3 panel = sc().mainCamera->position() + engine::Vector3(14.6, -19.5, 0);
-    const engine::Vector3 p =
-        sc().mainCameraActualCamera->WorldToScreenPoint(panel + sc().popupButtonResume->localPosition());
+    const engine::Vector3 p = sc().mainCameraActualCamera->WorldToScreenPoint(
+        panel + sc().menuPanel.popupButtonResume->localPosition());
     input().FingerDown(0, p.x, p.y);
     Frames(1);
-    ASSERT_EQ(ScreenPoint(sc().popupButtonResume).x, p.x);
-    EXPECT_EQ(sc().menuItemPressed, sc().INGAME_MENU_ITEM_NONE);
+    ASSERT_EQ(ScreenPoint(sc().menuPanel.popupButtonResume).x, p.x);
+    EXPECT_EQ(sc().menu.menuItemPressed, sc().INGAME_MENU_ITEM_NONE);
     input().FingerUp(0, p.x, p.y);
     Frames(1);
     RunFor(1.3);
-    Tap(sc().popupButtonResume);
-    EXPECT_EQ(sc().menuItemPressed, sc().INGAME_MENU_ITEM_NONE);
+    Tap(sc().menuPanel.popupButtonResume);
+    EXPECT_EQ(sc().menu.menuItemPressed, sc().INGAME_MENU_ITEM_NONE);
     RunFor(0.3);
-    EXPECT_FALSE(sc().wakingGameFromExit);
-    Tap(sc().popupButtonResume);
-    EXPECT_EQ(sc().menuItemPressed, sc().INGAME_MENU_ITEM_RESUME);
+    EXPECT_FALSE(sc().menu.wakingGameFromExit);
+    Tap(sc().menuPanel.popupButtonResume);
+    EXPECT_EQ(sc().menu.menuItemPressed, sc().INGAME_MENU_ITEM_RESUME);
     RunFor(0.3);
-    EXPECT_FALSE(sc().showEndgameMenu);
+    EXPECT_FALSE(sc().menu.showEndgameMenu);
 }
 
 TEST_F(MenuTest, AnApplicationPauseOpensNoMenuOutsidePlay) {
@@ -331,7 +337,7 @@ TEST_F(MenuTest, AnApplicationPauseOpensNoMenuOutsidePlay) {
     Frames(2);  // the level name is up: the ready state
     h->game().ApplicationPause(true);
     Frames(1);
-    EXPECT_FALSE(sc().showEndgameMenu);
+    EXPECT_FALSE(sc().menu.showEndgameMenu);
 }
 
 // ------------------------------------------------------------------ sound switch
@@ -344,34 +350,34 @@ TEST_F(MenuTest, TheSoundSwitchSwapsItsButtonsAQuarterSecondAfterTheTap) {
     engine::PreferencesStore& store = h->context().preferences();
 
     // Sound on -> off: nothing changes until the press has waited its 0.25 s.
-    Press(s.popupButtonSoundOn);
-    EXPECT_EQ(s.menuItemPressed, s.INGAME_MENU_ITEM_SOUND_ON);
-    EXPECT_TRUE(IsGrey(s.popupButtonSoundOn));
+    Press(s.menuPanel.popupButtonSoundOn);
+    EXPECT_EQ(s.menu.menuItemPressed, s.INGAME_MENU_ITEM_SOUND_ON);
+    EXPECT_TRUE(IsGrey(s.menuPanel.popupButtonSoundOn));
     EXPECT_TRUE(GlobalSettings::soundEnabled);
     Release();
     Frames(9);  // 10 frames after the press: 0.17 s
-    EXPECT_TRUE(Shown(s.popupButtonSoundOn));
+    EXPECT_TRUE(Shown(s.menuPanel.popupButtonSoundOn));
     Frames(7);  // 0.28 s
     EXPECT_FALSE(GlobalSettings::soundEnabled);
     EXPECT_EQ(store.GetInt("SOUND_ENABLED"), 0);
-    EXPECT_FALSE(Shown(s.popupButtonSoundOn));
-    EXPECT_TRUE(Shown(s.popupButtonSoundOff));
-    EXPECT_EQ(s.popupButtonSoundOff->localPosition(), s.popupButton2Pos);
-    EXPECT_TRUE(IsWhite(s.popupButtonSoundOn));
+    EXPECT_FALSE(Shown(s.menuPanel.popupButtonSoundOn));
+    EXPECT_TRUE(Shown(s.menuPanel.popupButtonSoundOff));
+    EXPECT_EQ(s.menuPanel.popupButtonSoundOff->localPosition(), s.menu.popupButton2Pos);
+    EXPECT_TRUE(IsWhite(s.menuPanel.popupButtonSoundOn));
 
     // Off -> on: sound is on at the tap, so its click is heard; the buttons swap later.
-    Press(s.popupButtonSoundOff);
+    Press(s.menuPanel.popupButtonSoundOff);
     EXPECT_TRUE(GlobalSettings::soundEnabled);
-    EXPECT_TRUE(Shown(s.popupButtonSoundOff));
+    EXPECT_TRUE(Shown(s.menuPanel.popupButtonSoundOff));
     Release();
     Frames(9);
-    EXPECT_TRUE(Shown(s.popupButtonSoundOff));
-    EXPECT_FALSE(Shown(s.popupButtonSoundOn));
+    EXPECT_TRUE(Shown(s.menuPanel.popupButtonSoundOff));
+    EXPECT_FALSE(Shown(s.menuPanel.popupButtonSoundOn));
     Frames(7);
-    EXPECT_TRUE(Shown(s.popupButtonSoundOn));
-    EXPECT_FALSE(Shown(s.popupButtonSoundOff));
+    EXPECT_TRUE(Shown(s.menuPanel.popupButtonSoundOn));
+    EXPECT_FALSE(Shown(s.menuPanel.popupButtonSoundOff));
     EXPECT_EQ(store.GetInt("SOUND_ENABLED"), 1);
-    EXPECT_EQ(s.menuItemPressed, s.INGAME_MENU_ITEM_NONE);
+    EXPECT_EQ(s.menu.menuItemPressed, s.INGAME_MENU_ITEM_NONE);
 }
 
 // ------------------------------------------------------------------ the buttons' actions
@@ -393,7 +399,7 @@ TEST_F(MenuTest, EachButtonTakesItsRoad) {
              GlobalSettings::levelSelectCurrentLevelNumber = 9;
              GlobalSettings::levelSelectCurrentScore = 500;
          },
-         [](SkaterControl& s) { return s.popupButtonReplay; }, GlobalSettings::SCENE_INGAME,
+         [](SkaterControl& s) { return s.menuPanel.popupButtonReplay; }, GlobalSettings::SCENE_INGAME,
          [] {
              EXPECT_EQ(GlobalSettings::levelSelectCurrentLevelNumber, 3);
              EXPECT_EQ(GlobalSettings::levelSelectCurrentScore, 0);
@@ -401,22 +407,22 @@ TEST_F(MenuTest, EachButtonTakesItsRoad) {
         {"next: the level the finish moved on to", 1, 3,
          [](SkaterControl& s) { return s.MENU_LEVEL_COMPLETE; },
          [](SkaterControl&) { GlobalSettings::levelSelectCurrentLevelNumber = 4; },
-         [](SkaterControl& s) { return s.popupButtonNext; }, GlobalSettings::SCENE_INGAME,
+         [](SkaterControl& s) { return s.menuPanel.popupButtonNext; }, GlobalSettings::SCENE_INGAME,
          [] { EXPECT_EQ(GlobalSettings::levelSelectCurrentLevelNumber, 4); }},
         {"next into another location: the level select on that location's panel", 1, 30,
          [](SkaterControl& s) { return s.MENU_LEVEL_COMPLETE; },
          [](SkaterControl& s) {
-             s.nextBackToMenu = true;
-             s.backToMenuPanel = 2;
+             s.finish.nextBackToMenu = true;
+             s.menu.backToMenuPanel = 2;
          },
-         [](SkaterControl& s) { return s.popupButtonNext; }, GlobalSettings::SCENE_MENU_B,
+         [](SkaterControl& s) { return s.menuPanel.popupButtonNext; }, GlobalSettings::SCENE_MENU_B,
          [] {
              EXPECT_EQ(GlobalSettings::menuCurrentPanelNumber, 2);
              EXPECT_EQ(GlobalSettings::currentPageNumber, 2);
          }},
         {"main menu from the pause menu: the level select on this location, first page", 3, 15,
          [](SkaterControl& s) { return s.MENU_PAUSE; }, none,
-         [](SkaterControl& s) { return s.popupButtonMainMenu; }, GlobalSettings::SCENE_MENU_B,
+         [](SkaterControl& s) { return s.menuPanel.popupButtonMainMenu; }, GlobalSettings::SCENE_MENU_B,
          [] {
              EXPECT_EQ(GlobalSettings::levelSelectCurrentLocationNumber, 3);
              EXPECT_EQ(GlobalSettings::menuCurrentPanelNumber, 3);
@@ -424,19 +430,20 @@ TEST_F(MenuTest, EachButtonTakesItsRoad) {
          }},
         {"main menu from game over at level 20: the second page", 2, 20,
          [](SkaterControl& s) { return s.MENU_GAME_OVER; }, none,
-         [](SkaterControl& s) { return s.popupButtonMainMenu; }, GlobalSettings::SCENE_MENU_B,
+         [](SkaterControl& s) { return s.menuPanel.popupButtonMainMenu; }, GlobalSettings::SCENE_MENU_B,
          [] { EXPECT_EQ(GlobalSettings::currentPageNumber, 2); }},
         {"main menu after the last level: the credits", 4, 30,
          [](SkaterControl& s) { return s.MENU_LEVEL_COMPLETE; },
-         [](SkaterControl& s) { s.showCredits = true; },
-         [](SkaterControl& s) { return s.popupButtonMainMenu; }, GlobalSettings::SCENE_ENDGAME, [] {}},
+         [](SkaterControl& s) { s.finish.showCredits = true; },
+         [](SkaterControl& s) { return s.menuPanel.popupButtonMainMenu; }, GlobalSettings::SCENE_ENDGAME,
+         [] {}},
         {"next after the last level: the credits", 4, 30,
          [](SkaterControl& s) { return s.MENU_LEVEL_COMPLETE; },
          [](SkaterControl& s) {
-             s.showCredits = true;
-             s.nextBackToMenu = true;
+             s.finish.showCredits = true;
+             s.finish.nextBackToMenu = true;
          },
-         [](SkaterControl& s) { return s.popupButtonNext; }, GlobalSettings::SCENE_ENDGAME, [] {}},
+         [](SkaterControl& s) { return s.menuPanel.popupButtonNext; }, GlobalSettings::SCENE_ENDGAME, [] {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -461,8 +468,8 @@ TEST_F(MenuTest, TheCreditsComeOnlyOnce) {
     Frames(2);
     ASSERT_TRUE(GlobalSettings::DisplayCreditsOnFinish());  // the credits have now been seen
     Open(sc().MENU_LEVEL_COMPLETE);
-    sc().showCredits = true;
-    Tap(sc().popupButtonMainMenu);
+    sc().finish.showCredits = true;
+    Tap(sc().menuPanel.popupButtonMainMenu);
     RunFor(0.3);
     EXPECT_EQ(scene(), GlobalSettings::SCENE_MENU_B);
 }
@@ -472,12 +479,12 @@ TEST_F(MenuTest, ResumeClosesThePauseMenuAndPlayGoesOn) {
     Frames(20);  // rolling
     Key("escape");
     const double x = sc().theSkater->position().x;
-    Tap(sc().popupButtonResume);
-    EXPECT_TRUE(sc().showEndgameMenu);
+    Tap(sc().menuPanel.popupButtonResume);
+    EXPECT_TRUE(sc().menu.showEndgameMenu);
     RunFor(0.25);
-    EXPECT_FALSE(sc().showEndgameMenu);
-    EXPECT_EQ(sc().currentMenuMode, sc().MENU_NONE);
-    EXPECT_TRUE(IsWhite(sc().popupButtonResume));
+    EXPECT_FALSE(sc().menu.showEndgameMenu);
+    EXPECT_EQ(sc().menu.currentMenuMode, sc().MENU_NONE);
+    EXPECT_TRUE(IsWhite(sc().menuPanel.popupButtonResume));
     EXPECT_EQ(scene(), GlobalSettings::SCENE_INGAME);
     Frames(5);
     EXPECT_GT(sc().theSkater->position().x, x);
@@ -487,17 +494,17 @@ TEST_F(MenuTest, APressWaitingWhenTheMenuClosesIsDropped) {
     StartPlaying();
     Key("escape");
     const SkaterControl* play = &sc();
-    Press(sc().popupButtonMainMenu);
+    Press(sc().menuPanel.popupButtonMainMenu);
     Release();
     Key("escape");  // closed before the press acts
-    EXPECT_FALSE(sc().showEndgameMenu);
-    EXPECT_EQ(sc().menuItemPressed, sc().INGAME_MENU_ITEM_NONE);
+    EXPECT_FALSE(sc().menu.showEndgameMenu);
+    EXPECT_EQ(sc().menu.menuItemPressed, sc().INGAME_MENU_ITEM_NONE);
     Frames(10);
     Key("escape");
     RunFor(0.5);
     EXPECT_EQ(scene(), GlobalSettings::SCENE_INGAME);
     EXPECT_EQ(h->game().play(), play);
-    EXPECT_TRUE(sc().showEndgameMenu);
+    EXPECT_TRUE(sc().menu.showEndgameMenu);
 }
 
 TEST_F(MenuTest, TheVideoContinueIsGreyWithoutAVideoAndShowsOneWhenThereIs) {
@@ -510,14 +517,14 @@ TEST_F(MenuTest, TheVideoContinueIsGreyWithoutAVideoAndShowsOneWhenThereIs) {
         ASSERT_NE(ads, nullptr);
         ASSERT_EQ(ads->RewardedVideoAvailable(), videoLoaded);
         Open(sc().MENU_GAME_OVER);
-        EXPECT_EQ(IsGrey(sc().popupButtonVideoContinue), !videoLoaded);
+        EXPECT_EQ(IsGrey(sc().menuPanel.popupButtonVideoContinue), !videoLoaded);
         // A tap is taken either way; without a video it shows nothing.
-        Tap(sc().popupButtonVideoContinue);
-        EXPECT_EQ(sc().menuItemPressed, sc().INGAME_MENU_ITEM_VIDEO_CONTINUE);
+        Tap(sc().menuPanel.popupButtonVideoContinue);
+        EXPECT_EQ(sc().menu.menuItemPressed, sc().INGAME_MENU_ITEM_VIDEO_CONTINUE);
         RunFor(0.3);
-        EXPECT_EQ(sc().menuItemPressed, sc().INGAME_MENU_ITEM_NONE);
+        EXPECT_EQ(sc().menu.menuItemPressed, sc().INGAME_MENU_ITEM_NONE);
         EXPECT_EQ(ads->isPlayingAd, videoLoaded);
-        EXPECT_TRUE(sc().showEndgameMenu);  // the continue itself comes with the reward
+        EXPECT_TRUE(sc().menu.showEndgameMenu);  // the continue itself comes with the reward
     }
 }
 
@@ -527,7 +534,7 @@ TEST_F(MenuTest, ReplayShowsAnAdvertAtTheTapAndLeavesWhenItCloses) {
     AdsManager::adCooldownTimer = 0;
     const SkaterControl* play = &sc();
     Key("escape");
-    Press(sc().popupButtonReplay);
+    Press(sc().menuPanel.popupButtonReplay);
     AdsManager* ads = AdsManager::Instance();
     ASSERT_NE(ads, nullptr);
     EXPECT_TRUE(ads->isPlayingAd);
@@ -549,10 +556,10 @@ TEST_F(MenuTest, TheCentreMessageIsSetOrAppendedWithItsShadow) {
     Frames(2);
     SkaterControl& s = sc();
     auto expectTexts = [&](const std::string& main, const std::string& sub) {
-        EXPECT_EQ(s.levelInfoText->text, main);
-        EXPECT_EQ(s.levelInfoShadowText->text, main);
-        EXPECT_EQ(s.levelInfoSmallerText->text, sub);
-        EXPECT_EQ(s.levelInfoSmallerShadowText->text, sub);
+        EXPECT_EQ(s.hud.levelInfoText->text, main);
+        EXPECT_EQ(s.hud.levelInfoShadowText->text, main);
+        EXPECT_EQ(s.hud.levelInfoSmallerText->text, sub);
+        EXPECT_EQ(s.hud.levelInfoSmallerShadowText->text, sub);
     };
     s.SetGuiLevelInfoText("LEVEL 1-1 COMPLETE!", "");  // a literal sub-text is a sub-text
     expectTexts("LEVEL 1-1 COMPLETE!", "");
@@ -566,10 +573,10 @@ TEST_F(MenuTest, TheCentreMessageIsSetOrAppendedWithItsShadow) {
     expectTexts("AGAIN", "");
 
     s.SetPopupScoreTexts("12450", "15000");
-    EXPECT_EQ(s.popupTextScoreMesh->text, "12450");
-    EXPECT_EQ(s.popupTextScoreShadowMesh->text, "12450");
-    EXPECT_EQ(s.popupTextHighScoreMesh->text, "15000");
-    EXPECT_EQ(s.popupTextHighScoreShadowMesh->text, "15000");
+    EXPECT_EQ(s.menuPanel.popupTextScoreMesh->text, "12450");
+    EXPECT_EQ(s.menuPanel.popupTextScoreShadowMesh->text, "12450");
+    EXPECT_EQ(s.menuPanel.popupTextHighScoreMesh->text, "15000");
+    EXPECT_EQ(s.menuPanel.popupTextHighScoreShadowMesh->text, "15000");
 }
 
 }  // namespace

@@ -80,20 +80,20 @@ TEST(PlayScreenShape, ALongLandedComboKeepsItsLastTricksAndPointsInViewOnEverySc
         sc.EndTrickCombo();
         // One long frame finishes the scroll (it closes five frame times of the way, at most all).
         h.Frames(1, 0.2);
-        const engine::TextLabel& label = *sc.tricksTextMesh;
+        const engine::TextLabel& label = *sc.hud.tricksTextMesh;
         const std::size_t lines = std::count(label.text.begin(), label.text.end(), '\n') + 1;
         ASSERT_EQ(lines, 9u) << label.text;
 
         // Lines follow each other exactly as far as the label scrolls for each trick.
         const double pitch = label.characterSize * label.lineSpacing;
-        EXPECT_NEAR(pitch, sc.trickRowOffsetAmount, 1e-5);
+        EXPECT_NEAR(pitch, sc.combo.trickRowOffsetAmount, 1e-5);
         const engine::Camera& cam = *sc.mainCameraActualCamera;
         const double viewTop = cam.gameObject()->position().y + cam.orthographicSize;
         const double viewBottom = viewTop - 2 * cam.orthographicSize;
         // The letters are four to six hundredths of the screen's height on every screen class.
         EXPECT_GE(label.characterSize / (2 * cam.orthographicSize), 0.04);
         EXPECT_LE(label.characterSize / (2 * cam.orthographicSize), 0.06);
-        const double top = sc.GUI_tricks3DText->position().y;
+        const double top = sc.hud.GUI_tricks3DText->position().y;
         for (std::size_t line : {lines - 2, lines - 1}) {  // the last trick and the points
             const double lineTop = top - double(line) * pitch;
             EXPECT_LE(lineTop, viewTop) << "line " << line + 1;

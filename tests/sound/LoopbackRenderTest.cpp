@@ -11,6 +11,7 @@
 
 #include "engine/audio/OpenAlBackend.h"
 #include "engine/audio/WavFile.h"
+#include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -160,23 +161,6 @@ TEST_F(Loopback, TimePassesOnlyAsFramesAreRendered) {
             << "at frame " << from;
 }
 
-struct RunResult {
-    int status = -1;
-    std::string out;
-};
-
-RunResult RunGame(const std::string& args) {
-    RunResult r;
-    FILE* p = popen((std::string(RIDGELINE_BINARY) + " " + args + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    while (std::fgets(buf.data(), buf.size(), p))
-        r.out += buf.data();
-    const int status = pclose(p);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
 TEST(AudioOut, ARunRecordsExactlyItsFramesWorthOfSound) {
     TempDir dir;
     struct Case {
@@ -186,9 +170,10 @@ TEST(AudioOut, ARunRecordsExactlyItsFramesWorthOfSound) {
     };
     for (Case c : {Case{60, "0.016666666666666666", 44100}, Case{10, "0.013", 5733}, Case{7, "0.1", 30870}}) {
         const auto file = dir.path() / "run.wav";
-        const RunResult run =
+        const ProgramRun run =
             RunGame("--headless --level 1-1 --frames " + std::to_string(c.frames) + " --dt " + c.dt +
-                    " --audio-out " + file.string() + " --data-dir " + (dir.path() / "data").string());
+                        " --audio-out " + file.string() + " --data-dir " + (dir.path() / "data").string(),
+                    /*withLog=*/true);
         ASSERT_EQ(run.status, 0) << run.out;
         std::string why;
         const auto wav = engine::ReadWav(file, why);
@@ -205,8 +190,10 @@ TEST(AudioOut, TheMenuMusicIsRecordedTheSameEveryRun) {
     std::vector<std::int16_t> first;
     for (int run = 0; run < 2; ++run) {
         const auto file = dir.path() / ("menu" + std::to_string(run) + ".wav");
-        const RunResult r = RunGame("--headless --frames 400 --trace --audio-out " + file.string() +
-                                    " --data-dir " + (dir.path() / ("data" + std::to_string(run))).string());
+        const ProgramRun r =
+            RunGame("--headless --frames 400 --trace --audio-out " + file.string() + " --data-dir " +
+                        (dir.path() / ("data" + std::to_string(run))).string(),
+                    /*withLog=*/true);
         ASSERT_EQ(r.status, 0) << r.out;
         // The frame the menu's music shows up in the state lines.
         const auto musicAt = r.out.find("\"sounds\":{\"menu_music\":[1,1]}");
@@ -228,12 +215,13 @@ TEST(AudioOut, TheMenuMusicIsRecordedTheSameEveryRun) {
 
 TEST(AudioOut, AFileThatCannotBeWrittenIsRefused) {
     TempDir dir;
-    const RunResult r =
+    const ProgramRun r =
         RunGame("--headless --frames 1 --audio-out " + (dir.path() / "no" / "such" / "x.wav").string() +
-                " --data-dir " + (dir.path() / "data").string());
+                    " --data-dir " + (dir.path() / "data").string(),
+                /*withLog=*/true);
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("cannot be written"), std::string::npos) << r.out;
-    EXPECT_EQ(RunGame("--audio-out x.wav").status, 2);  // headless only
+    EXPECT_EQ(RunGame("--audio-out x.wav", /*withLog=*/true).status, 2);  // headless only
 }
 
 }  // namespace

@@ -12,16 +12,16 @@ namespace {
 using combotest::ComboRider;
 using combotest::IsShown;
 using S = SkaterControl;
-using TrickField = const int S::*;
+using TrickField = int;  // a trick id
 
-constexpr TrickField kOllie = &S::TRICK_SNOWBOARD_OLLIE, kTail = &S::TRICK_SNOWBOARD_TAIL_GRAB,
-                     kSlob = &S::TRICK_SNOWBOARD_SLOB_GRAB, kMethod = &S::TRICK_SNOWBOARD_METHOD,
-                     kIndy = &S::TRICK_SNOWBOARD_360_INDY;
+constexpr TrickField kOllie = S::TRICK_SNOWBOARD_OLLIE, kTail = S::TRICK_SNOWBOARD_TAIL_GRAB,
+                     kSlob = S::TRICK_SNOWBOARD_SLOB_GRAB, kMethod = S::TRICK_SNOWBOARD_METHOD,
+                     kIndy = S::TRICK_SNOWBOARD_360_INDY;
 
 void DoCombo(ComboRider& r, const std::vector<TrickField>& tricks) {
     r.InAir();
     for (TrickField t : tricks)
-        r.sc.AddTrickToCombo(r.sc.*t);
+        r.sc.AddTrickToCombo(t);
 }
 
 TEST(TrickLabel, ListsTheTricksAndOnceLandedThePoints) {
@@ -50,7 +50,7 @@ TEST(TrickLabel, ListsTheTricksAndOnceLandedThePoints) {
         DoCombo(r, c.tricks);
         if (c.landingFrame > 0) r.Land(c.landingFrame);
         EXPECT_EQ(r.Label(), c.text);
-        EXPECT_EQ(r.sc.tricksDisplayText, c.text);
+        EXPECT_EQ(r.sc.combo.tricksDisplayText, c.text);
     }
 }
 
@@ -66,8 +66,8 @@ TEST(TrickLabel, AComboOpenedByABoostShowsItsJumpAsABoost) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         ComboRider r;
-        r.sc.boosting = c.boosting;
-        r.sc.boostingCombo = c.boostingCombo;
+        r.sc.air.boosting = c.boosting;
+        r.sc.combo.boostingCombo = c.boostingCombo;
         DoCombo(r, {kOllie, kTail});
         EXPECT_EQ(r.Label(), c.text);
     }
@@ -88,36 +88,36 @@ TEST(TrickLabel, ColoursFollowTheComboAndTheLocation) {
         h.Frames(1);
         S& sc = h.play();
         // The scene start colours the read-outs.
-        EXPECT_EQ(sc.tricksTextMesh->color, running);
-        EXPECT_GT(sc.tricksTextMesh->effect.outlineWidth, 0);
-        EXPECT_EQ(sc.livesTextMesh->color, c.readOuts);
-        EXPECT_EQ(sc.scoreTextMesh->color, c.readOuts);
-        EXPECT_EQ(sc.tokensTextMesh->color, c.readOuts);
+        EXPECT_EQ(sc.hud.tricksTextMesh->color, running);
+        EXPECT_GT(sc.hud.tricksTextMesh->effect.outlineWidth, 0);
+        EXPECT_EQ(sc.hud.livesTextMesh->color, c.readOuts);
+        EXPECT_EQ(sc.hud.scoreTextMesh->color, c.readOuts);
+        EXPECT_EQ(sc.hud.tokensTextMesh->color, c.readOuts);
 
         sc.currentMoveType = sc.MOVE_JUMPING;
         sc.AddTrickToCombo(sc.TRICK_SNOWBOARD_TAIL_GRAB);
         sc.EndTrickCombo();
-        EXPECT_EQ(sc.tricksTextMesh->color, landed);
+        EXPECT_EQ(sc.hud.tricksTextMesh->color, landed);
         sc.AddTrickToCombo(sc.TRICK_SNOWBOARD_TAIL_GRAB);
-        EXPECT_EQ(sc.tricksTextMesh->color, running);
+        EXPECT_EQ(sc.hud.tricksTextMesh->color, running);
         sc.CancelCombo();
-        EXPECT_EQ(sc.tricksTextMesh->color, failed);
+        EXPECT_EQ(sc.hud.tricksTextMesh->color, failed);
     }
 }
 
 TEST(TrickLabel, ScrollsUpALinePerTrickBeyondTheSecond) {
     ComboRider r;
     S& sc = r.sc;
-    engine::SceneObject* label = sc.GUI_tricks3DText;
-    const engine::Vector3 start = sc.trickTextStartPosition;
+    engine::SceneObject* label = sc.hud.GUI_tricks3DText;
+    const engine::Vector3 start = sc.hud.trickTextStartPosition;
     ASSERT_EQ(label->localPosition(), start);
 
     const float offsets[] = {0, 0, 3.07f, 2 * 3.07f, 3 * 3.07f};
     const TrickField tricks[] = {kOllie, kTail, kSlob, kMethod, kIndy};
     r.InAir();
     for (int i = 0; i < 5; ++i) {
-        sc.AddTrickToCombo(sc.*tricks[i]);
-        EXPECT_FLOAT_EQ(sc.trickDisplayOffsetY, offsets[i]) << i + 1 << " tricks";
+        sc.AddTrickToCombo(tricks[i]);
+        EXPECT_FLOAT_EQ(sc.combo.trickDisplayOffsetY, offsets[i]) << i + 1 << " tricks";
     }
     EXPECT_EQ(label->localPosition(), start) << "the label moves only with the frame loop";
 
@@ -137,7 +137,7 @@ TEST(TrickLabel, ScrollsUpALinePerTrickBeyondTheSecond) {
     // Clearing the label puts it straight back.
     sc.FlushDisplayTricks();
     EXPECT_EQ(label->localPosition(), start);
-    EXPECT_FLOAT_EQ(sc.trickDisplayOffsetY, 0);
+    EXPECT_FLOAT_EQ(sc.combo.trickDisplayOffsetY, 0);
 }
 
 TEST(TrickLabel, AFinishedComboStaysUpForOneSecond) {
@@ -150,7 +150,7 @@ TEST(TrickLabel, AFinishedComboStaysUpForOneSecond) {
     EXPECT_EQ(r.Label(), "+ Ollie\n + Tail Grab\n + Slob Grab\n   450 pts");
     r.Display(0.25f);
     EXPECT_EQ(r.Label(), "");
-    EXPECT_EQ(sc.GUI_tricks3DText->localPosition(), sc.trickTextStartPosition);
+    EXPECT_EQ(sc.hud.GUI_tricks3DText->localPosition(), sc.hud.trickTextStartPosition);
 
     // A new combo clears the last one at once.
     DoCombo(r, {kOllie, kTail});
@@ -158,31 +158,31 @@ TEST(TrickLabel, AFinishedComboStaysUpForOneSecond) {
     r.Display(0.25f);
     r.sc.AddTrickToCombo(sc.TRICK_SNOWBOARD_METHOD);
     EXPECT_EQ(r.Label(), " + Method\n");
-    EXPECT_EQ(r.LabelColour(), sc.guiTextColor);
+    EXPECT_EQ(r.LabelColour(), sc.combo.guiTextColor);
 }
 
 TEST(TrickLabel, ASlamLeavesTheListInRedForOneSecondAndScoresNothing) {
     ComboRider r;
     S& sc = r.sc;
     ASSERT_TRUE(r.h.RunUntilPlaying());
-    sc.gameStarted = true;
+    sc.flow.gameStarted = true;
     DoCombo(r, {kOllie, kTail});
-    ASSERT_FALSE(IsShown(sc.GUI_bailedTransform));
+    ASSERT_FALSE(IsShown(sc.sprites.GUI_bailedTransform));
 
     sc.OnSlamStart();
     EXPECT_EQ(r.Label(), " + Ollie\n + Tail Grab\n");
-    EXPECT_EQ(r.LabelColour(), sc.guiComboFailedColor);
-    EXPECT_TRUE(IsShown(sc.GUI_bailedTransform));
-    EXPECT_FALSE(sc.inTrickCombo);
-    EXPECT_TRUE(sc.currentComboList.empty());
-    EXPECT_TRUE(sc.comboList.empty()) << "a failed combo is not a landed one";
+    EXPECT_EQ(r.LabelColour(), sc.combo.guiComboFailedColor);
+    EXPECT_TRUE(IsShown(sc.sprites.GUI_bailedTransform));
+    EXPECT_FALSE(sc.combo.inTrickCombo);
+    EXPECT_TRUE(sc.combo.currentComboList.empty());
+    EXPECT_TRUE(sc.combo.comboList.empty()) << "a failed combo is not a landed one";
 
     r.h.Frames(57);  // 0.95 s of the real frame loop while the rider slams
     EXPECT_EQ(r.Label(), " + Ollie\n + Tail Grab\n");
     r.h.Frames(6);
     EXPECT_EQ(r.Label(), "");
     EXPECT_FLOAT_EQ(GlobalSettings::levelSelectCurrentScore, 0);
-    EXPECT_EQ(sc.scoreTextMesh->text, "0");
+    EXPECT_EQ(sc.hud.scoreTextMesh->text, "0");
     EXPECT_EQ(GlobalSettings::levelSelectNumberOfLives, 4);
 }
 
@@ -201,9 +201,9 @@ TEST(StarGauge, ShowsOneStarPerEighthOfTheScoreToBeat) {
         SCOPED_TRACE(c.score);
         GlobalSettings::levelSelectCurrentScore = c.score;
         sc.UpdateCurrentScore();
-        EXPECT_EQ(sc.scoreTextMesh->text, std::to_string(static_cast<int>(c.score)));
+        EXPECT_EQ(sc.hud.scoreTextMesh->text, std::to_string(static_cast<int>(c.score)));
         for (int i = 0; i < 9; ++i)
-            EXPECT_EQ(IsShown(sc.GUI_stars[i]), i + 1 == c.star) << "star " << i + 1;
+            EXPECT_EQ(IsShown(sc.sprites.GUI_stars[i]), i + 1 == c.star) << "star " << i + 1;
     }
 }
 
@@ -223,14 +223,14 @@ TEST(StarGauge, ALevelWithoutAPositiveTargetIsBeatenAtOnce) {
     GlobalSettings::levelSelectCurrentScore = 50000;
     r.sc.UpdateCurrentScore();
     for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(IsShown(r.sc.GUI_stars[i]), i == 0) << "star " << i + 1;
+        EXPECT_EQ(IsShown(r.sc.sprites.GUI_stars[i]), i == 0) << "star " << i + 1;
 }
 
 // The real frame loop: the rider rolls along the flat, jumps, and lands.
 struct Landing : ComboRider {
     Landing() {
         EXPECT_TRUE(h.RunUntilPlaying());
-        sc.gameStarted = true;
+        sc.flow.gameStarted = true;
         Rolling();
         sc.moveVector = {30, 0, 0};
     }
@@ -260,8 +260,8 @@ TEST(ComboLanding, AnOllieLandedCleanlyScoresNothingAndShowsItsPoints) {
     ASSERT_EQ(sc.currentMoveType, sc.MOVE_JUMPING);
     ASSERT_TRUE(r.UntilLanded());
     EXPECT_EQ(r.Label(), " + Ollie\n   0 pts");
-    EXPECT_EQ(r.LabelColour(), sc.trickLandedColor);
-    EXPECT_EQ(sc.comboList, std::vector<std::string>{"6_"});
+    EXPECT_EQ(r.LabelColour(), sc.combo.trickLandedColor);
+    EXPECT_EQ(sc.combo.comboList, std::vector<std::string>{"6_"});
     EXPECT_FLOAT_EQ(GlobalSettings::levelSelectCurrentScore, 0);
 }
 
@@ -276,7 +276,7 @@ TEST(ComboLanding, ALongTrickStillTurningAtTheLandingIsSketchy) {
     ASSERT_TRUE(r.UntilLanded());
     EXPECT_EQ(r.Label(), " + Ollie\n + 720\n  SKETCHY!!!\n   100 pts");
     EXPECT_FLOAT_EQ(GlobalSettings::levelSelectCurrentScore, 100);  // (100 + 100) x 0.5
-    EXPECT_EQ(sc.scoreTextMesh->text, "100");
+    EXPECT_EQ(sc.hud.scoreTextMesh->text, "100");
 }
 
 }  // namespace

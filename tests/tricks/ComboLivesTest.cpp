@@ -27,41 +27,41 @@ TEST(Lives, ACrashTakesALifeButNeverGoesBelowNone) {
         SkaterControl& sc = r.sc;
         GlobalSettings::levelSelectNumberOfLives = c.before;
         sc.RefreshLives();
-        sc.passedFirstCheckpoint = c.pastCheckpoint;
+        sc.finish.passedFirstCheckpoint = c.pastCheckpoint;
         sc.SubtractLife();
         EXPECT_EQ(GlobalSettings::levelSelectNumberOfLives, c.after);
-        EXPECT_EQ(sc.livesTextMesh->text, std::to_string(c.after));
-        EXPECT_EQ(sc.achievedLives, c.noSlamsStillPossible);
+        EXPECT_EQ(sc.hud.livesTextMesh->text, std::to_string(c.after));
+        EXPECT_EQ(sc.finish.achievedLives, c.noSlamsStillPossible);
     }
 }
 
 TEST(Lives, TwoCrashesBeforeTheFirstCheckpointKeepTheNoSlamsAchievementOneAfterLosesIt) {
     ComboRider r;
     SkaterControl& sc = r.sc;
-    EXPECT_TRUE(sc.achievedLives);
-    EXPECT_FALSE(sc.passedFirstCheckpoint);
+    EXPECT_TRUE(sc.finish.achievedLives);
+    EXPECT_FALSE(sc.finish.passedFirstCheckpoint);
     sc.SubtractLife();
     sc.SubtractLife();
-    EXPECT_TRUE(sc.achievedLives);
+    EXPECT_TRUE(sc.finish.achievedLives);
     EXPECT_EQ(GlobalSettings::levelSelectNumberOfLives, 3);
-    sc.passedFirstCheckpoint = true;
+    sc.finish.passedFirstCheckpoint = true;
     sc.SubtractLife();
-    EXPECT_FALSE(sc.achievedLives);
+    EXPECT_FALSE(sc.finish.achievedLives);
     // An extra life does not bring the achievement back.
     sc.AddLife();
-    EXPECT_FALSE(sc.achievedLives);
+    EXPECT_FALSE(sc.finish.achievedLives);
 }
 
 TEST(Lives, TheLabelShowsTheCount) {
     ComboRider r;
     SkaterControl& sc = r.sc;
-    EXPECT_EQ(sc.livesTextMesh->text, "5") << "a play starts with five";
+    EXPECT_EQ(sc.hud.livesTextMesh->text, "5") << "a play starts with five";
     sc.AddLife();
     EXPECT_EQ(GlobalSettings::levelSelectNumberOfLives, 6);
-    EXPECT_EQ(sc.livesTextMesh->text, "6");
+    EXPECT_EQ(sc.hud.livesTextMesh->text, "6");
     GlobalSettings::levelSelectNumberOfLives = 12;
     sc.RefreshLives();
-    EXPECT_EQ(sc.livesTextMesh->text, "12");
+    EXPECT_EQ(sc.hud.livesTextMesh->text, "12");
 }
 
 }  // namespace

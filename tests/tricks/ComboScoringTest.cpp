@@ -12,14 +12,7 @@ namespace {
 
 using combotest::ComboRider;
 using S = SkaterControl;
-using TrickField = const int S::*;
-
-std::vector<int> Ids(const S& sc, const std::vector<TrickField>& fields) {
-    std::vector<int> ids;
-    for (TrickField f : fields)
-        ids.push_back(sc.*f);
-    return ids;
-}
+using TrickField = int;  // a trick id
 
 float LandCombo(ComboRider& r, const std::vector<int>& tricks, int frame = 1) {
     r.InAir();
@@ -35,30 +28,30 @@ TEST(ComboScore, ALandedComboScoresItsLaterTricksAndTheLastOneTwice) {
     };
     const Case cases[] = {
         // The ollie is worth nothing in the manual controls; alone, a trick counts once.
-        {{&S::TRICK_SNOWBOARD_OLLIE}, 0},
-        {{&S::TRICK_SNOWBOARD_TAIL_GRAB}, 100},
-        {{&S::TRICK_SNOWBOARD_OLLIE, &S::TRICK_SNOWBOARD_TAIL_GRAB}, 200},
-        {{&S::TRICK_SNOWBOARD_TAIL_GRAB, &S::TRICK_SNOWBOARD_SLOB_GRAB}, 200},
+        {{S::TRICK_SNOWBOARD_OLLIE}, 0},
+        {{S::TRICK_SNOWBOARD_TAIL_GRAB}, 100},
+        {{S::TRICK_SNOWBOARD_OLLIE, S::TRICK_SNOWBOARD_TAIL_GRAB}, 200},
+        {{S::TRICK_SNOWBOARD_TAIL_GRAB, S::TRICK_SNOWBOARD_SLOB_GRAB}, 200},
         // The opening trick never counts once another follows: here only the ollie counts, twice.
-        {{&S::TRICK_SNOWBOARD_TAIL_GRAB, &S::TRICK_SNOWBOARD_OLLIE}, 0},
+        {{S::TRICK_SNOWBOARD_TAIL_GRAB, S::TRICK_SNOWBOARD_OLLIE}, 0},
         // Three tricks and more: times half their number.
-        {{&S::TRICK_SNOWBOARD_OLLIE, &S::TRICK_SNOWBOARD_TAIL_GRAB, &S::TRICK_SNOWBOARD_SLOB_GRAB}, 450},
-        {{&S::TRICK_SNOWBOARD_OLLIE, &S::TRICK_SNOWBOARD_TAIL_GRAB, &S::TRICK_SNOWBOARD_SLOB_GRAB,
-          &S::TRICK_SNOWBOARD_METHOD},
+        {{S::TRICK_SNOWBOARD_OLLIE, S::TRICK_SNOWBOARD_TAIL_GRAB, S::TRICK_SNOWBOARD_SLOB_GRAB}, 450},
+        {{S::TRICK_SNOWBOARD_OLLIE, S::TRICK_SNOWBOARD_TAIL_GRAB, S::TRICK_SNOWBOARD_SLOB_GRAB,
+          S::TRICK_SNOWBOARD_METHOD},
          800},
-        {{&S::TRICK_SNOWBOARD_OLLIE, &S::TRICK_SNOWBOARD_TAIL_GRAB, &S::TRICK_SNOWBOARD_SLOB_GRAB,
-          &S::TRICK_SNOWBOARD_METHOD, &S::TRICK_SNOWBOARD_360_INDY},
+        {{S::TRICK_SNOWBOARD_OLLIE, S::TRICK_SNOWBOARD_TAIL_GRAB, S::TRICK_SNOWBOARD_SLOB_GRAB,
+          S::TRICK_SNOWBOARD_METHOD, S::TRICK_SNOWBOARD_360_INDY},
          1250},
     };
     for (const Case& c : cases) {
         ComboRider r;
-        const std::vector<int> tricks = Ids(r.sc, c.tricks);
+        const std::vector<int> tricks = c.tricks;
         SCOPED_TRACE(S::ArrayListToString(tricks));
         EXPECT_FLOAT_EQ(LandCombo(r, tricks), c.score);
         EXPECT_FLOAT_EQ(GlobalSettings::levelSelectCurrentScore, c.score);
-        EXPECT_EQ(r.sc.scoreTextMesh->text, std::to_string(static_cast<int>(c.score)));
-        EXPECT_FALSE(r.sc.inTrickCombo);
-        EXPECT_TRUE(r.sc.currentComboList.empty());
+        EXPECT_EQ(r.sc.hud.scoreTextMesh->text, std::to_string(static_cast<int>(c.score)));
+        EXPECT_FALSE(r.sc.combo.inTrickCombo);
+        EXPECT_TRUE(r.sc.combo.currentComboList.empty());
     }
 }
 
@@ -75,12 +68,12 @@ TEST(ComboScore, TheLengthMultiplierIsHalfTheTrickCountTruncatedForTheRecord) {
         SCOPED_TRACE(c.tricks);
         ComboRider r;
         S& sc = r.sc;
-        sc.currentComboList.assign(static_cast<std::size_t>(c.tricks), sc.TRICK_SNOWBOARD_TAIL_GRAB);
-        sc.currentComboScore = 100.0f * static_cast<float>(c.tricks);
+        sc.combo.currentComboList.assign(static_cast<std::size_t>(c.tricks), sc.TRICK_SNOWBOARD_TAIL_GRAB);
+        sc.combo.currentComboScore = 100.0f * static_cast<float>(c.tricks);
         sc.AddCurrentComboScore();
-        EXPECT_FLOAT_EQ(sc.currentComboScore, c.score);
-        EXPECT_EQ(sc.comboBonus, c.bonus);
-        EXPECT_EQ(sc.comboMultiplier, c.multiplier);
+        EXPECT_FLOAT_EQ(sc.combo.currentComboScore, c.score);
+        EXPECT_EQ(sc.combo.comboBonus, c.bonus);
+        EXPECT_EQ(sc.combo.comboMultiplier, c.multiplier);
     }
 }
 
@@ -101,13 +94,13 @@ TEST(ComboScore, LandingTheSameComboAgainInAnAttemptEarnsLess) {
         450);
     EXPECT_FLOAT_EQ(LandCombo(r, ollieTail), 50);  // the fourth time
     LandCombo(r, tailOllie);
-    EXPECT_EQ(sc.comboList,
+    EXPECT_EQ(sc.combo.comboList,
               (std::vector<std::string>{"6_14_", "6_14_", "6_14_", "6_13_", "6_14_13_", "6_14_", "14_6_"}));
     EXPECT_FLOAT_EQ(GlobalSettings::levelSelectCurrentScore, 200 + 100 + 66 + 200 + 450 + 50 + 0);
 
     // A new attempt forgets the combos of the last one.
     sc.ResetGame();
-    EXPECT_TRUE(sc.comboList.empty());
+    EXPECT_TRUE(sc.combo.comboList.empty());
     EXPECT_FLOAT_EQ(LandCombo(r, ollieTail), 200);
 }
 
@@ -117,11 +110,11 @@ TEST(ComboScore, ALongTimeInTheAirMakesOneTrickWorthHalfAgain) {
         TrickField trick;
         float air, rail;
     };
-    const TrickField ollie = &S::TRICK_SNOWBOARD_OLLIE, tail = &S::TRICK_SNOWBOARD_TAIL_GRAB,
-                     slob = &S::TRICK_SNOWBOARD_SLOB_GRAB;
+    const TrickField ollie = S::TRICK_SNOWBOARD_OLLIE, tail = S::TRICK_SNOWBOARD_TAIL_GRAB,
+                     slob = S::TRICK_SNOWBOARD_SLOB_GRAB;
     auto trick = [](TrickField t) { return Step{t, 0, 0}; };
-    auto air = [](float s) { return Step{nullptr, s, 0}; };
-    auto rail = [](float s) { return Step{nullptr, 0, s}; };
+    auto air = [](float s) { return Step{S::TRICK_NONE, s, 0}; };
+    auto rail = [](float s) { return Step{S::TRICK_NONE, 0, s}; };
     struct Case {
         const char* name;
         std::vector<Step> steps;
@@ -144,7 +137,7 @@ TEST(ComboScore, ALongTimeInTheAirMakesOneTrickWorthHalfAgain) {
         for (const Step& s : c.steps) {
             if (s.trick) {
                 sc.currentMoveType = sc.MOVE_JUMPING;
-                sc.AddTrickToCombo(sc.*s.trick);
+                sc.AddTrickToCombo(s.trick);
             } else {
                 sc.currentMoveType = s.rail > 0 ? sc.MOVE_GRINDING : sc.MOVE_JUMPING;
                 r.Display(s.rail > 0 ? s.rail : s.air);
@@ -161,8 +154,8 @@ TEST(ComboScore, VehicleGrindsAndSketchyLandingsScaleTheCombo) {
         int landingFrame;  // of the tail grab's ten entries: 1 is clean, 4 is sketchy
         float score;
     };
-    const TrickField ollie = &S::TRICK_SNOWBOARD_OLLIE, slob = &S::TRICK_SNOWBOARD_SLOB_GRAB,
-                     tail = &S::TRICK_SNOWBOARD_TAIL_GRAB;
+    const TrickField ollie = S::TRICK_SNOWBOARD_OLLIE, slob = S::TRICK_SNOWBOARD_SLOB_GRAB,
+                     tail = S::TRICK_SNOWBOARD_TAIL_GRAB;
     const Case cases[] = {
         {{ollie, tail}, true, 1, 300},
         {{ollie, tail}, false, 4, 100},
@@ -174,14 +167,14 @@ TEST(ComboScore, VehicleGrindsAndSketchyLandingsScaleTheCombo) {
     for (const Case& c : cases) {
         ComboRider r;
         S& sc = r.sc;
-        const std::vector<int> tricks = Ids(sc, c.tricks);
+        const std::vector<int> tricks = c.tricks;
         SCOPED_TRACE(S::ArrayListToString(tricks) + (c.vehicle ? " on a vehicle" : "") + " frame " +
                      std::to_string(c.landingFrame));
         r.InAir();
         for (int t : tricks) {
             sc.AddTrickToCombo(t);
             // The grind start marks it while the combo runs.
-            if (c.vehicle) sc.vehicleBonus = true;
+            if (c.vehicle) sc.combo.vehicleBonus = true;
         }
         EXPECT_FLOAT_EQ(r.Land(c.landingFrame), c.score);
     }
@@ -195,29 +188,29 @@ TEST(ComboScore, ALandingInTheMiddleOfTheLastTrickIsSketchy) {
     };
     // Tail grab: 10 entries; 720: 26. The first two entries and the last three are clean.
     const Case cases[] = {
-        {&S::TRICK_SNOWBOARD_TAIL_GRAB, 0, false},
-        {&S::TRICK_SNOWBOARD_TAIL_GRAB, 1, false},
-        {&S::TRICK_SNOWBOARD_TAIL_GRAB, 2, true},
-        {&S::TRICK_SNOWBOARD_TAIL_GRAB, 6, true},
-        {&S::TRICK_SNOWBOARD_TAIL_GRAB, 7, false},
-        {&S::TRICK_SNOWBOARD_TAIL_GRAB, 9, false},
-        {&S::TRICK_SNOWBOARD_720_FLIP, 22, true},
-        {&S::TRICK_SNOWBOARD_720_FLIP, 23, false},
+        {S::TRICK_SNOWBOARD_TAIL_GRAB, 0, false},
+        {S::TRICK_SNOWBOARD_TAIL_GRAB, 1, false},
+        {S::TRICK_SNOWBOARD_TAIL_GRAB, 2, true},
+        {S::TRICK_SNOWBOARD_TAIL_GRAB, 6, true},
+        {S::TRICK_SNOWBOARD_TAIL_GRAB, 7, false},
+        {S::TRICK_SNOWBOARD_TAIL_GRAB, 9, false},
+        {S::TRICK_SNOWBOARD_720_FLIP, 22, true},
+        {S::TRICK_SNOWBOARD_720_FLIP, 23, false},
         // A trick with no frame list is never sketchy.
-        {&S::TRICK_BMX_PEDAL, 2, false},
+        {S::TRICK_BMX_PEDAL, 2, false},
     };
     for (const Case& c : cases) {
         ComboRider r;
         S& sc = r.sc;
-        SCOPED_TRACE(std::to_string(sc.*c.trick) + " frame " + std::to_string(c.frame));
+        SCOPED_TRACE(std::to_string(c.trick) + " frame " + std::to_string(c.frame));
         r.InAir();
         sc.AddTrickToCombo(sc.TRICK_SNOWBOARD_OLLIE);
-        sc.AddTrickToCombo(sc.*c.trick);
-        const float full = 2.0f * static_cast<float>(sc.TrickScoreOf(sc.*c.trick));
+        sc.AddTrickToCombo(c.trick);
+        const float full = 2.0f * static_cast<float>(sc.TrickScoreOf(c.trick));
         EXPECT_FLOAT_EQ(r.Land(c.frame), c.sketchy ? full / 2 : full);
         EXPECT_EQ(r.Label().find("  SKETCHY!!!") != std::string::npos, c.sketchy) << r.Label();
         // The next combo starts clean.
-        EXPECT_FALSE(sc.dudLanding);
+        EXPECT_FALSE(sc.combo.dudLanding);
     }
 }
 
@@ -239,12 +232,12 @@ TEST(ComboScore, OneExtraLifeWhenTheRunScorePassesAMultipleOf30000) {
         GlobalSettings::levelSelectCurrentScore = c.before;
         GlobalSettings::levelSelectNumberOfLives = 3;
         sc.RefreshLives();
-        sc.currentComboList = {sc.TRICK_SNOWBOARD_TAIL_GRAB};
-        sc.currentComboScore = c.combo;
+        sc.combo.currentComboList = {sc.TRICK_SNOWBOARD_TAIL_GRAB};
+        sc.combo.currentComboScore = c.combo;
         sc.AddCurrentComboScore();
         EXPECT_FLOAT_EQ(GlobalSettings::levelSelectCurrentScore, c.before + c.combo);
         EXPECT_EQ(GlobalSettings::levelSelectNumberOfLives, 3 + c.livesGained);
-        EXPECT_EQ(sc.livesTextMesh->text, std::to_string(3 + c.livesGained));
+        EXPECT_EQ(sc.hud.livesTextMesh->text, std::to_string(3 + c.livesGained));
     }
 }
 
@@ -256,24 +249,24 @@ TEST(ComboScore, TheAutomaticControlsPayTheSameForEveryTrickButThePlainGrind) {
         float score;
     };
     const Case cases[] = {
-        {VehicleType::SNOWBOARD, true, &S::TRICK_SNOWBOARD_OLLIE, 100},
-        {VehicleType::SNOWBOARD, true, &S::TRICK_SNOWBOARD_TAIL_GRAB, 100},
-        {VehicleType::SNOWBOARD, true, &S::TRICK_SNOWBOARD_NOSE_GRIND, 100},
-        {VehicleType::SNOWBOARD, true, &S::TRICK_SNOWBOARD_5050_GRIND, 25},
-        {VehicleType::SNOWBOARD, false, &S::TRICK_SNOWBOARD_5050_GRIND, 0},
-        {VehicleType::SNOWBOARD, false, &S::TRICK_SNOWBOARD_NOSE_GRIND, 100},
-        {VehicleType::BMX, true, &S::TRICK_BMX_PEG_GRIND, 25},
-        {VehicleType::BMX, true, &S::TRICK_BMX_BUNNY_HOP, 100},
-        {VehicleType::BMX, false, &S::TRICK_BMX_BUNNY_HOP, 0},
+        {VehicleType::SNOWBOARD, true, S::TRICK_SNOWBOARD_OLLIE, 100},
+        {VehicleType::SNOWBOARD, true, S::TRICK_SNOWBOARD_TAIL_GRAB, 100},
+        {VehicleType::SNOWBOARD, true, S::TRICK_SNOWBOARD_NOSE_GRIND, 100},
+        {VehicleType::SNOWBOARD, true, S::TRICK_SNOWBOARD_5050_GRIND, 25},
+        {VehicleType::SNOWBOARD, false, S::TRICK_SNOWBOARD_5050_GRIND, 0},
+        {VehicleType::SNOWBOARD, false, S::TRICK_SNOWBOARD_NOSE_GRIND, 100},
+        {VehicleType::BMX, true, S::TRICK_BMX_PEG_GRIND, 25},
+        {VehicleType::BMX, true, S::TRICK_BMX_BUNNY_HOP, 100},
+        {VehicleType::BMX, false, S::TRICK_BMX_BUNNY_HOP, 0},
         // Another ride's trick is worth nothing in the manual controls.
-        {VehicleType::BMX, false, &S::TRICK_SNOWBOARD_TAIL_GRAB, 0},
+        {VehicleType::BMX, false, S::TRICK_SNOWBOARD_TAIL_GRAB, 0},
     };
     for (const Case& c : cases) {
         ComboRider r(c.ride);
         S& sc = r.sc;
-        SCOPED_TRACE(std::to_string(sc.*c.trick) + (c.automatic ? " automatic" : " manual"));
+        SCOPED_TRACE(std::to_string(c.trick) + (c.automatic ? " automatic" : " manual"));
         GlobalSettings::levelSelectAutoMode = c.automatic;
-        EXPECT_FLOAT_EQ(sc.CalculateTrickScore(sc.*c.trick), c.score);
+        EXPECT_FLOAT_EQ(sc.CalculateTrickScore(c.trick), c.score);
     }
 
     // A single ollie, worth nothing in the manual controls, is worth 100 in the automatic ones.
@@ -288,19 +281,19 @@ TEST(ComboScore, AGrindAskedForOnTheWayDownJoinsOnlyOnceTheRiderGrinds) {
     sc.AddTrickToCombo(sc.TRICK_SNOWBOARD_OLLIE);
     sc.currentMoveType = sc.MOVE_FALLING;
     sc.AddTrickToCombo(sc.TRICK_SNOWBOARD_NOSE_GRIND);
-    EXPECT_EQ(sc.fillerTrickInWaiting, sc.TRICK_SNOWBOARD_NOSE_GRIND);
+    EXPECT_EQ(sc.combo.fillerTrickInWaiting, sc.TRICK_SNOWBOARD_NOSE_GRIND);
     r.Display(0.1f);
-    EXPECT_EQ(sc.currentComboList, std::vector<int>{sc.TRICK_SNOWBOARD_OLLIE});
+    EXPECT_EQ(sc.combo.currentComboList, std::vector<int>{sc.TRICK_SNOWBOARD_OLLIE});
     EXPECT_EQ(r.Label(), " + Ollie\n");
 
     sc.currentMoveType = sc.MOVE_GRINDING;
     r.Display(0.1f);
-    EXPECT_EQ(sc.fillerTrickInWaiting, sc.TRICK_NONE);
+    EXPECT_EQ(sc.combo.fillerTrickInWaiting, sc.TRICK_NONE);
     EXPECT_EQ(r.Label(), " + Ollie\n + Nose Press\n");
-    EXPECT_FLOAT_EQ(sc.currentComboScore, 100);
-    EXPECT_EQ(sc.currentScoringTrick, sc.TRICK_SNOWBOARD_NOSE_GRIND);
+    EXPECT_FLOAT_EQ(sc.combo.currentComboScore, 100);
+    EXPECT_EQ(sc.combo.currentScoringTrick, sc.TRICK_SNOWBOARD_NOSE_GRIND);
     r.Display(0.1f);
-    EXPECT_EQ(sc.currentComboList.size(), 2u) << "the grind joins once";
+    EXPECT_EQ(sc.combo.currentComboList.size(), 2u) << "the grind joins once";
 
     // A grind that never touched a rail before the landing is not part of the combo.
     ComboRider missed;
@@ -316,13 +309,13 @@ TEST(ComboScore, TheStartAndTheFinishPosesNeverOpenACombo) {
     S& sc = r.sc;
     for (int t : {sc.TRICK_PUSH_OFF, sc.TRICK_VICTORY, sc.TRICK_RACE_LOST}) {
         sc.AddTrickToCombo(t);
-        EXPECT_FALSE(sc.inTrickCombo) << t;
-        EXPECT_TRUE(sc.currentComboList.empty()) << t;
+        EXPECT_FALSE(sc.combo.inTrickCombo) << t;
+        EXPECT_TRUE(sc.combo.currentComboList.empty()) << t;
         EXPECT_EQ(r.Label(), "") << t;
     }
     sc.EndTrickCombo();  // a landing with no combo scores nothing
     EXPECT_FLOAT_EQ(GlobalSettings::levelSelectCurrentScore, 0);
-    EXPECT_TRUE(sc.comboList.empty());
+    EXPECT_TRUE(sc.combo.comboList.empty());
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ struct ComboRider : tricktest::Rider {
         sc.UpdateTrickDisplay();
     }
 
-    const std::string& Label() const { return sc.tricksTextMesh->text; }
-    engine::Color LabelColour() const { return sc.tricksTextMesh->color; }
+    const std::string& Label() const { return sc.hud.tricksTextMesh->text; }
+    engine::Color LabelColour() const { return sc.hud.tricksTextMesh->color; }
 };
 
 // Hidden screen elements sit far back along the view axis.

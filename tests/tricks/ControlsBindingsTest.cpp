@@ -2,9 +2,6 @@
 // text form, and a rebound key playing the game.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,6 +12,7 @@
 #include "game/play/SkaterControl.h"
 #include "game/tricks/KeyBindings.h"
 #include "support/LevelBuilder.h"
+#include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -71,6 +69,9 @@ TEST(KeyBindings, BadBindsAreRefusedWithAReason) {
         {{"--bind", "jump=  "}, "no key given"},
         {{"--bind", "jump=x,,y"}, "empty key name"},
         {{"--bind", "jump=x,"}, "empty key name"},
+        // A name no key has would leave the action without that key.
+        {{"--bind", "jump=nosuchkey"}, "'nosuchkey' is not the name of a key"},
+        {{"--bind", "jump=space,spcae"}, "'spcae' is not the name of a key (did you mean space"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());
@@ -91,7 +92,8 @@ TEST(KeyBindings, TheSettingsFileFormRoundTrips) {
               "bind.left = left, a, pad left\n"
               "bind.right = right, d, pad right\n"
               "bind.pause = p, pad start\n"
-              "bind.back = escape, pad b\n");
+              "bind.back = escape, pad b\n"
+              "bind.select = return, keypad enter, space, pad a\n");
 
     KeyBindings changed = KeyBindings::Defaults();
     changed.SetKeys(DesktopAction::Jump, {"j", ","});
@@ -127,21 +129,23 @@ TEST(KeyBindings, ABadSettingLeavesTheBindingAsItWas) {
     }
 }
 
-struct RunResult {
-    int status = -1;
-    std::string out;
-};
-
-RunResult RunGame(const std::string& args) {
-    RunResult r;
-    FILE* p = popen((std::string(RIDGELINE_BINARY) + " " + args + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    while (std::fgets(buf.data(), buf.size(), p))
-        r.out += buf.data();
-    const int status = pclose(p);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+TEST(KeyBindings, NamesNoKeyHasAreSkippedInTheSettingsFileWithAWarning) {
+    KeyBindings b = KeyBindings::Defaults();
+    std::string error;
+    std::vector<std::string> skipped;
+    EXPECT_TRUE(b.ApplySetting("bind.jump", "nosuchkey, j, pad a", error, &skipped)) << error;
+    EXPECT_EQ(b.KeysOf(DesktopAction::Jump), (Keys{"j", "pad a"}));
+    ASSERT_EQ(skipped.size(), 1u);
+    EXPECT_NE(skipped[0].find("'nosuchkey' is not the name of a key; skipped"), std::string::npos)
+        << skipped[0];
+    // A line left without any key keeps the action's keys as they were.
+    skipped.clear();
+    EXPECT_FALSE(b.ApplySetting("bind.pause", "nosuchkey, pad nothing", error, &skipped));
+    EXPECT_EQ(skipped.size(), 2u);
+    EXPECT_EQ(b.KeysOf(DesktopAction::Pause), KeyBindings::Defaults().KeysOf(DesktopAction::Pause));
+    // Keys of other layouts are named by their character, keypad keys by their keyboard names.
+    EXPECT_TRUE(b.ApplySetting("bind.push", "\xc3\xbc, keypad enter, f5", error, &skipped)) << error;
+    EXPECT_EQ(b.KeysOf(DesktopAction::Push), (Keys{"\xc3\xbc", "keypad enter", "f5"}));
 }
 
 // The game of a command line, in play on flat ground, after `key` is tapped.
@@ -169,7 +173,7 @@ int MenuAfterTapping(const std::vector<std::string>& bindArgs, const std::string
     game.Frame(1.0 / 60, 0);
     game.context().input.KeyUp(key);
     game.Frame(1.0 / 60, 0);
-    return sc ? sc->currentMenuMode : -1;
+    return sc ? sc->menu.currentMenuMode : -1;
 }
 
 TEST(KeyBindings, TheCommandLinesKeysPlayTheGame) {
@@ -179,8 +183,22 @@ TEST(KeyBindings, TheCommandLinesKeysPlayTheGame) {
     EXPECT_EQ(MenuAfterTapping({"--bind", "pause=j", "--bind", "pause=p"}, "p"), 3);
 }
 
+TEST(KeyBindings, AnUnknownKeyInTheSettingsFileIsReportedAndTheDefaultsPlay) {
+    TempDir dir;
+    dir.Write("data/settings.ini", "bind.pause = nosuchkey\n");
+    const auto keys = dir.Write("keys.txt", "3.0 key p down\n3.1 key p up\n3.5 key p down\n3.6 key p up\n");
+    const ProgramRun r = RunGame("--headless --level 1-1 --frames 240 --no-ads --state --input " +
+                                     keys.string() + " --data-dir " + (dir.path() / "data").string(),
+                                 /*withLog=*/true);
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("bind.pause: 'nosuchkey' is not the name of a key; skipped"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("the default keys are used"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"menu\":3"), std::string::npos) << "P still pauses\n" << r.out;
+}
+
 TEST(KeyBindings, ABadBindStopsTheProgramWithStatusTwo) {
-    const RunResult r = RunGame("--headless --bind fly=j");
+    const ProgramRun r = RunGame("--headless --bind fly=j", /*withLog=*/true);
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.out.find("--bind: unknown action 'fly'"), std::string::npos) << r.out;
 }

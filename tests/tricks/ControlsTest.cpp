@@ -8,7 +8,7 @@
 namespace {
 
 using namespace controlstest;
-using Dir = const int SkaterControl::*;
+using Dir = int;  // a joystick direction
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -36,14 +36,14 @@ TEST(ControlOverlays, SceneStartShowsThePicturesOfTheScheme) {
                      << "automatic " << (c.scheme == Scheme::Automatic) << " shown " << c.showControls);
         Rig r({c.scheme, c.showControls});
         const SkaterControl& sc = r.sc();
-        EXPECT_EQ(Shown(sc.GUI_buttonPushUpTransform), c.pushUp);
-        EXPECT_EQ(Shown(sc.GUI_buttonPushDownTransform), c.pushDown);
-        EXPECT_EQ(Shown(sc.GUI_buttonTrickUpTransform), c.trickUp);
-        EXPECT_EQ(Shown(sc.GUI_buttonTrickDownTransform), c.trickDown);
-        EXPECT_EQ(Shown(sc.GUI_joystickRingTransform), c.ring);
-        EXPECT_EQ(Shown(sc.GUI_joystickKnobTransform), c.knob);
+        EXPECT_EQ(Shown(sc.sprites.GUI_buttonPushUpTransform), c.pushUp);
+        EXPECT_EQ(Shown(sc.sprites.GUI_buttonPushDownTransform), c.pushDown);
+        EXPECT_EQ(Shown(sc.sprites.GUI_buttonTrickUpTransform), c.trickUp);
+        EXPECT_EQ(Shown(sc.sprites.GUI_buttonTrickDownTransform), c.trickDown);
+        EXPECT_EQ(Shown(sc.sprites.GUI_joystickRingTransform), c.ring);
+        EXPECT_EQ(Shown(sc.sprites.GUI_joystickKnobTransform), c.knob);
         // The pause button is not a control picture: it is always there.
-        EXPECT_TRUE(Shown(sc.GUI_pauseTransform));
+        EXPECT_TRUE(Shown(sc.sprites.GUI_pauseTransform));
     }
 }
 
@@ -55,14 +55,14 @@ TEST(ManualControls, ATapInTheSwipeHalfJumpsWhenItIsLifted) {
     SkaterControl& sc = r.sc();
     r.Down(1, kSwipeX, kSwipeY);
     r.Frame();
-    EXPECT_TRUE(sc.startedSwipe);
-    EXPECT_EQ(sc.swipeButtonTouchID, 1);
+    EXPECT_TRUE(sc.controls.startedSwipe);
+    EXPECT_EQ(sc.controls.swipeButtonTouchID, 1);
     EXPECT_EQ(sc.currentTrick, sc.TRICK_NONE);
     r.Up(1, kSwipeX, kSwipeY);
     r.Frame();
     EXPECT_EQ(sc.currentTrick, sc.TRICK_SNOWBOARD_OLLIE);
-    EXPECT_FALSE(sc.startedSwipe);
-    EXPECT_EQ(sc.swipeButtonTouchID, -1);
+    EXPECT_FALSE(sc.controls.startedSwipe);
+    EXPECT_EQ(sc.controls.swipeButtonTouchID, -1);
 }
 
 TEST(ManualControls, ASwipeMustTravelMoreThanTenPixels) {
@@ -75,14 +75,15 @@ TEST(ManualControls, ASwipeMustTravelMoreThanTenPixels) {
     for (engine::Vector2 d : {engine::Vector2{10, 0}, engine::Vector2{6, 8}}) {
         r.Move(1, kSwipeX + d.x, kSwipeY + d.y);
         r.Frame();
-        EXPECT_TRUE(sc.startedSwipe);
+        EXPECT_TRUE(sc.controls.startedSwipe);
         EXPECT_EQ(sc.currentTrick, sc.TRICK_NONE);
     }
     r.Move(1, kSwipeX + 10.01, kSwipeY);
     r.Frame();
-    EXPECT_FALSE(sc.startedSwipe);
-    EXPECT_EQ(sc.currentTrick, sc.directionalJumpAndFlatTricks[static_cast<std::size_t>(sc.JOY_EAST)]);
-    EXPECT_EQ(sc.currentJoyPosition, sc.JOY_EAST);
+    EXPECT_FALSE(sc.controls.startedSwipe);
+    EXPECT_EQ(sc.currentTrick,
+              sc.rideTricks.directionalJumpAndFlatTricks[static_cast<std::size_t>(sc.JOY_EAST)]);
+    EXPECT_EQ(sc.controls.currentJoyPosition, sc.JOY_EAST);
     // The lift after the trick is no second jump.
     const int trick = sc.currentTrick;
     r.Up(1, kSwipeX + 10.01, kSwipeY);
@@ -95,38 +96,38 @@ TEST(ManualControls, TheSwipeAnglePicksOneOfEightDirections) {
         double degrees;
         Dir expected;
     } cases[] = {
-        {0, &SkaterControl::JOY_EAST},
-        {25, &SkaterControl::JOY_EAST},
-        {25.01, &SkaterControl::JOY_NORTH_EAST},
-        {65, &SkaterControl::JOY_NORTH_EAST},
-        {65.01, &SkaterControl::JOY_NORTH},
-        {90, &SkaterControl::JOY_NORTH},
-        {115, &SkaterControl::JOY_NORTH},
-        {115.01, &SkaterControl::JOY_NORTH_WEST},
-        {155, &SkaterControl::JOY_NORTH_WEST},
-        {155.01, &SkaterControl::JOY_WEST},
-        {180, &SkaterControl::JOY_WEST},
+        {0, SkaterControl::JOY_EAST},
+        {25, SkaterControl::JOY_EAST},
+        {25.01, SkaterControl::JOY_NORTH_EAST},
+        {65, SkaterControl::JOY_NORTH_EAST},
+        {65.01, SkaterControl::JOY_NORTH},
+        {90, SkaterControl::JOY_NORTH},
+        {115, SkaterControl::JOY_NORTH},
+        {115.01, SkaterControl::JOY_NORTH_WEST},
+        {155, SkaterControl::JOY_NORTH_WEST},
+        {155.01, SkaterControl::JOY_WEST},
+        {180, SkaterControl::JOY_WEST},
         // Downward swipes mirror the upward bands.
-        {-25, &SkaterControl::JOY_EAST},
-        {-45, &SkaterControl::JOY_SOUTH_EAST},
-        {-65, &SkaterControl::JOY_SOUTH_EAST},
-        {-90, &SkaterControl::JOY_SOUTH},
-        {-135, &SkaterControl::JOY_SOUTH_WEST},
-        {-160, &SkaterControl::JOY_WEST},
+        {-25, SkaterControl::JOY_EAST},
+        {-45, SkaterControl::JOY_SOUTH_EAST},
+        {-65, SkaterControl::JOY_SOUTH_EAST},
+        {-90, SkaterControl::JOY_SOUTH},
+        {-135, SkaterControl::JOY_SOUTH_WEST},
+        {-160, SkaterControl::JOY_WEST},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.degrees);
         Rig r({Scheme::Manual});
         ASSERT_TRUE(r.ready());
         SkaterControl& sc = r.sc();
-        const int dir = sc.*c.expected;
+        const int dir = c.expected;
         r.Down(1, kSwipeX, kSwipeY);
         r.Frame();
         const engine::Vector2 to = At({kSwipeX, kSwipeY}, c.degrees, 30);
         r.Move(1, to.x, to.y);
         r.Frame();
-        EXPECT_EQ(sc.currentJoyPosition, dir);
-        EXPECT_EQ(sc.currentTrick, sc.directionalJumpAndFlatTricks[static_cast<std::size_t>(dir)]);
+        EXPECT_EQ(sc.controls.currentJoyPosition, dir);
+        EXPECT_EQ(sc.currentTrick, sc.rideTricks.directionalJumpAndFlatTricks[static_cast<std::size_t>(dir)]);
     }
 }
 
@@ -135,15 +136,15 @@ TEST(ManualControls, NearARailWithAComboGoingASwipePicksAGrindByQuadrant) {
         double dx, dy;
         Dir expected;
     } cases[] = {
-        {20, 20, &SkaterControl::JOY_NORTH_EAST},
-        {20, -20, &SkaterControl::JOY_SOUTH_EAST},
-        {-20, 20, &SkaterControl::JOY_NORTH_WEST},
-        {-20, -20, &SkaterControl::JOY_SOUTH_WEST},
+        {20, 20, SkaterControl::JOY_NORTH_EAST},
+        {20, -20, SkaterControl::JOY_SOUTH_EAST},
+        {-20, 20, SkaterControl::JOY_NORTH_WEST},
+        {-20, -20, SkaterControl::JOY_SOUTH_WEST},
         // Only a move to the right counts as going right, only a move up as going up.
-        {0, 30, &SkaterControl::JOY_NORTH_WEST},
-        {30, 0, &SkaterControl::JOY_SOUTH_EAST},
-        {0, -30, &SkaterControl::JOY_SOUTH_WEST},
-        {2, 30, &SkaterControl::JOY_NORTH_EAST},
+        {0, 30, SkaterControl::JOY_NORTH_WEST},
+        {30, 0, SkaterControl::JOY_SOUTH_EAST},
+        {0, -30, SkaterControl::JOY_SOUTH_WEST},
+        {2, 30, SkaterControl::JOY_NORTH_EAST},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);
@@ -151,13 +152,13 @@ TEST(ManualControls, NearARailWithAComboGoingASwipePicksAGrindByQuadrant) {
         ASSERT_TRUE(r.ready());
         SkaterControl& sc = r.sc();
         r.WantsAGrind();
-        const int dir = sc.*c.expected;
+        const int dir = c.expected;
         r.Down(1, kSwipeX, kSwipeY);
         r.Frame();
         r.Move(1, kSwipeX + c.dx, kSwipeY + c.dy);
         r.Frame();
-        EXPECT_EQ(sc.currentJoyPosition, dir);
-        EXPECT_EQ(sc.currentTrick, sc.directionalGrindTricks[static_cast<std::size_t>(dir)]);
+        EXPECT_EQ(sc.controls.currentJoyPosition, dir);
+        EXPECT_EQ(sc.currentTrick, sc.rideTricks.directionalGrindTricks[static_cast<std::size_t>(dir)]);
         EXPECT_TRUE(sc.IsGrindTrick(sc.currentTrick));
     }
 }
@@ -172,19 +173,19 @@ TEST(ManualControls, ATapWhenNoAirTrickIsPossibleWaitsForTheTimeout) {
     r.Frame();
     r.Up(1, kSwipeX, kSwipeY);
     r.Frame();
-    EXPECT_TRUE(sc.startedSwipe);
-    EXPECT_EQ(sc.swipeButtonTouchID, -1);
+    EXPECT_TRUE(sc.controls.startedSwipe);
+    EXPECT_EQ(sc.controls.swipeButtonTouchID, -1);
     // Meanwhile a new touch in the swipe half starts nothing (it stays down: lifting it where an air
     // trick is possible would jump and end the wait).
     r.Down(2, kSwipeX + 50, kSwipeY);
     r.Frame();
-    EXPECT_EQ(sc.startSwipePos, engine::Vector2(kSwipeX, kSwipeY));
-    EXPECT_EQ(sc.swipeButtonTouchID, -1);
+    EXPECT_EQ(sc.controls.startSwipePos, engine::Vector2(kSwipeX, kSwipeY));
+    EXPECT_EQ(sc.controls.swipeButtonTouchID, -1);
     // Up to one second after it began the swipe is still waiting, then it is dropped.
     r.Frame(53);  // 55 frames since it began
-    EXPECT_TRUE(sc.startedSwipe);
+    EXPECT_TRUE(sc.controls.startedSwipe);
     r.Frame(10);
-    EXPECT_FALSE(sc.startedSwipe);
+    EXPECT_FALSE(sc.controls.startedSwipe);
 }
 
 TEST(ManualControls, ASwipeThatSlidesIntoThePushHalfIsDropped) {
@@ -193,11 +194,11 @@ TEST(ManualControls, ASwipeThatSlidesIntoThePushHalfIsDropped) {
     SkaterControl& sc = r.sc();
     r.Down(1, 660, kSwipeY);
     r.Frame();
-    ASSERT_TRUE(sc.startedSwipe);
+    ASSERT_TRUE(sc.controls.startedSwipe);
     r.Move(1, 600, kSwipeY);
     r.Frame();
-    EXPECT_FALSE(sc.startedSwipe);
-    EXPECT_EQ(sc.swipeButtonTouchID, -1);
+    EXPECT_FALSE(sc.controls.startedSwipe);
+    EXPECT_EQ(sc.controls.swipeButtonTouchID, -1);
     EXPECT_EQ(sc.currentTrick, sc.TRICK_NONE);
     // Moving back and lifting in the swipe half is no tap any more.
     r.Move(1, 700, kSwipeY);
@@ -211,55 +212,55 @@ TEST(ManualControls, TheKnobShowsTheDirectionUntilItsDelayOrALift) {
     Rig r({Scheme::Manual});
     ASSERT_TRUE(r.ready());
     SkaterControl& sc = r.sc();
-    const engine::Vector3 rest = sc.joystickKnobCenter;
-    ASSERT_EQ(sc.GUI_joystickKnobTransform->localPosition(), rest);
+    const engine::Vector3 rest = sc.sprites.joystickKnobCenter;
+    ASSERT_EQ(sc.sprites.GUI_joystickKnobTransform->localPosition(), rest);
 
     // Table of knob offsets: D = 2.5, H = 0.5, diagonals 0.6 of D, lower diagonals 0.8 of D across.
     struct Case {
         Dir dir;
         double x, y;
     } cases[] = {
-        {&SkaterControl::JOY_CENTER, 0, 0},
-        {&SkaterControl::JOY_NORTH, 0, 2.5},
-        {&SkaterControl::JOY_EAST, 3, 0},
-        {&SkaterControl::JOY_SOUTH, 0, -2.5},
-        {&SkaterControl::JOY_WEST, -3, 0},
-        {&SkaterControl::JOY_NORTH_EAST, 1.5, 1.5},
-        {&SkaterControl::JOY_SOUTH_EAST, 2, -1.5},
-        {&SkaterControl::JOY_SOUTH_WEST, -2, -1.5},
-        {&SkaterControl::JOY_NORTH_WEST, -1.5, 1.5},
+        {SkaterControl::JOY_CENTER, 0, 0},
+        {SkaterControl::JOY_NORTH, 0, 2.5},
+        {SkaterControl::JOY_EAST, 3, 0},
+        {SkaterControl::JOY_SOUTH, 0, -2.5},
+        {SkaterControl::JOY_WEST, -3, 0},
+        {SkaterControl::JOY_NORTH_EAST, 1.5, 1.5},
+        {SkaterControl::JOY_SOUTH_EAST, 2, -1.5},
+        {SkaterControl::JOY_SOUTH_WEST, -2, -1.5},
+        {SkaterControl::JOY_NORTH_WEST, -1.5, 1.5},
     };
     for (const Case& c : cases) {
-        sc.SetJoystickPosition(sc.*c.dir);
-        const engine::Vector3 p = sc.GUI_joystickKnobTransform->localPosition();
-        EXPECT_NEAR(p.x - rest.x, c.x, 1e-6) << sc.*c.dir;
-        EXPECT_NEAR(p.y - rest.y, c.y, 1e-6) << sc.*c.dir;
+        sc.SetJoystickPosition(c.dir);
+        const engine::Vector3 p = sc.sprites.GUI_joystickKnobTransform->localPosition();
+        EXPECT_NEAR(p.x - rest.x, c.x, 1e-6) << c.dir;
+        EXPECT_NEAR(p.y - rest.y, c.y, 1e-6) << c.dir;
         EXPECT_EQ(p.z, rest.z);
     }
     // Not a direction: the knob stays where it is.
-    const engine::Vector3 before = sc.GUI_joystickKnobTransform->localPosition();
+    const engine::Vector3 before = sc.sprites.GUI_joystickKnobTransform->localPosition();
     sc.SetJoystickPosition(9);
-    EXPECT_EQ(sc.GUI_joystickKnobTransform->localPosition(), before);
+    EXPECT_EQ(sc.sprites.GUI_joystickKnobTransform->localPosition(), before);
     sc.ResetJoystick();
-    sc.movedJoy = false;
+    sc.controls.movedJoy = false;
 
     // A swipe held down: the knob shows north for half a second, then goes back.
     r.Down(1, kSwipeX, kSwipeY);
     r.Frame();
     r.Move(1, kSwipeX, kSwipeY + 30);
     r.Frame();
-    EXPECT_NEAR(sc.GUI_joystickKnobTransform->localPosition().y - rest.y, 2.5, 1e-6);
+    EXPECT_NEAR(sc.sprites.GUI_joystickKnobTransform->localPosition().y - rest.y, 2.5, 1e-6);
     r.Frame(28);  // 29 frames: just under 0.5 s
-    EXPECT_NE(sc.GUI_joystickKnobTransform->localPosition(), rest);
+    EXPECT_NE(sc.sprites.GUI_joystickKnobTransform->localPosition(), rest);
     r.Frame(2);
-    EXPECT_EQ(sc.GUI_joystickKnobTransform->localPosition(), rest);
+    EXPECT_EQ(sc.sprites.GUI_joystickKnobTransform->localPosition(), rest);
     r.Up(1, kSwipeX, kSwipeY + 30);
     r.Frame();
 
     // Any lift puts it back at once.
     sc.SetJoystickPosition(sc.JOY_WEST);
     r.Tap(2, 200, 200);
-    EXPECT_EQ(sc.GUI_joystickKnobTransform->localPosition(), rest);
+    EXPECT_EQ(sc.sprites.GUI_joystickKnobTransform->localPosition(), rest);
 }
 
 // ------------------------------------------------------------------------------ automatic scheme
@@ -270,21 +271,21 @@ TEST(AutomaticControls, ATapInTheSwipeHalfDoesARandomTrickAtOnce) {
     SkaterControl& sc = r.sc();
     r.Down(1, kSwipeX, kSwipeY);
     r.Frame();
-    const std::set<int> flat(sc.randomFlatTricks.begin(), sc.randomFlatTricks.end());
+    const std::set<int> flat(sc.rideTricks.randomFlatTricks.begin(), sc.rideTricks.randomFlatTricks.end());
     EXPECT_TRUE(flat.count(sc.currentTrick)) << sc.currentTrick;
-    EXPECT_TRUE(sc.trickButtonDown);
-    EXPECT_EQ(sc.trickButtonTouchID, 1);
-    EXPECT_TRUE(Shown(sc.GUI_buttonTrickDownTransform));
-    EXPECT_FALSE(Shown(sc.GUI_buttonTrickUpTransform));
-    EXPECT_FALSE(sc.startedSwipe);  // the automatic scheme has no swipes
+    EXPECT_TRUE(sc.controls.trickButtonDown);
+    EXPECT_EQ(sc.controls.trickButtonTouchID, 1);
+    EXPECT_TRUE(Shown(sc.sprites.GUI_buttonTrickDownTransform));
+    EXPECT_FALSE(Shown(sc.sprites.GUI_buttonTrickUpTransform));
+    EXPECT_FALSE(sc.controls.startedSwipe);  // the automatic scheme has no swipes
     r.Up(1, kSwipeX, kSwipeY);
     r.Frame();
-    EXPECT_TRUE(Shown(sc.GUI_buttonTrickUpTransform));
+    EXPECT_TRUE(Shown(sc.sprites.GUI_buttonTrickUpTransform));
     // The pressed picture goes after 0.1 s.
     r.Frame(6);
-    EXPECT_FALSE(sc.trickButtonDown);
-    EXPECT_FALSE(Shown(sc.GUI_buttonTrickDownTransform));
-    EXPECT_EQ(sc.trickButtonTouchID, -1);
+    EXPECT_FALSE(sc.controls.trickButtonDown);
+    EXPECT_FALSE(Shown(sc.sprites.GUI_buttonTrickDownTransform));
+    EXPECT_EQ(sc.controls.trickButtonTouchID, -1);
 }
 
 TEST(AutomaticControls, NearARailWithAComboGoingATapDoesARandomGrind) {
@@ -294,7 +295,8 @@ TEST(AutomaticControls, NearARailWithAComboGoingATapDoesARandomGrind) {
     r.WantsAGrind();
     r.Down(1, kSwipeX, kSwipeY);
     r.Frame();
-    const std::set<int> grinds(sc.randomGrindTricks.begin(), sc.randomGrindTricks.end());
+    const std::set<int> grinds(sc.rideTricks.randomGrindTricks.begin(),
+                               sc.rideTricks.randomGrindTricks.end());
     EXPECT_TRUE(grinds.count(sc.currentTrick)) << sc.currentTrick;
 }
 
@@ -309,15 +311,15 @@ TEST(Controls, ATapInThePushHalfPushesAndPressesThePushButton) {
         r.Down(1, 200, 150);
         r.Frame();
         EXPECT_EQ(sc.currentTrick, sc.TRICK_PUSH);
-        EXPECT_TRUE(sc.pushButtonDown);
-        EXPECT_TRUE(Shown(sc.GUI_buttonPushDownTransform));
-        EXPECT_FALSE(Shown(sc.GUI_buttonPushUpTransform));
-        EXPECT_EQ(sc.pushButtonTouchID, scheme == Scheme::Automatic ? 1 : -1);
+        EXPECT_TRUE(sc.controls.pushButtonDown);
+        EXPECT_TRUE(Shown(sc.sprites.GUI_buttonPushDownTransform));
+        EXPECT_FALSE(Shown(sc.sprites.GUI_buttonPushUpTransform));
+        EXPECT_EQ(sc.controls.pushButtonTouchID, scheme == Scheme::Automatic ? 1 : -1);
         r.Up(1, 200, 150);
         r.Frame(6);
-        EXPECT_FALSE(sc.pushButtonDown);
-        EXPECT_TRUE(Shown(sc.GUI_buttonPushUpTransform));
-        EXPECT_FALSE(Shown(sc.GUI_buttonPushDownTransform));
+        EXPECT_FALSE(sc.controls.pushButtonDown);
+        EXPECT_TRUE(Shown(sc.sprites.GUI_buttonPushUpTransform));
+        EXPECT_FALSE(Shown(sc.sprites.GUI_buttonPushDownTransform));
     }
 }
 
@@ -330,8 +332,8 @@ TEST(Controls, ATouchAtExactlyHalfTheWidthIsAPush) {
         r.Down(1, 640, 300);
         r.Frame();
         EXPECT_EQ(sc.currentTrick, sc.TRICK_PUSH);
-        EXPECT_FALSE(sc.startedSwipe);
-        EXPECT_FALSE(sc.trickButtonDown);
+        EXPECT_FALSE(sc.controls.startedSwipe);
+        EXPECT_FALSE(sc.controls.trickButtonDown);
         r.Up(1, 640, 300);
         r.Frame();
 
@@ -340,7 +342,7 @@ TEST(Controls, ATouchAtExactlyHalfTheWidthIsAPush) {
         right.Down(1, 640.5, 300);
         right.Frame();
         EXPECT_NE(sr.currentTrick, sr.TRICK_PUSH);
-        EXPECT_EQ(scheme == Scheme::Manual ? sr.startedSwipe : sr.trickButtonDown, true);
+        EXPECT_EQ(scheme == Scheme::Manual ? sr.controls.startedSwipe : sr.controls.trickButtonDown, true);
     }
 }
 
@@ -355,11 +357,11 @@ TEST(Controls, ThePauseButtonOpensThePauseMenuAndEatsTheFrame) {
         r.Down(2, kSwipeX, kSwipeY);  // after the pause finger: never looked at
         r.Down(3, 300, 150);          // a push: neither
         r.Frame();
-        EXPECT_EQ(sc.currentMenuMode, sc.MENU_PAUSE);
-        EXPECT_TRUE(sc.showEndgameMenu);
-        EXPECT_FALSE(sc.startedSwipe);
-        EXPECT_FALSE(sc.trickButtonDown);
-        EXPECT_FALSE(sc.pushButtonDown);
+        EXPECT_EQ(sc.menu.currentMenuMode, sc.MENU_PAUSE);
+        EXPECT_TRUE(sc.menu.showEndgameMenu);
+        EXPECT_FALSE(sc.controls.startedSwipe);
+        EXPECT_FALSE(sc.controls.trickButtonDown);
+        EXPECT_FALSE(sc.controls.pushButtonDown);
         EXPECT_EQ(sc.currentTrick, sc.TRICK_NONE);
     }
 }
@@ -373,7 +375,7 @@ TEST(Controls, BesideThePauseButtonATouchIsAnOrdinaryPush) {
     const engine::Vector2 pause = r.PausePoint();
     r.Down(1, pause.x + 5 / unitsPerPixel, pause.y);
     r.Frame();
-    EXPECT_EQ(sc.currentMenuMode, sc.MENU_NONE);
+    EXPECT_EQ(sc.menu.currentMenuMode, sc.MENU_NONE);
     EXPECT_EQ(sc.currentTrick, sc.TRICK_PUSH);
 }
 
@@ -389,12 +391,13 @@ TEST(Controls, TwoFingers) {
         r.Frame();
         r.Move(2, kSwipeX + 100, kSwipeY);  // 100 pixels up: would be a trick of its own
         r.Frame();
-        EXPECT_EQ(sc.swipeButtonTouchID, 1);
+        EXPECT_EQ(sc.controls.swipeButtonTouchID, 1);
         EXPECT_EQ(sc.currentTrick, sc.TRICK_NONE);
         r.Move(1, kSwipeX - 30, kSwipeY);
         r.Frame();
-        EXPECT_EQ(sc.currentJoyPosition, sc.JOY_WEST);
-        EXPECT_EQ(sc.currentTrick, sc.directionalJumpAndFlatTricks[static_cast<std::size_t>(sc.JOY_WEST)]);
+        EXPECT_EQ(sc.controls.currentJoyPosition, sc.JOY_WEST);
+        EXPECT_EQ(sc.currentTrick,
+                  sc.rideTricks.directionalJumpAndFlatTricks[static_cast<std::size_t>(sc.JOY_WEST)]);
     }
     // A push with one finger and a swipe with the other, in the same frame: both.
     {
@@ -405,11 +408,12 @@ TEST(Controls, TwoFingers) {
         r.Down(2, kSwipeX, kSwipeY);
         r.Frame();
         EXPECT_EQ(sc.currentTrick, sc.TRICK_PUSH);
-        EXPECT_TRUE(sc.startedSwipe);
-        EXPECT_EQ(sc.swipeButtonTouchID, 2);
+        EXPECT_TRUE(sc.controls.startedSwipe);
+        EXPECT_EQ(sc.controls.swipeButtonTouchID, 2);
         r.Move(2, kSwipeX, kSwipeY + 30);
         r.Frame();
-        EXPECT_EQ(sc.currentTrick, sc.directionalJumpAndFlatTricks[static_cast<std::size_t>(sc.JOY_NORTH)]);
+        EXPECT_EQ(sc.currentTrick,
+                  sc.rideTricks.directionalJumpAndFlatTricks[static_cast<std::size_t>(sc.JOY_NORTH)]);
     }
 }
 
@@ -420,11 +424,11 @@ TEST(Controls, APushTappedWhilePushingStartsWhenThePushEnds) {
     r.Tap(1, 200, 150);
     ASSERT_EQ(sc.currentTrick, sc.TRICK_PUSH);
     r.Tap(1, 200, 150);
-    EXPECT_TRUE(sc.pushButtonCached);
+    EXPECT_TRUE(sc.controls.pushButtonCached);
     ASSERT_EQ(sc.currentTrick, sc.TRICK_PUSH);
     // The first push plays on; in the frame it ends the cached one starts from its first frame.
     int frames = 0;
-    while (sc.pushButtonCached && frames < 120) {
+    while (sc.controls.pushButtonCached && frames < 120) {
         EXPECT_EQ(sc.currentTrick, sc.TRICK_PUSH);
         r.Frame();
         ++frames;
@@ -432,7 +436,7 @@ TEST(Controls, APushTappedWhilePushingStartsWhenThePushEnds) {
     EXPECT_LT(frames, 120);
     EXPECT_EQ(sc.currentTrick, sc.TRICK_PUSH);
     EXPECT_EQ(sc.currentFrame, 0);
-    EXPECT_FALSE(sc.justFinishedPushing);
+    EXPECT_FALSE(sc.controls.justFinishedPushing);
 }
 
 TEST(Controls, ACachedPushIsDroppedOnceTheRiderLeavesTheGround) {
@@ -441,13 +445,13 @@ TEST(Controls, ACachedPushIsDroppedOnceTheRiderLeavesTheGround) {
     SkaterControl& sc = r.sc();
     r.Tap(1, 200, 150);
     r.Tap(1, 200, 150);
-    ASSERT_TRUE(sc.pushButtonCached);
+    ASSERT_TRUE(sc.controls.pushButtonCached);
     // Off the ground, going up: at the end of this frame the cache is gone, though the push plays on.
     sc.currentMoveType = sc.MOVE_JUMPING;
-    sc.collisionLock = false;
+    sc.motion.collisionLock = false;
     sc.moveVector.y = 60;
     r.Frame();
-    EXPECT_FALSE(sc.pushButtonCached);
+    EXPECT_FALSE(sc.controls.pushButtonCached);
 }
 
 TEST(Controls, NothingIsTakenWhileSlammingButThePushPictureStillComesBack) {
@@ -458,11 +462,11 @@ TEST(Controls, NothingIsTakenWhileSlammingButThePushPictureStillComesBack) {
         SkaterControl& sc = r.sc();
         r.Down(1, 200, 150);
         r.Frame();
-        ASSERT_TRUE(sc.pushButtonDown);
+        ASSERT_TRUE(sc.controls.pushButtonDown);
         sc.OnSlamStart();
         // The slam put the released picture back; the pressed flag still counts down.
-        sc.HideGUIPart(sc.GUI_buttonPushUpTransform);
-        sc.ShowGUIPart(sc.GUI_buttonPushDownTransform);
+        sc.HideGUIPart(sc.sprites.GUI_buttonPushUpTransform);
+        sc.ShowGUIPart(sc.sprites.GUI_buttonPushDownTransform);
         const int trick = sc.currentTrick;
         r.Up(1, 200, 150);
         r.Down(2, kSwipeX, kSwipeY);
@@ -475,12 +479,12 @@ TEST(Controls, NothingIsTakenWhileSlammingButThePushPictureStillComesBack) {
         r.Frame(6);  // while slamming the pressed picture counts down once a frame
         EXPECT_EQ(sc.currentMoveType, sc.MOVE_SLAMMING);
         EXPECT_EQ(sc.currentTrick, trick);
-        EXPECT_FALSE(sc.startedSwipe);
-        EXPECT_FALSE(sc.trickButtonDown);
-        EXPECT_FALSE(sc.pushButtonCached);
-        EXPECT_FALSE(sc.pushButtonDown);
-        EXPECT_TRUE(Shown(sc.GUI_buttonPushUpTransform));
-        EXPECT_FALSE(Shown(sc.GUI_buttonPushDownTransform));
+        EXPECT_FALSE(sc.controls.startedSwipe);
+        EXPECT_FALSE(sc.controls.trickButtonDown);
+        EXPECT_FALSE(sc.controls.pushButtonCached);
+        EXPECT_FALSE(sc.controls.pushButtonDown);
+        EXPECT_TRUE(Shown(sc.sprites.GUI_buttonPushUpTransform));
+        EXPECT_FALSE(Shown(sc.sprites.GUI_buttonPushDownTransform));
     }
 }
 
@@ -488,27 +492,28 @@ TEST(Controls, WithTheOverlaysOffTapsAndSwipesWorkAndNothingShows) {
     Rig r({Scheme::Manual, false});
     ASSERT_TRUE(r.ready());
     SkaterControl& sc = r.sc();
-    const engine::Vector3 knob = sc.GUI_joystickKnobTransform->localPosition();
+    const engine::Vector3 knob = sc.sprites.GUI_joystickKnobTransform->localPosition();
     r.Tap(1, 200, 150);
     EXPECT_EQ(sc.currentTrick, sc.TRICK_PUSH);
-    EXPECT_FALSE(Shown(sc.GUI_buttonPushDownTransform));
-    EXPECT_FALSE(Shown(sc.GUI_buttonPushUpTransform));
+    EXPECT_FALSE(Shown(sc.sprites.GUI_buttonPushDownTransform));
+    EXPECT_FALSE(Shown(sc.sprites.GUI_buttonPushUpTransform));
     r.Rolling();
     r.Down(2, kSwipeX, kSwipeY);
     r.Frame();
     r.Move(2, kSwipeX, kSwipeY - 30);
     r.Frame();
-    EXPECT_EQ(sc.currentTrick, sc.directionalJumpAndFlatTricks[static_cast<std::size_t>(sc.JOY_SOUTH)]);
-    EXPECT_TRUE(sc.movedJoy);
-    EXPECT_EQ(sc.GUI_joystickKnobTransform->localPosition(), knob);
-    EXPECT_FALSE(Shown(sc.GUI_joystickKnobTransform));
-    EXPECT_FALSE(Shown(sc.GUI_joystickRingTransform));
+    EXPECT_EQ(sc.currentTrick,
+              sc.rideTricks.directionalJumpAndFlatTricks[static_cast<std::size_t>(sc.JOY_SOUTH)]);
+    EXPECT_TRUE(sc.controls.movedJoy);
+    EXPECT_EQ(sc.sprites.GUI_joystickKnobTransform->localPosition(), knob);
+    EXPECT_FALSE(Shown(sc.sprites.GUI_joystickKnobTransform));
+    EXPECT_FALSE(Shown(sc.sprites.GUI_joystickRingTransform));
 
     Rig a({Scheme::Automatic, false});
     a.Tap(1, kSwipeX, kSwipeY);
     EXPECT_NE(a.sc().currentTrick, a.sc().TRICK_NONE);
-    EXPECT_FALSE(Shown(a.sc().GUI_buttonTrickDownTransform));
-    EXPECT_FALSE(Shown(a.sc().GUI_buttonTrickUpTransform));
+    EXPECT_FALSE(Shown(a.sc().sprites.GUI_buttonTrickDownTransform));
+    EXPECT_FALSE(Shown(a.sc().sprites.GUI_buttonTrickUpTransform));
 }
 
 TEST(Controls, ANewAttemptPutsTheReleasedPicturesBack) {
@@ -518,14 +523,14 @@ TEST(Controls, ANewAttemptPutsTheReleasedPicturesBack) {
     r.Down(1, 200, 150);
     r.Down(2, kSwipeX, kSwipeY);
     r.Frame();
-    ASSERT_TRUE(Shown(sc.GUI_buttonPushDownTransform));
-    ASSERT_TRUE(Shown(sc.GUI_buttonTrickDownTransform));
+    ASSERT_TRUE(Shown(sc.sprites.GUI_buttonPushDownTransform));
+    ASSERT_TRUE(Shown(sc.sprites.GUI_buttonTrickDownTransform));
     sc.ResetGame();
-    EXPECT_TRUE(Shown(sc.GUI_buttonPushUpTransform));
-    EXPECT_TRUE(Shown(sc.GUI_buttonTrickUpTransform));
-    EXPECT_FALSE(Shown(sc.GUI_buttonPushDownTransform));
-    EXPECT_FALSE(Shown(sc.GUI_buttonTrickDownTransform));
-    EXPECT_FALSE(sc.pushButtonDown || sc.trickButtonDown);
+    EXPECT_TRUE(Shown(sc.sprites.GUI_buttonPushUpTransform));
+    EXPECT_TRUE(Shown(sc.sprites.GUI_buttonTrickUpTransform));
+    EXPECT_FALSE(Shown(sc.sprites.GUI_buttonPushDownTransform));
+    EXPECT_FALSE(Shown(sc.sprites.GUI_buttonTrickDownTransform));
+    EXPECT_FALSE(sc.controls.pushButtonDown || sc.controls.trickButtonDown);
 }
 
 // ------------------------------------------------------------------------------ first-level tricks
@@ -542,17 +547,17 @@ TEST(CanDoFirstLevelTrick, AnswersByWhatTheRiderIsDoing) {
     } cases[] = {
         {"rolling", [] {}, true},
         {"a combo going with a rail in reach: grind",
-         [&] { sc.currentComboList = {sc.TRICK_SNOWBOARD_OLLIE}; }, false},
+         [&] { sc.combo.currentComboList = {sc.TRICK_SNOWBOARD_OLLIE}; }, false},
         {"the same while grinding",
          [&] {
-             sc.currentComboList = {sc.TRICK_SNOWBOARD_OLLIE};
+             sc.combo.currentComboList = {sc.TRICK_SNOWBOARD_OLLIE};
              sc.currentMoveType = sc.MOVE_GRINDING;
              sc.currentTrick = sc.TRICK_SNOWBOARD_5050_GRIND;
          },
          true},
         {"a combo with a grind showing",
          [&] {
-             sc.currentComboList = {sc.TRICK_SNOWBOARD_OLLIE};
+             sc.combo.currentComboList = {sc.TRICK_SNOWBOARD_OLLIE};
              sc.currentTrick = sc.TRICK_SNOWBOARD_NOSE_GRIND;
          },
          true},
@@ -560,7 +565,7 @@ TEST(CanDoFirstLevelTrick, AnswersByWhatTheRiderIsDoing) {
         {"a trick playing after a jump trick in this jump",
          [&] {
              sc.currentTrick = sc.TRICK_SNOWBOARD_METHOD;
-             sc.jumpTrickComboCount = 1;
+             sc.air.jumpTrickComboCount = 1;
          },
          true},
         {"the push-off still showing", [&] { sc.currentTrick = sc.TRICK_PUSH_OFF; }, false},
@@ -580,14 +585,14 @@ TEST(CanDoFirstLevelTrick, AnswersByWhatTheRiderIsDoing) {
         {"jumping long ago near a rail",
          [&] {
              sc.currentMoveType = sc.MOVE_JUMPING;
-             sc.lastJumpTime = now - 1;
+             sc.air.lastJumpTime = now - 1;
          },
          false},
         {"falling just now near a rail",
          [&] {
              sc.currentMoveType = sc.MOVE_FALLING;
-             sc.lastFallTime = now - 0.05f;
-             sc.trickBufferAllowed = true;
+             sc.air.lastFallTime = now - 0.05f;
+             sc.motion.trickBufferAllowed = true;
          },
          true},
     };
@@ -608,22 +613,22 @@ TEST(CanDoFirstLevelTrick, InTheAirTheBufferGivesOneTrickThenOnlyAwayFromRails) 
         const float now = r.harness().context().time.time();
         r.Rolling();
         sc.currentMoveType = sc.MOVE_JUMPING;
-        sc.lastJumpTime = now - 0.05f;
-        sc.trickBufferAllowed = true;
-        sc.preventJumpBoost = false;
+        sc.air.lastJumpTime = now - 0.05f;
+        sc.motion.trickBufferAllowed = true;
+        sc.air.preventJumpBoost = false;
         EXPECT_TRUE(sc.CanDoFirstLevelTrick());
-        EXPECT_FALSE(sc.trickBufferAllowed);
-        EXPECT_FALSE(sc.preventJumpBoost);
+        EXPECT_FALSE(sc.motion.trickBufferAllowed);
+        EXPECT_FALSE(sc.air.preventJumpBoost);
         // The buffer is used up: now only away from rails, and the take-off loses its lift.
         EXPECT_EQ(sc.CanDoFirstLevelTrick(), !rails);
-        EXPECT_EQ(sc.preventJumpBoost, !rails);
+        EXPECT_EQ(sc.air.preventJumpBoost, !rails);
         // Falling counts from the fall's start: long ago, so no buffer either.
         sc.currentMoveType = sc.MOVE_FALLING;
-        sc.lastFallTime = now - 0.2f;
-        sc.trickBufferAllowed = true;
-        sc.preventJumpBoost = false;
+        sc.air.lastFallTime = now - 0.2f;
+        sc.motion.trickBufferAllowed = true;
+        sc.air.preventJumpBoost = false;
         EXPECT_EQ(sc.CanDoFirstLevelTrick(), !rails);
-        EXPECT_TRUE(sc.trickBufferAllowed);
+        EXPECT_TRUE(sc.motion.trickBufferAllowed);
     }
 }
 
@@ -649,7 +654,7 @@ TEST(ScreenLayout, TheHalvesFollowTheWindowAfterAResize) {
             r.Rolling();
             r.Down(1, swipe ? c.swipeX : c.pushX, 100);
             r.Frame();
-            EXPECT_EQ(sc.startedSwipe, swipe);
+            EXPECT_EQ(sc.controls.startedSwipe, swipe);
             EXPECT_EQ(sc.currentTrick == sc.TRICK_PUSH, !swipe);
         }
     }
@@ -675,29 +680,29 @@ TEST(ScreenLayout, AResizeChoosesTheScreenClassAgainAndRepinsTheCorners) {
         r.Frame();
         const engine::Camera& cam = *sc.mainCameraActualCamera;
         EXPECT_DOUBLE_EQ(cam.orthographicSize, c.orthoSize);
-        EXPECT_EQ(sc.isIpad, c.orthoSize == 32);
+        EXPECT_EQ(sc.cameraRig.isIpad, c.orthoSize == 32);
         // Corners of the new view, where the camera is now.
         const engine::Vector3 bottomLeft = cam.ViewportToWorldPoint({0, 0, cam.nearClipPlane});
         const engine::Vector3 topRight = cam.ViewportToWorldPoint({1, 1, cam.nearClipPlane});
-        const engine::Vector3 ring = sc.GUI_joystickRingTransform->position();
+        const engine::Vector3 ring = sc.sprites.GUI_joystickRingTransform->position();
         EXPECT_NEAR(ring.x, topRight.x - 8, 1e-6);
         EXPECT_NEAR(ring.y, bottomLeft.y + 7, 1e-6);
-        const engine::Vector3 pause = sc.GUI_pauseTransform->position();
+        const engine::Vector3 pause = sc.sprites.GUI_pauseTransform->position();
         EXPECT_NEAR(pause.x, bottomLeft.x + 5, 1e-6);
         EXPECT_NEAR(pause.y, topRight.y - 4.1, 1e-6);
-        const engine::Vector3 push = sc.GUI_buttonPushUpTransform->position();
+        const engine::Vector3 push = sc.sprites.GUI_buttonPushUpTransform->position();
         EXPECT_NEAR(push.x, bottomLeft.x + 8, 1e-6);
         EXPECT_NEAR(push.y, bottomLeft.y + 5, 1e-6);
-        const engine::Vector3 score = sc.GUI_score3DText->position();
+        const engine::Vector3 score = sc.hud.GUI_score3DText->position();
         EXPECT_NEAR(score.x, topRight.x - 4, 1e-6);
         // Hidden pictures stay hidden; the knob keeps showing north from its new rest position.
-        EXPECT_FALSE(Shown(sc.GUI_buttonTrickUpTransform));
-        const engine::Vector3 knob = sc.GUI_joystickKnobTransform->position();
+        EXPECT_FALSE(Shown(sc.sprites.GUI_buttonTrickUpTransform));
+        const engine::Vector3 knob = sc.sprites.GUI_joystickKnobTransform->position();
         EXPECT_NEAR(knob.x, topRight.x - 8.1, 1e-6);
         EXPECT_NEAR(knob.y, bottomLeft.y + 7.5 + 2.5, 1e-6);
         // The pause button is still where a touch finds it.
         const engine::Vector2 p = r.PausePoint();
-        EXPECT_TRUE(sc.CheckButtonHit(sc.GUI_pauseTransform, p));
+        EXPECT_TRUE(sc.CheckButtonHit(sc.sprites.GUI_pauseTransform, p));
     }
 }
 

@@ -52,7 +52,7 @@ public:
         // The push-off: the rider stands until the board drops, settles onto the ground and lands.
         auto settled = [&] {
             const SkaterControl& s = sc();
-            return !s.standingStill && s.currentMoveType == s.MOVE_ROLLING && s.collisionLock &&
+            return !s.flow.standingStill && s.currentMoveType == s.MOVE_ROLLING && s.motion.collisionLock &&
                    s.currentTrick != s.TRICK_LAND_SOFT && s.currentTrick != s.TRICK_LAND_HARD;
         };
         for (int i = 0; i < 300 && !settled(); ++i)
@@ -72,14 +72,14 @@ public:
         s.currentMoveType = s.MOVE_ROLLING;
         s.currentTrick = s.TRICK_NONE;
         s.currentFrame = 0;
-        s.standingStill = false;
-        s.currentComboList.clear();
-        s.jumpTrickComboCount = 0;
+        s.flow.standingStill = false;
+        s.combo.currentComboList.clear();
+        s.air.jumpTrickComboCount = 0;
     }
     // A combo is running and (with the rails level) a rail is in close reach: a grind is wanted.
     void WantsAGrind() {
         Rolling();
-        sc().currentComboList = {sc().TRICK_SNOWBOARD_OLLIE};
+        sc().combo.currentComboList = {sc().TRICK_SNOWBOARD_OLLIE};
     }
 
     void Down(int finger, double x, double y) { input().FingerDown(finger, x, y); }
@@ -104,7 +104,7 @@ public:
     // The screen point of the pause button's centre.
     engine::Vector2 PausePoint() const {
         const engine::Vector3 p =
-            sc().mainCameraActualCamera->WorldToScreenPoint(sc().GUI_pauseTransform->position());
+            sc().mainCameraActualCamera->WorldToScreenPoint(sc().sprites.GUI_pauseTransform->position());
         return {p.x, p.y};
     }
 

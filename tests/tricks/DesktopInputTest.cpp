@@ -28,9 +28,15 @@ std::ostream& operator<<(std::ostream& o, const Seen& s) {
 }
 
 Seen Look(const SkaterControl& sc) {
-    return {sc.currentTrick,    sc.currentFrame,     sc.currentJoyPosition,
-            sc.currentMenuMode, sc.startedSwipe,     sc.pushButtonDown,
-            sc.trickButtonDown, sc.pushButtonCached, sc.GUI_joystickKnobTransform->localPosition()};
+    return {sc.currentTrick,
+            sc.currentFrame,
+            sc.controls.currentJoyPosition,
+            sc.menu.currentMenuMode,
+            sc.controls.startedSwipe,
+            sc.controls.pushButtonDown,
+            sc.controls.trickButtonDown,
+            sc.controls.pushButtonCached,
+            sc.sprites.GUI_joystickKnobTransform->localPosition()};
 }
 
 // Input given before frame `n` of a case.
@@ -204,15 +210,15 @@ TEST(DesktopInput, ASwipeStaysDownWhileTheJumpKeyIsHeld) {
     EXPECT_EQ(phaseOfVirtualFinger(), static_cast<int>(P::Began));
     r.Frame();
     EXPECT_EQ(phaseOfVirtualFinger(), static_cast<int>(P::Moved));
-    EXPECT_EQ(sc.currentJoyPosition, sc.JOY_EAST);
-    const engine::Vector3 pushed = sc.GUI_joystickKnobTransform->localPosition();
+    EXPECT_EQ(sc.controls.currentJoyPosition, sc.JOY_EAST);
+    const engine::Vector3 pushed = sc.sprites.GUI_joystickKnobTransform->localPosition();
     r.Frame(10);
     EXPECT_EQ(phaseOfVirtualFinger(), static_cast<int>(P::Stationary));
-    EXPECT_EQ(sc.GUI_joystickKnobTransform->localPosition(), pushed);
+    EXPECT_EQ(sc.sprites.GUI_joystickKnobTransform->localPosition(), pushed);
     r.Key("space", false);
     r.Frame();
     EXPECT_EQ(phaseOfVirtualFinger(), static_cast<int>(P::Ended));
-    EXPECT_EQ(sc.GUI_joystickKnobTransform->localPosition(), sc.joystickKnobCenter);
+    EXPECT_EQ(sc.sprites.GUI_joystickKnobTransform->localPosition(), sc.sprites.joystickKnobCenter);
     r.Frame();
     EXPECT_EQ(phaseOfVirtualFinger(), -1);
 }

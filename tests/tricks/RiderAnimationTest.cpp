@@ -25,10 +25,10 @@ TEST(SetSkaterFrame, SelectsTheCellOfTheSheet) {
     };
     for (const Case& c : cases) {
         r.sc.SetSkaterFrame(c.frame);
-        EXPECT_DOUBLE_EQ(r.sc.skaterFrames->textureOffset.x, c.u) << c.frame;
-        EXPECT_DOUBLE_EQ(r.sc.skaterFrames->textureOffset.y, c.v) << c.frame;
-        EXPECT_DOUBLE_EQ(r.sc.skaterFrames->textureScale.x, 0.08984375);
-        EXPECT_DOUBLE_EQ(r.sc.skaterFrames->textureScale.y, 0.08984375);
+        EXPECT_DOUBLE_EQ(r.sc.animation.skaterFrames->textureOffset.x, c.u) << c.frame;
+        EXPECT_DOUBLE_EQ(r.sc.animation.skaterFrames->textureOffset.y, c.v) << c.frame;
+        EXPECT_DOUBLE_EQ(r.sc.animation.skaterFrames->textureScale.x, 0.08984375);
+        EXPECT_DOUBLE_EQ(r.sc.animation.skaterFrames->textureScale.y, 0.08984375);
     }
 }
 
@@ -48,10 +48,10 @@ TEST(FramePlayer, StepsOncePer30msAndNeverTwiceInAFrame) {
     for (const Case& c : cases) {
         Rider r;
         SkaterControl& sc = r.sc;
-        sc.standingStill = false;  // keep the board from dropping
+        sc.flow.standingStill = false;  // keep the board from dropping
         sc.currentTrick = sc.TRICK_PUSH_OFF;
         sc.currentFrame = 0;
-        sc.frameTimer = 0;
+        sc.animation.frameTimer = 0;
         for (int i = 0; i < c.frames; ++i)
             r.AnimationFrame(c.dt);
         EXPECT_EQ(sc.currentFrame, c.steps) << "dt " << c.dt;
@@ -73,7 +73,7 @@ TEST(FramePlayer, ASoftLandingAt60And30FramesPerSecond) {
         SkaterControl& sc = r.sc;
         r.Rolling();
         ASSERT_TRUE(sc.DoTrick(sc.TRICK_LAND_SOFT));
-        sc.frameTimer = 0;
+        sc.animation.frameTimer = 0;
         sc.SetSkaterFrame(99);
         std::vector<int> shown;
         for (std::size_t i = 0; i < c.shown.size(); ++i) {
@@ -88,27 +88,27 @@ TEST(FramePlayer, ASoftLandingAt60And30FramesPerSecond) {
 
 TEST(FramePlayer, PushLandAndJumpTricksEndAfterTheirListAndTheRiderRolls) {
     struct Case {
-        const int SkaterControl::*trick;
+        int trick;
         int length;
     };
     const Case cases[] = {
-        {&SkaterControl::TRICK_PUSH, 15},  // the snowboard's medium push
-        {&SkaterControl::TRICK_LAND_SOFT, 5},
-        {&SkaterControl::TRICK_LAND_HARD, 8},
-        {&SkaterControl::TRICK_SNOWBOARD_OLLIE, 10},
-        {&SkaterControl::TRICK_SNOWBOARD_720_FLIP, 26},
-        {&SkaterControl::TRICK_SNOWBOARD_METHOD, 10},
-        {&SkaterControl::TRICK_VICTORY, 13},
-        {&SkaterControl::TRICK_RACE_LOST, 1},
+        {SkaterControl::TRICK_PUSH, 15},  // the snowboard's medium push
+        {SkaterControl::TRICK_LAND_SOFT, 5},
+        {SkaterControl::TRICK_LAND_HARD, 8},
+        {SkaterControl::TRICK_SNOWBOARD_OLLIE, 10},
+        {SkaterControl::TRICK_SNOWBOARD_720_FLIP, 26},
+        {SkaterControl::TRICK_SNOWBOARD_METHOD, 10},
+        {SkaterControl::TRICK_VICTORY, 13},
+        {SkaterControl::TRICK_RACE_LOST, 1},
     };
     for (const Case& c : cases) {
         Rider r;
         SkaterControl& sc = r.sc;
-        const int trick = sc.*c.trick;
+        const int trick = c.trick;
         SCOPED_TRACE(trick);
         r.Rolling();
         ASSERT_TRUE(sc.DoTrick(trick));
-        sc.frameTimer = 0;
+        sc.animation.frameTimer = 0;
         for (int i = 0; i < c.length; ++i)
             r.AnimationFrame(1.0f / 30);
         EXPECT_EQ(sc.currentTrick, trick);
@@ -116,7 +116,7 @@ TEST(FramePlayer, PushLandAndJumpTricksEndAfterTheirListAndTheRiderRolls) {
         r.AnimationFrame(1.0f / 30);
         EXPECT_EQ(sc.currentTrick, sc.TRICK_NONE);
         EXPECT_EQ(sc.currentFrame, 1);
-        EXPECT_EQ(r.Shown(), sc.rollingFrame);
+        EXPECT_EQ(r.Shown(), sc.animation.rollingFrame);
     }
 }
 
@@ -128,14 +128,14 @@ TEST(FramePlayer, APushSpeedsUpOnItsSecondStepUnlessSlamming) {
         sc.moveVector.x = 30;
         ASSERT_TRUE(sc.DoTrick(sc.TRICK_PUSH));
         if (slamming) sc.currentMoveType = sc.MOVE_SLAMMING;
-        sc.frameTimer = 0;
-        sc.forwardBoost = false;
+        sc.animation.frameTimer = 0;
+        sc.motion.forwardBoost = false;
         r.AnimationFrame(1.0f / 30);
-        EXPECT_FALSE(sc.forwardBoost);
+        EXPECT_FALSE(sc.motion.forwardBoost);
         r.AnimationFrame(1.0f / 30);
-        EXPECT_EQ(sc.forwardBoost, !slamming);
+        EXPECT_EQ(sc.motion.forwardBoost, !slamming);
         if (!slamming) {
-            EXPECT_FLOAT_EQ(sc.forwardBoostAmount, 30 + 19);
+            EXPECT_FLOAT_EQ(sc.motion.forwardBoostAmount, 30 + 19);
         }
     }
 }
@@ -145,27 +145,26 @@ TEST(FramePlayer, APushEndingWithAnotherWaitingKeepsItsLastCell) {
     SkaterControl& sc = r.sc;
     r.Rolling();
     ASSERT_TRUE(sc.DoTrick(sc.TRICK_PUSH));
-    sc.pushButtonCached = true;
-    sc.frameTimer = 0;
+    sc.controls.pushButtonCached = true;
+    sc.animation.frameTimer = 0;
     for (int i = 0; i < 15; ++i)
         r.AnimationFrame(1.0f / 30);
     EXPECT_EQ(r.Shown(), 13);
-    EXPECT_FALSE(sc.justFinishedPushing);
+    EXPECT_FALSE(sc.controls.justFinishedPushing);
     r.AnimationFrame(1.0f / 30);
     EXPECT_EQ(sc.currentTrick, sc.TRICK_NONE);
-    EXPECT_TRUE(sc.justFinishedPushing);
+    EXPECT_TRUE(sc.controls.justFinishedPushing);
     EXPECT_EQ(r.Shown(), 13) << "no rolling pose between two pushes";
 }
 
 TEST(FramePlayer, AirAndFlatTricksTakeOffOnTheirFirstStep) {
-    for (const int SkaterControl::*trick :
-         {&SkaterControl::TRICK_SNOWBOARD_OLLIE, &SkaterControl::TRICK_SNOWBOARD_METHOD,
-          &SkaterControl::TRICK_SNOWBOARD_BACK_FLIP}) {
+    for (int trick : {SkaterControl::TRICK_SNOWBOARD_OLLIE, SkaterControl::TRICK_SNOWBOARD_METHOD,
+                      SkaterControl::TRICK_SNOWBOARD_BACK_FLIP}) {
         Rider r;
         SkaterControl& sc = r.sc;
         r.Rolling();
-        ASSERT_TRUE(sc.DoTrick(sc.*trick));
-        sc.frameTimer = 0;
+        ASSERT_TRUE(sc.DoTrick(trick));
+        sc.animation.frameTimer = 0;
         r.AnimationFrame(1.0f / 60);
         EXPECT_EQ(sc.currentMoveType, sc.MOVE_ROLLING) << "no step yet";
         r.AnimationFrame(1.0f / 60);
@@ -178,28 +177,24 @@ TEST(FramePlayer, AirAndFlatTricksTakeOffOnTheirFirstStep) {
 TEST(FramePlayer, AGrindHoldsItsLastCell) {
     struct Case {
         VehicleType ride;
-        const int SkaterControl::*trick;
+        int trick;
         std::vector<int> shown;
     };
     const Case cases[] = {
-        {VehicleType::SNOWBOARD,
-         &SkaterControl::TRICK_SNOWBOARD_NOSE_GRIND,
-         {34, 97, 98, 98, 98, 98, 98, 98}},
-        {VehicleType::SNOWBOARD,
-         &SkaterControl::TRICK_SNOWBOARD_5050_GRIND,
-         {30, 31, 32, 32, 32, 32, 32, 32}},
-        {VehicleType::BMX, &SkaterControl::TRICK_BMX_PEG_GRIND, {0, 0, 0, 0, 0, 0, 0, 0}},
-        {VehicleType::SNOWSKATE, &SkaterControl::TRICK_SNOWSKATE_DARKSLIDE, {19, 20, 20, 20, 20, 20, 20, 20}},
+        {VehicleType::SNOWBOARD, SkaterControl::TRICK_SNOWBOARD_NOSE_GRIND, {34, 97, 98, 98, 98, 98, 98, 98}},
+        {VehicleType::SNOWBOARD, SkaterControl::TRICK_SNOWBOARD_5050_GRIND, {30, 31, 32, 32, 32, 32, 32, 32}},
+        {VehicleType::BMX, SkaterControl::TRICK_BMX_PEG_GRIND, {0, 0, 0, 0, 0, 0, 0, 0}},
+        {VehicleType::SNOWSKATE, SkaterControl::TRICK_SNOWSKATE_DARKSLIDE, {19, 20, 20, 20, 20, 20, 20, 20}},
     };
     for (const Case& c : cases) {
         Rider r(c.ride);
         SkaterControl& sc = r.sc;
-        const int trick = sc.*c.trick;
+        const int trick = c.trick;
         r.Rolling();
         r.RailInReach();
         ASSERT_TRUE(sc.DoTrick(trick));
         sc.currentMoveType = sc.MOVE_GRINDING;
-        sc.frameTimer = 0;
+        sc.animation.frameTimer = 0;
         sc.SetSkaterFrame(99);
         std::vector<int> shown;
         for (std::size_t i = 0; i < c.shown.size(); ++i) {
@@ -208,8 +203,7 @@ TEST(FramePlayer, AGrindHoldsItsLastCell) {
         }
         EXPECT_EQ(shown, c.shown) << trick;
         EXPECT_EQ(sc.currentTrick, trick);
-        EXPECT_EQ(sc.currentFrame,
-                  static_cast<int>(sc.trickFrameIndexes[static_cast<std::size_t>(trick)].size()) - 1);
+        EXPECT_EQ(sc.currentFrame, static_cast<int>(sc.TrickFramesOf(trick).size()) - 1);
         EXPECT_EQ(sc.currentMoveType, sc.MOVE_GRINDING) << "a grind does not take off";
     }
 }
@@ -254,15 +248,15 @@ TEST(PushOff, ShowsTheRollingCellAfterItsListAndLetsGoAtItsStartFrame) {
         SkaterControl& sc = r.sc;
         SCOPED_TRACE(static_cast<int>(c.ride));
         ASSERT_EQ(sc.currentTrick, sc.TRICK_PUSH_OFF);
-        ASSERT_TRUE(sc.standingStill);
-        sc.currTile = &r.flat;
-        sc.frameTimer = 0;
+        ASSERT_TRUE(sc.flow.standingStill);
+        sc.ground.currTile = &r.flat;
+        sc.animation.frameTimer = 0;
         std::vector<int> shown;
         for (std::size_t step = 1; step <= c.shown.size(); ++step) {
             r.AnimationFrame(1.0f / 30);
             shown.push_back(r.Shown());
             const bool down = static_cast<int>(step) >= c.letGoStep;
-            EXPECT_EQ(sc.standingStill, !down) << "step " << step;
+            EXPECT_EQ(sc.flow.standingStill, !down) << "step " << step;
             EXPECT_EQ(sc.currentMoveType, down ? sc.MOVE_ROLLING : sc.MOVE_NONE) << "step " << step;
         }
         EXPECT_EQ(shown, c.shown);
@@ -277,16 +271,16 @@ TEST(PushOff, TheRiderRollsOffTheStartWithoutAPush) {
     ASSERT_TRUE(r.h.RunUntilPlaying());
     // Six steps at 60 frames per second take at least ten frames.
     r.h.Frames(9);
-    EXPECT_TRUE(sc.standingStill);
+    EXPECT_TRUE(sc.flow.standingStill);
     EXPECT_EQ(sc.currentTrick, sc.TRICK_PUSH_OFF);
     r.h.Frames(3);
-    EXPECT_FALSE(sc.standingStill);
+    EXPECT_FALSE(sc.flow.standingStill);
     // The board meets the ground: the first landing replaces the push-off, and no push plays.
     r.h.Frames(20);
     EXPECT_EQ(sc.currentMoveType, sc.MOVE_ROLLING);
     EXPECT_EQ(sc.currentTrick, sc.TRICK_NONE);
-    EXPECT_EQ(r.Shown(), sc.rollingFrame);
-    EXPECT_FALSE(sc.forwardBoost);
+    EXPECT_EQ(r.Shown(), sc.animation.rollingFrame);
+    EXPECT_FALSE(sc.motion.forwardBoost);
     EXPECT_GT(sc.theSkater->position().x, 32);
     EXPECT_TRUE(sc.DoTrick(sc.TRICK_PUSH)) << "from now on the rider can push";
 }

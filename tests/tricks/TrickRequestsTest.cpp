@@ -28,29 +28,29 @@ TEST(DoTrick, AGrindWithNoRailInReachIsIgnored) {
 
 TEST(DoTrick, AGrindCutsInOnceTheRunningTrickHasReachedItsComboFrame) {
     struct Case {
-        const int SkaterControl::*running;
+        int running;
         int comboFrame;
     };
     const Case cases[] = {
-        {&SkaterControl::TRICK_SNOWBOARD_OLLIE, 5},
-        {&SkaterControl::TRICK_SNOWBOARD_METHOD, 6},
-        {&SkaterControl::TRICK_SNOWBOARD_720_FLIP, 6},
-        {&SkaterControl::TRICK_PUSH_OFF, 2},
+        {SkaterControl::TRICK_SNOWBOARD_OLLIE, 5},
+        {SkaterControl::TRICK_SNOWBOARD_METHOD, 6},
+        {SkaterControl::TRICK_SNOWBOARD_720_FLIP, 6},
+        {SkaterControl::TRICK_PUSH_OFF, 2},
         // The finish pose is outside the tables: it reads as combo frame 0.
-        {&SkaterControl::TRICK_VICTORY, 0},
+        {SkaterControl::TRICK_VICTORY, 0},
     };
     for (const Case& c : cases) {
         Rider r;
         SkaterControl& sc = r.sc;
-        const int running = sc.*c.running;
+        const int running = c.running;
         SCOPED_TRACE(running);
         r.Rolling();
         r.RailInReach();
         sc.currentTrick = running;
-        sc.trickBufferAllowed = true;
+        sc.motion.trickBufferAllowed = true;
         if (c.comboFrame > 0) {
             sc.currentFrame = c.comboFrame - 1;
-            EXPECT_FALSE(sc.DoTrick(sc.defaultGrindTrick));
+            EXPECT_FALSE(sc.DoTrick(sc.rideTricks.defaultGrindTrick));
             EXPECT_EQ(sc.currentTrick, running);
             EXPECT_EQ(sc.currentFrame, c.comboFrame - 1);
         }
@@ -62,7 +62,7 @@ TEST(DoTrick, AGrindCutsInOnceTheRunningTrickHasReachedItsComboFrame) {
         EXPECT_EQ(sc.currentTrick, sc.TRICK_SNOWBOARD_NOSE_GRIND);
         EXPECT_EQ(sc.currentFrame, 0);
         // Cutting in does not use up the trick buffer; only a trick taken while not tricking does.
-        EXPECT_TRUE(sc.trickBufferAllowed);
+        EXPECT_TRUE(sc.motion.trickBufferAllowed);
         // A grind never replaces a grind.
         EXPECT_FALSE(sc.DoTrick(sc.TRICK_SNOWBOARD_TAIL_GRIND));
         EXPECT_EQ(sc.currentTrick, sc.TRICK_SNOWBOARD_NOSE_GRIND);
@@ -126,7 +126,7 @@ TEST(DoTrick, APushNeedsTheBoardOnTheGround) {
     for (const Case& c : cases) {
         r.Rolling();
         sc.currentMoveType = c.moveType;
-        if (!c.onATile) sc.currTile = nullptr;
+        if (!c.onATile) sc.ground.currTile = nullptr;
         EXPECT_EQ(sc.DoTrick(sc.TRICK_PUSH), c.taken) << "move " << c.moveType << " tile " << c.onATile;
         EXPECT_EQ(sc.currentTrick, c.taken ? sc.TRICK_PUSH : sc.TRICK_NONE);
     }
@@ -134,46 +134,46 @@ TEST(DoTrick, APushNeedsTheBoardOnTheGround) {
 
 TEST(DoTrick, FlipsStartTurningEvenWhenTheTrickIsRefused) {
     struct Case {
-        const int SkaterControl::*trick;
+        int trick;
         bool flips, forward;
         int turns;
         float speed;
     };
     using S = SkaterControl;
     const Case cases[] = {
-        {&S::TRICK_SNOWBOARD_BACK_FLIP, true, false, 1, 600},
-        {&S::TRICK_SNOWSKATE_BACKFLIP, true, false, 1, 600},
-        {&S::TRICK_SNOWBOARD_MISTY_FLIP, true, false, 1, 600},
-        {&S::TRICK_SLED_BACK_FLIP, true, false, 1, 600},
-        {&S::TRICK_SKI_BACK_FLIP, true, false, 1, 600},
-        {&S::TRICK_BMX_BACKFLIP, true, false, 1, 600},
-        {&S::TRICK_BMX_NOHANDS_FLIP, true, false, 1, 600},
-        {&S::TRICK_SNOWBOARD_FRONT_FLIP, true, true, 1, 600},
-        {&S::TRICK_SLED_FRONT_FLIP, true, true, 1, 600},
-        {&S::TRICK_SKI_FRONT_FLIP, true, true, 1, 600},
-        {&S::TRICK_BMX_FRONTFLIP, true, true, 1, 600},
-        {&S::TRICK_SKI_DOUBLE_BACK_FLIP, true, false, 2, 1200},
+        {S::TRICK_SNOWBOARD_BACK_FLIP, true, false, 1, 600},
+        {S::TRICK_SNOWSKATE_BACKFLIP, true, false, 1, 600},
+        {S::TRICK_SNOWBOARD_MISTY_FLIP, true, false, 1, 600},
+        {S::TRICK_SLED_BACK_FLIP, true, false, 1, 600},
+        {S::TRICK_SKI_BACK_FLIP, true, false, 1, 600},
+        {S::TRICK_BMX_BACKFLIP, true, false, 1, 600},
+        {S::TRICK_BMX_NOHANDS_FLIP, true, false, 1, 600},
+        {S::TRICK_SNOWBOARD_FRONT_FLIP, true, true, 1, 600},
+        {S::TRICK_SLED_FRONT_FLIP, true, true, 1, 600},
+        {S::TRICK_SKI_FRONT_FLIP, true, true, 1, 600},
+        {S::TRICK_BMX_FRONTFLIP, true, true, 1, 600},
+        {S::TRICK_SKI_DOUBLE_BACK_FLIP, true, false, 2, 1200},
         // Named like a flip, but it spins rather than turns over.
-        {&S::TRICK_SNOWBOARD_720_FLIP, false, false, 1, 600},
-        {&S::TRICK_SNOWBOARD_METHOD, false, false, 1, 600},
+        {S::TRICK_SNOWBOARD_720_FLIP, false, false, 1, 600},
+        {S::TRICK_SNOWBOARD_METHOD, false, false, 1, 600},
     };
     for (const Case& c : cases) {
         Rider r;
         SkaterControl& sc = r.sc;
-        SCOPED_TRACE(sc.*c.trick);
+        SCOPED_TRACE(c.trick);
         r.Rolling();
         sc.currentMoveType = sc.MOVE_JUMPING;
         sc.currentTrick = sc.TRICK_SNOWBOARD_TAIL_GRAB;  // an air trick is playing: every request is refused
-        sc.isFlipping = false;
-        sc.backflipSpeed = 600;
-        EXPECT_FALSE(sc.DoTrick(sc.*c.trick));
+        sc.air.isFlipping = false;
+        sc.tuning.backflipSpeed = 600;
+        EXPECT_FALSE(sc.DoTrick(c.trick));
         EXPECT_EQ(sc.currentTrick, sc.TRICK_SNOWBOARD_TAIL_GRAB);
-        EXPECT_EQ(sc.isFlipping, c.flips);
+        EXPECT_EQ(sc.air.isFlipping, c.flips);
         if (!c.flips) continue;
-        EXPECT_EQ(sc.forwardFlipping, c.forward);
-        EXPECT_EQ(sc.numberOfBackflipRotations, c.turns);
-        EXPECT_FLOAT_EQ(sc.backflipSpeed, c.speed);
-        EXPECT_FLOAT_EQ(sc.rotationAmount, 0);
+        EXPECT_EQ(sc.air.forwardFlipping, c.forward);
+        EXPECT_EQ(sc.air.numberOfBackflipRotations, c.turns);
+        EXPECT_FLOAT_EQ(sc.tuning.backflipSpeed, c.speed);
+        EXPECT_FLOAT_EQ(sc.air.rotationAmount, 0);
     }
 }
 
@@ -185,12 +185,12 @@ TEST(DoTrick, OnlyAGrindOtherThanThePlainOneMarksTheGrindTipAsDone) {
         r.Rolling();
         r.RailInReach();
         ASSERT_FALSE(GlobalSettings::customGrind);
-        EXPECT_TRUE(sc.DoTrick(sc.defaultGrindTrick));
+        EXPECT_TRUE(sc.DoTrick(sc.rideTricks.defaultGrindTrick));
         EXPECT_FALSE(GlobalSettings::customGrind);
         EXPECT_NE(store.GetInt("CUSTOM_GRIND"), 1);
 
         sc.currentTrick = sc.TRICK_NONE;
-        EXPECT_TRUE(sc.DoTrick(sc.randomGrindTricks[2]));
+        EXPECT_TRUE(sc.DoTrick(sc.rideTricks.randomGrindTricks[2]));
         EXPECT_TRUE(GlobalSettings::customGrind);
         EXPECT_EQ(store.GetInt("CUSTOM_GRIND"), 1) << "the flag is saved at once";
     }
@@ -201,26 +201,26 @@ TEST(DoTrick, TakingATrickReleasesAWaitingPushAndUsesUpTheTrickBuffer) {
     SkaterControl& sc = r.sc;
     r.Rolling();
     sc.currentTrick = sc.TRICK_PUSH;
-    sc.pushButtonCached = true;
-    sc.trickBufferAllowed = true;
+    sc.controls.pushButtonCached = true;
+    sc.motion.trickBufferAllowed = true;
     Tile::grindDepth = Tile::smithGrindDepth;
     EXPECT_TRUE(sc.DoTrick(sc.TRICK_SNOWBOARD_OLLIE));
-    EXPECT_TRUE(sc.justFinishedPushing);
-    EXPECT_FALSE(sc.trickBufferAllowed);
+    EXPECT_TRUE(sc.controls.justFinishedPushing);
+    EXPECT_FALSE(sc.motion.trickBufferAllowed);
     EXPECT_FLOAT_EQ(Tile::grindDepth, Tile::normalGrindDepth);
 
     // Landings and pushes stop before the buffer and the grind depth.
     r.Rolling();
-    sc.pushButtonCached = false;
-    sc.justFinishedPushing = false;
-    sc.trickBufferAllowed = true;
+    sc.controls.pushButtonCached = false;
+    sc.controls.justFinishedPushing = false;
+    sc.motion.trickBufferAllowed = true;
     Tile::grindDepth = Tile::smithGrindDepth;
     for (int move : {sc.TRICK_LAND_SOFT, sc.TRICK_PUSH, sc.TRICK_LAND_HARD}) {
         EXPECT_TRUE(sc.DoTrick(move));
-        EXPECT_TRUE(sc.trickBufferAllowed);
+        EXPECT_TRUE(sc.motion.trickBufferAllowed);
         EXPECT_FLOAT_EQ(Tile::grindDepth, Tile::smithGrindDepth);
     }
-    EXPECT_FALSE(sc.justFinishedPushing) << "no push was waiting";
+    EXPECT_FALSE(sc.controls.justFinishedPushing) << "no push was waiting";
 }
 
 TEST(DoTrick, TheBmxPedalsAtTheCadenceOfItsSpeed) {
@@ -240,11 +240,12 @@ TEST(DoTrick, TheBmxPedalsAtTheCadenceOfItsSpeed) {
     for (const Case& c : cases) {
         Rider r(c.ride);
         SkaterControl& sc = r.sc;
-        ASSERT_FLOAT_EQ(sc.maximumSpeed, 62);
+        ASSERT_FLOAT_EQ(sc.tuning.maximumSpeed, 62);
         r.Rolling();
         sc.moveVector.x = c.speed;
         EXPECT_TRUE(sc.DoTrick(sc.TRICK_PUSH));
-        EXPECT_EQ(sc.pushFrames.size(), c.cycleLength) << static_cast<int>(c.ride) << " at " << c.speed;
+        EXPECT_EQ(sc.animation.pushFrames.size(), c.cycleLength)
+            << static_cast<int>(c.ride) << " at " << c.speed;
     }
 }
 
@@ -253,11 +254,11 @@ TEST(DoTrick, TheStandingStartRefusesPushesAndJumpsUntilAGrind) {
     SkaterControl& sc = r.sc;
     ASSERT_EQ(sc.currentTrick, sc.TRICK_PUSH_OFF);
     sc.currentMoveType = sc.MOVE_ROLLING;
-    sc.currTile = &r.flat;
+    sc.ground.currTile = &r.flat;
     for (int frame : {0, 1, 2, 6, 40}) {
         sc.currentFrame = frame;
         EXPECT_FALSE(sc.DoTrick(sc.TRICK_PUSH));
-        EXPECT_FALSE(sc.DoTrick(sc.defaultJumpTrick));
+        EXPECT_FALSE(sc.DoTrick(sc.rideTricks.defaultJumpTrick));
         EXPECT_FALSE(sc.DoTrick(sc.TRICK_SNOWBOARD_METHOD));
         EXPECT_EQ(sc.currentTrick, sc.TRICK_PUSH_OFF);
     }
@@ -275,19 +276,19 @@ TEST(DoRandomTrick, OnGentleGroundNeverRepeatsTheLastFlatTrick) {
         SkaterControl& sc = r.sc;
         r.h.context().random.Seed(seed);
         r.Rolling();
-        const std::set<int> flat = Pool(sc.randomFlatTricks);
+        const std::set<int> flat = Pool(sc.rideTricks.randomFlatTricks);
         std::set<int> seen;
         int previous = -1;
         for (int i = 0; i < 400; ++i) {
             sc.DoRandomTrick();
-            const int pick = sc.lastRandomTrick;
+            const int pick = sc.rideTricks.lastRandomTrick;
             ASSERT_TRUE(flat.count(pick)) << pick;
             ASSERT_NE(pick, previous) << "call " << i << ", seed " << seed;
             seen.insert(pick);
             previous = pick;
         }
         EXPECT_EQ(seen, flat);
-        EXPECT_EQ(sc.lastRandomGrind, -1);
+        EXPECT_EQ(sc.rideTricks.lastRandomGrind, -1);
     }
 }
 
@@ -297,8 +298,8 @@ TEST(DoRandomTrick, TheFirstPickIsTakenAndStarted) {
     r.h.context().random.Seed(5);
     r.Rolling();
     sc.DoRandomTrick();
-    EXPECT_EQ(sc.currentTrick, sc.lastRandomTrick);
-    EXPECT_TRUE(Pool(sc.randomFlatTricks).count(sc.currentTrick));
+    EXPECT_EQ(sc.currentTrick, sc.rideTricks.lastRandomTrick);
+    EXPECT_TRUE(Pool(sc.rideTricks.randomFlatTricks).count(sc.currentTrick));
 }
 
 TEST(DoRandomTrick, TheSlopeUnderTheRearBelowMinus27ChoosesFromTheJumpPool) {
@@ -315,12 +316,13 @@ TEST(DoRandomTrick, TheSlopeUnderTheRearBelowMinus27ChoosesFromTheJumpPool) {
         r.h.context().random.Seed(11);
         r.Rolling();
         StandInTile slope(c.slope, false);
-        sc.currTile = &slope;
-        const std::set<int> expected = Pool(c.jumpPool ? sc.randomJumpTricks : sc.randomFlatTricks);
+        sc.ground.currTile = &slope;
+        const std::set<int> expected =
+            Pool(c.jumpPool ? sc.rideTricks.randomJumpTricks : sc.rideTricks.randomFlatTricks);
         for (int i = 0; i < 40; ++i) {
             sc.DoRandomTrick();
-            EXPECT_TRUE(expected.count(sc.lastRandomTrick))
-                << "slope " << c.slope << ": " << sc.lastRandomTrick;
+            EXPECT_TRUE(expected.count(sc.rideTricks.lastRandomTrick))
+                << "slope " << c.slope << ": " << sc.rideTricks.lastRandomTrick;
         }
     }
 }
@@ -332,17 +334,17 @@ TEST(DoRandomTrick, JumpPicksMayRepeatAndUseAFreshDraw) {
     random.Seed(3);
     r.Rolling();
     StandInTile steep(-40, false);
-    sc.currTile = &steep;
+    sc.ground.currTile = &steep;
     int repeats = 0, previous = -1;
     for (int i = 0; i < 200; ++i) {
         // The flat draw is made first and thrown away; the jump trick is the next draw.
         engine::Random replay = random;
         replay.Range(0, 4);
-        const int expected = sc.randomJumpTricks[static_cast<std::size_t>(replay.Range(0, 4))];
+        const int expected = sc.rideTricks.randomJumpTricks[static_cast<std::size_t>(replay.Range(0, 4))];
         sc.DoRandomTrick();
-        ASSERT_EQ(sc.lastRandomTrick, expected) << "call " << i;
-        if (sc.lastRandomTrick == previous) ++repeats;
-        previous = sc.lastRandomTrick;
+        ASSERT_EQ(sc.rideTricks.lastRandomTrick, expected) << "call " << i;
+        if (sc.rideTricks.lastRandomTrick == previous) ++repeats;
+        previous = sc.rideTricks.lastRandomTrick;
     }
     EXPECT_GT(repeats, 0);
 }
@@ -351,14 +353,14 @@ TEST(DoRandomGrind, PicksFromTheGrindPoolAndForgetsTheLastTrick) {
     Rider r;
     SkaterControl& sc = r.sc;
     r.h.context().random.Seed(9);
-    const std::set<int> grinds = Pool(sc.randomGrindTricks);
+    const std::set<int> grinds = Pool(sc.rideTricks.randomGrindTricks);
     std::set<int> seen;
     for (int i = 0; i < 100; ++i) {
         r.Rolling();
         r.RailInReach();
-        sc.lastRandomTrick = sc.TRICK_SNOWBOARD_METHOD;
+        sc.rideTricks.lastRandomTrick = sc.TRICK_SNOWBOARD_METHOD;
         sc.DoRandomGrind();
-        EXPECT_EQ(sc.lastRandomTrick, -1);
+        EXPECT_EQ(sc.rideTricks.lastRandomTrick, -1);
         ASSERT_TRUE(grinds.count(sc.currentTrick)) << sc.currentTrick;
         seen.insert(sc.currentTrick);
     }

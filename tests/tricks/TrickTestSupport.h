@@ -39,18 +39,18 @@ struct Rider {
     // Rolling along on the ground, no trick showing.
     void Rolling() {
         sc.currentMoveType = sc.MOVE_ROLLING;
-        sc.standingStill = false;
+        sc.flow.standingStill = false;
         sc.currentTrick = sc.TRICK_NONE;
         sc.currentFrame = 0;
-        sc.currTile = &flat;
+        sc.ground.currTile = &flat;
     }
     // Puts a rail within reach (the tile under the rider is one).
-    void RailInReach() { sc.currTile = &rail; }
+    void RailInReach() { sc.ground.currTile = &rail; }
 
     // The sheet cell shown, read back from the rider material's texture offset.
     int Shown() const {
-        const double f = SkaterControl::frameFraction;
-        const engine::Vector2 o = sc.skaterFrames->textureOffset;
+        const double f = RiderAnimation::frameFraction;
+        const engine::Vector2 o = sc.animation.skaterFrames->textureOffset;
         const int column = static_cast<int>(std::lround(o.x / f));
         const int row = static_cast<int>(std::lround((1.0 - f - o.y) / f));
         return row * 11 + column;

@@ -4,7 +4,8 @@
 //
 // --icons writes the application icon at every desktop size into DIR/hicolor/<N>x<N>/apps/;
 // --contact-sheets also writes one review sheet per rider (every frame with its number under it),
-// the pickups and hazards, and the terrain atlases (every cell, and short stretches of course);
+// the pickups and hazards, the terrain atlases (every cell, and short stretches of course) and
+// mock-ups of the front end's screens;
 // --only draws just the textures whose name contains NAME (for working on one picture).
 #include <algorithm>
 #include <atomic>
@@ -98,7 +99,7 @@ int main(int argc, char** argv) {
     if (out) {
         std::vector<artgen::TextureJob> jobs;
         for (auto family : {artgen::TerrainJobs, artgen::BackgroundJobs, artgen::GuiAtlasJobs,
-                            artgen::RiderJobs, artgen::PropJobs, artgen::PanelJobs}) {
+                            artgen::RiderJobs, artgen::PropJobs, artgen::PanelJobs, artgen::FrontendJobs}) {
             auto more = family();
             std::move(more.begin(), more.end(), std::back_inserter(jobs));
         }
@@ -113,7 +114,7 @@ int main(int argc, char** argv) {
     }
     if (sheets) {
         auto jobs = artgen::RiderContactSheetJobs();
-        for (auto family : {artgen::PropReviewJobs, artgen::TerrainReviewJobs}) {
+        for (auto family : {artgen::PropReviewJobs, artgen::TerrainReviewJobs, artgen::FrontendMockupJobs}) {
             auto more = family();
             std::move(more.begin(), more.end(), std::back_inserter(jobs));
         }

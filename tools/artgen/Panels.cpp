@@ -1,6 +1,7 @@
 // The trick-tip panels (1024 x 512) that freeze play the first time a player needs a control: how
 // to push, how to grind and how to chain tricks. Each one explains the automatic and the manual
-// touch scheme and the keyboard, beside a small picture of the screen showing where to touch.
+// touch scheme beside a small picture of the screen showing where to touch, and leaves a bar with a
+// keyboard picture along its bottom, where the game writes the player's own keys.
 //
 // Also the pieces of the in-game menu panel (pause, level complete, game over): its two back
 // panels, the buttons, the three achievement badges and the loading icon. Each is drawn at the
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "Textures.h"
+#include "game/scenes/MenuPictures.h"
+#include "game/tricks/TrickTipKeys.h"
 
 namespace artgen {
 
@@ -73,6 +76,32 @@ void ScreenPicture(cairo_t* cr, double x, double y, double w, double h, Gesture 
          kInk, 2);
 }
 
+// A keyboard's corner: three rows of keys, the space bar under them.
+void KeyboardPicture(cairo_t* cr, double x, double cy, double w) {
+    const double h = w * 0.62, top = cy - h / 2;
+    RoundedRect(cr, x, top, w, h, w * 0.1);
+    FillAndOutline(cr, Hex(0xdfe9f5), kInk, 2.5);
+    const double gap = w * 0.05, key = (w - gap * 7) / 6, rowH = (h - gap * 5) / 4;
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 6; ++col) {
+            RoundedRect(cr, x + gap * (col + 1) + key * col + (row == 1 ? key * 0.3 : 0),
+                        top + gap * (row + 1) + rowH * row, row == 1 && col == 5 ? key * 0.7 : key, rowH, 2);
+            SetColor(cr, Hex(0x36516f));
+            cairo_fill(cr);
+        }
+    RoundedRect(cr, x + gap + key * 1.5, top + gap * 4 + rowH * 3, key * 3 + gap * 2, rowH, 2);
+    SetColor(cr, Hex(0x36516f));
+    cairo_fill(cr);
+}
+
+// The bar the game writes the keyboard line into (tipkeys: the same place in the game).
+void KeysBar(cairo_t* cr) {
+    using namespace tipkeys;
+    RoundedRect(cr, kBarLeft, kBarTop, kBarWidth, kBarHeight, 18);
+    FillAndOutline(cr, Hex(0x0b1524, 0.6), Hex(0x8fb6dc, 0.35), 2);
+    KeyboardPicture(cr, kIconLeft, kBarTop + kBarHeight / 2, kIconWidth);
+}
+
 Canvas DrawTip(const Tip& tip) {
     Canvas c(static_cast<int>(kW), static_cast<int>(kH));
     cairo_t* cr = c.cr();
@@ -96,9 +125,11 @@ Canvas DrawTip(const Tip& tip) {
 
     ScreenPicture(cr, 64, 176, 250, 150, tip.gesture);
 
+    KeysBar(cr);
+
     // The explanation: each label in colour on its own line, its text wrapped under it, at the
-    // largest size that fits between the title rule and the footer.
-    const double textX = 370, textW = kW - 86 - textX, top = 146, bottom = kH - 96;
+    // largest size that fits between the title rule and the keys bar.
+    const double textX = 370, textW = kW - 86 - textX, top = 140, bottom = tipkeys::kBarTop - 10;
     double size = 25;
     auto layoutHeight = [&](double sz) {
         double h = 0;
@@ -122,7 +153,7 @@ Canvas DrawTip(const Tip& tip) {
         }
         y += size * 0.5;
     }
-    Text(cr, "Tap to continue", centreX, kH - 58, 24, Hex(0xffffff, 0.75));
+    Text(cr, "Tap to continue", centreX, kH - 52, 22, Hex(0xffffff, 0.75));
     return c;
 }
 
@@ -130,16 +161,14 @@ const Tip kPushTip{"PUSH FOR SPEED",
                    Gesture::TapLeft,
                    {{"Touch, either control scheme",
                      "Tap the left half of the screen to push. Every push adds speed, so push on the "
-                     "flat before a big jump. Tap the right half to jump."},
-                    {"Keyboard", "Left Shift or X pushes, Space jumps."}}};
+                     "flat before a big jump. Tap the right half to jump."}}};
 
 const Tip kGrindTip{"GRIND THE RAILS",
                     Gesture::SwipeRight,
                     {{"Automatic controls", "Tap the right half while you are above a rail or ledge."},
                      {"Manual controls",
                       "Swipe on the right half towards the rail while you are above it; "
-                      "the direction of the swipe picks the grind."},
-                     {"Keyboard", "Hold an arrow key and press Space above the rail."}}};
+                      "the direction of the swipe picks the grind."}}};
 
 const Tip kMultiTrickTip{"CHAIN YOUR TRICKS",
                          Gesture::SwipeRight,
@@ -147,7 +176,6 @@ const Tip kMultiTrickTip{"CHAIN YOUR TRICKS",
                           {"Manual controls",
                            "Swipe on the right half: each of the eight directions is a "
                            "different trick."},
-                          {"Keyboard", "Hold the arrow keys and press Space."},
                           {"", "Land cleanly to score the whole combo. A crash loses it."}}};
 
 // ------------------------------------------------------------------ the menu panel's pieces
@@ -372,13 +400,23 @@ struct MenuButton {
     bool big;  // 512 x 192 (22 x 8.25 world units) rather than 256 x 128 (12.5 x 6.25)
 };
 
+const menupictures::ButtonPicture& PictureOf(bool big) {
+    return big ? menupictures::kBigButton : menupictures::kSmallButton;
+}
+
+// The corner radius of a button's face.
+double FaceRadius(const menupictures::ButtonPicture& p) {
+    return (p.height - 2.0 * p.pad - p.lip) * 0.3;
+}
+
 // A flat rounded button: the face over a darker lip, a light rim, the icon in a darker disc on the
 // left and the label in white. The game greys the whole picture while the button is pressed.
 Canvas DrawMenuButton(const MenuButton& b) {
-    const double w = b.big ? 512 : 256, h = b.big ? 192 : 128, pad = b.big ? 6 : 4, lip = b.big ? 14 : 9;
-    Canvas c(static_cast<int>(w), static_cast<int>(h));
+    const menupictures::ButtonPicture& p = PictureOf(b.big);
+    const double w = p.width, h = p.height, pad = p.pad, lip = p.lip;
+    Canvas c(p.width, p.height);
     cairo_t* cr = c.cr();
-    const double radius = (h - 2 * pad - lip) * 0.3;
+    const double radius = FaceRadius(p);
     RoundedRect(cr, pad, pad + lip, w - 2 * pad, h - 2 * pad - lip, radius);
     SetColor(cr, Darker(b.face, 0.45));
     cairo_fill(cr);
@@ -407,6 +445,39 @@ Canvas DrawMenuButton(const MenuButton& b) {
 
 const Rgba kBlue = Hex(0x2f7fd8), kGreen = Hex(0x2f9e4f), kPurple = Hex(0x6a55c2), kTeal = Hex(0x1b9a96),
            kSlate = Hex(0x6f7c8c), kOrange = Hex(0xe8821e);
+
+// The keyboard's focus around a button: the button's outline (face and lip) a little larger, as a
+// bright warm line with a soft glow outside it and a dark edge inside, so it reads on the dimmed game
+// and against any button colour. The middle is clear: the button shows through.
+Canvas FocusRing(bool big) {
+    const menupictures::ButtonPicture& p = PictureOf(big);
+    const double m = p.ringMargin, grow = 4;
+    Canvas c(p.width + 2 * p.ringMargin, p.height + 2 * p.ringMargin);
+    cairo_t* cr = c.cr();
+    // The button's outline (face and lip) in the ring's picture, grown by `grow` pixels.
+    auto ringPath = [&] {
+        RoundedRect(cr, m + p.pad - grow, m + p.pad - grow, p.width - 2.0 * p.pad + 2 * grow,
+                    p.height - 2.0 * p.pad + 2 * grow, FaceRadius(p) + grow);
+    };
+    {
+        // The glow only outside the ring, widest and faintest first.
+        Saved s(cr);
+        cairo_rectangle(cr, 0, 0, c.width(), c.height());
+        ringPath();
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_clip(cr);
+        const double glow[][2] = {{m * 1.5, 0.12}, {m * 1.0, 0.2}, {m * 0.6, 0.35}};
+        for (const auto& [width, alpha] : glow) {
+            ringPath();
+            Outline(cr, Hex(0xffd451, alpha), width);
+        }
+    }
+    ringPath();
+    Outline(cr, Hex(0x4a3000, 0.85), m * 0.42);
+    ringPath();
+    Outline(cr, Hex(0xfff1a8), m * 0.26);
+    return c;
+}
 
 // --- Badges (256 x 256, drawn at 6.5 x 6.5 world units into the badge panel's sockets).
 
@@ -523,6 +594,8 @@ std::vector<TextureJob> MenuJobs() {
     std::vector<TextureJob> jobs;
     for (const Named& b : buttons)
         jobs.push_back({b.name, [button = b.button] { return DrawMenuButton(button); }});
+    jobs.push_back({"menu_focus_ring", [] { return FocusRing(false); }});
+    jobs.push_back({"menu_focus_ring_big", [] { return FocusRing(true); }});
     jobs.push_back({"menu_panel_scores", ScoresPanel});
     jobs.push_back({"menu_panel_badges", BadgesPanel});
     jobs.push_back({"menu_badge_no_slams", NoSlamsBadge});

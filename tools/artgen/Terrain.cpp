@@ -1,8 +1,8 @@
 // Terrain atlases: one per location, a picture for every tile id 1-120 on the shared 11 x 11 grid.
-// Each picture is drawn from the shape its tile object reports (TileGeometry.h): the ground body
-// under the surface line, rail bars on posts, crash zones filled with the location's obstacle (rock,
-// logs, ice, spikes), the kicker's lip, and the flags and scenery some cells carry. Cell 0 (air)
-// stays clear, and every picture stays inside its cell.
+// Each picture is drawn from the shape the location's tile object for that id reports (TileGeometry.h): the
+// ground body under the surface line, rail bars on posts, crash zones filled with the location's obstacle
+// (rock, logs, ice, spikes), the kicker's lip, and the flags and scenery some cells carry. Cell 0 (air) stays
+// clear, and every picture stays inside its cell.
 //
 // Neighbouring cells join without a seam: the ground's layers are measured down from the surface
 // line, the obstacle patterns and the rail posts repeat every half cell, and nothing is outlined
@@ -43,10 +43,17 @@ constexpr double kLipLength = 1.4;
 // The crash zones' outline, in pixels inside the zone.
 constexpr double kEdgePixels = 3.0;
 
-const std::vector<TileGeometry>& Geometry() {
-    // Measured once for all four atlases (the first one to be drawn waits for it).
-    static const std::vector<TileGeometry> tiles = MeasureBaseTiles(kCellPixels);
-    return tiles;
+// The cells as a location plays them: each atlas draws its own location's tiles.
+const std::vector<TileGeometry>& Geometry(int location) {
+    // Measured once for all four atlases, one location after the other (measuring sets the tiles'
+    // shared grind depths); the first atlas to be drawn waits for it.
+    static const std::vector<std::vector<TileGeometry>> tiles = [] {
+        std::vector<std::vector<TileGeometry>> all;
+        for (int loc = 1; loc <= kLocationCount; ++loc)
+            all.push_back(MeasureLocationTiles(loc, kCellPixels));
+        return all;
+    }();
+    return tiles[static_cast<std::size_t>(location - 1)];
 }
 
 // An A8 mask for one cell's pixels.
@@ -412,9 +419,11 @@ private:
             if (foot) {
                 cairo_paint(cr_);
             } else {
-                // A post standing on nothing in this cell fades out downwards.
-                cairo_pattern_t* fade =
-                    cairo_pattern_create_linear(0, Y(std::max(top, 0.0) + 1.2), 0, Y(g_.height));
+                // A post standing on nothing in this cell fades out downwards, over the last
+                // quarter of its length when the rail runs low in the cell.
+                const double shown = std::max(top, 0.0);
+                const double solid = std::min(shown + 1.2, shown + 0.75 * (g_.height - shown));
+                cairo_pattern_t* fade = cairo_pattern_create_linear(0, Y(solid), 0, Y(g_.height));
                 cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
                 cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
                 cairo_mask(cr_, fade);
@@ -519,7 +528,7 @@ private:
 Canvas DrawTerrainAtlas(int location) {
     Canvas canvas(kSheetPixels, kSheetPixels);
     const TerrainColours& colours = TerrainColoursFor(location);
-    const std::vector<TileGeometry>& tiles = Geometry();
+    const std::vector<TileGeometry>& tiles = Geometry(location);
     for (int id = 1; id < kCellCount; ++id)
         CellPainter(canvas.cr(), tiles[static_cast<std::size_t>(id)], colours, location, CellAt(id))
             .Paint(id);

@@ -22,6 +22,9 @@ std::vector<TextureJob> GuiAtlasJobs();
 std::vector<TextureJob> RiderJobs();
 std::vector<TextureJob> PropJobs();
 std::vector<TextureJob> PanelJobs();
+// The screens outside play: title, location strip, settings, rides, level select, credits and the
+// promotion panel (FrontendArt.h lists them with their sizes).
+std::vector<TextureJob> FrontendJobs();
 
 // The application icon at every size the desktop uses, named hicolor/<N>x<N>/apps/ridgeline (written
 // by --icons, laid out as an icon theme folder).
@@ -35,5 +38,8 @@ std::vector<TextureJob> PropReviewJobs();
 // Review pictures of each terrain atlas: every cell with its id, and short stretches of course
 // assembled from the cells.
 std::vector<TextureJob> TerrainReviewJobs();
+// Mock-ups of every front-end screen as a player sees it, composed from the front end's pictures
+// at 1280 x 720 and 1024 x 768 (and the wide screens at 2560 x 1080).
+std::vector<TextureJob> FrontendMockupJobs();
 
 }  // namespace artgen

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <optional>
 
 #include "engine/core/Context.h"
@@ -10,7 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "game/level/Tile.h"
-#include "game/level/TileCatalogue.h"
+#include "game/level/TileRegistry.h"
 
 namespace artgen {
 
@@ -228,7 +227,7 @@ std::vector<std::uint8_t> MeasureSlam(Probe& probe, double w, double h, int pixe
 
 }  // namespace
 
-std::vector<TileGeometry> MeasureBaseTiles(int cellPixels) {
+std::vector<TileGeometry> MeasureLocationTiles(int location, int cellPixels) {
     // The tiles' own log lines (some crash zones report themselves) are of no interest here.
     engine::LogSink previousSink = engine::SetLogSink([](std::string_view) {});
     Tile::ResetStatics();
@@ -238,11 +237,17 @@ std::vector<TileGeometry> MeasureBaseTiles(int cellPixels) {
     Tile::ledgeGrindDepth = kPictureLedgeGrindDepth;
     Tile::ledgeSmithGrindDepth = kPictureLedgeGrindDepth;
 
+    // The objects the play controller's table holds in this location.
+    const TileRegistry registry;
+    TileRegistry::Mappings mappings{};
+    registry.FillBaseMappings(mappings);
+    registry.ApplyLocationVariants(location, mappings);
+
     std::vector<TileGeometry> tiles(121);
     {
         Probe probe;
         for (int id = 1; id <= 120; ++id) {
-            std::unique_ptr<Tile> tile = MakeBaseTile(id);
+            Tile* tile = mappings[static_cast<std::size_t>(id)];
             if (!tile) continue;
             probe.Bind(*tile);
             TileGeometry& g = tiles[static_cast<std::size_t>(id)];

@@ -64,8 +64,9 @@ constexpr float kPictureGrindDepth = -0.2f;
 constexpr float kPictureSmithGrindDepth = 0.9f;
 constexpr float kPictureLedgeGrindDepth = 9.0f;
 
-// The measured shape of every base tile 1-120 (index = id; entry 0 is air), for pictures of
-// cellPixels square.
-std::vector<TileGeometry> MeasureBaseTiles(int cellPixels);
+// The measured shape of every cell id 1-120 as a location plays it (index = id; entry 0 is air), for
+// pictures of cellPixels square: the base tiles, with the location's own classes in the entries it
+// replaces. Location 1 is the base tiles themselves.
+std::vector<TileGeometry> MeasureLocationTiles(int location, int cellPixels);
 
 }  // namespace artgen

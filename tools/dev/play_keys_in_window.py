@@ -8,7 +8,8 @@ window, closes it as a window manager would (WM_DELETE_WINDOW) and prints the la
   play_keys_in_window.py BINARY TIMELINE PICTURE.png -- GAME-OPTIONS...
 
 The timeline uses the --input format's key lines: `<seconds> key <name> down|up` (names as the
-game's, `_` for spaces: left_shift, space, up, right, ...). Needs xdotool, xwd and ImageMagick.
+game's, `_` for spaces: left_shift, space, up, right, return, ...). Needs xdotool and ImageMagick
+(its `import` takes the picture of the window).
 """
 import ctypes
 import json
@@ -16,7 +17,8 @@ import subprocess
 import sys
 
 X_NAMES = {"left_shift": "Shift_L", "space": "space", "up": "Up", "down": "Down", "left": "Left",
-           "right": "Right", "escape": "Escape", "p": "p", "x": "x"}
+           "right": "Right", "escape": "Escape", "p": "p", "x": "x", "return": "Return", "tab": "Tab",
+           "keypad_enter": "KP_Enter"}
 
 
 def close_window(window_id):
@@ -72,7 +74,7 @@ def main():
             i += 1
         if last["time"] > end:
             break
-    subprocess.call(["sh", "-c", f"xwd -id {window} -silent | convert xwd:- {picture}"])
+    subprocess.call(["import", "-window", window, picture])
     close_window(int(window))
     status = game.wait()
     print(json.dumps(last))

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/services/LocalAdvertService.h"
 
 namespace engine {
 
@@ -14,7 +15,7 @@ Context::Context()
     : preferences_(std::make_unique<MemoryPreferencesStore>()),
       audio_(MakeSilentAudioBackend()),
       services_(std::make_unique<RecordingServices>()),
-      adverts_(std::make_unique<AdvertService>(*this)) {
+      adverts_(std::make_unique<LocalAdvertService>(*this)) {
     previous_ = g_current;
     g_current = this;
 }

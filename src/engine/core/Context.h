@@ -49,7 +49,9 @@ public:
     void SetPreferences(std::unique_ptr<PreferencesStore> store) { preferences_ = std::move(store); }
     Services& services() { return *services_; }
     void SetServices(std::unique_ptr<Services> s) { services_ = std::move(s); }
+    // The local stand-in (with no art of the game's) until the game puts the service it wants.
     AdvertService& adverts() { return *adverts_; }
+    void SetAdverts(std::unique_ptr<AdvertService> service) { adverts_ = std::move(service); }
     AudioBackend& audio() { return *audio_; }
     void SetAudio(std::unique_ptr<AudioBackend> backend) { audio_ = std::move(backend); }
 

@@ -1,5 +1,7 @@
 #include "engine/headless/Timeline.h"
 
+#include "engine/input/KeyNames.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -92,6 +94,7 @@ std::optional<Timeline> Timeline::Parse(std::string_view text, std::string& erro
             for (char c : f[2])
                 e.key.push_back(c == '_' ? ' '
                                          : static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+            if (!IsKeyName(e.key)) return fail(NotAKeyName(e.key, '_'));
         } else if (verb == "pause" || verb == "resume") {
             if (f.size() != 2) return fail(Quote(verb) + " takes nothing after it");
             e.kind = verb == "pause" ? TimelineEvent::Kind::Pause : TimelineEvent::Kind::Resume;

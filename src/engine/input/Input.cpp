@@ -32,6 +32,13 @@ void Input::Reset() {
 }
 
 void Input::BeginFrame() {
+    StartFrameForFingers();
+    ApplyQueuedEvents();
+    PublishTouches();
+    UpdatePrimaryPointer();
+}
+
+void Input::StartFrameForFingers() {
     // Fingers that ended last frame are gone; the others start the frame stationary.
     for (auto it = fingers_.begin(); it != fingers_.end();) {
         Finger& f = it->second;
@@ -48,89 +55,81 @@ void Input::BeginFrame() {
     keysDown_.clear();
     keysUp_.clear();
     primaryDown_ = primaryUp_ = false;
+}
 
-    KeySet& keysChanged = keysChanged_;
-    std::deque<Event>& deferred = deferred_;
-    keysChanged.clear();
-    deferred.clear();
+void Input::ApplyQueuedEvents() {
+    keysChanged_.clear();
+    deferred_.clear();
     bool blocked = false;  // keep the event order: once one event waits, the rest wait too
     for (Event& e : queue_) {
-        if (blocked) {
-            deferred.push_back(std::move(e));
-            continue;
+        if (!blocked) {
+            const bool isKey = e.kind == Event::KeyDown || e.kind == Event::KeyUp;
+            blocked = isKey ? ApplyKeyEvent(e) : ApplyFingerEvent(e);
         }
-        if (e.kind == Event::KeyDown || e.kind == Event::KeyUp) {
-            if (keysChanged.count(e.key)) {
-                blocked = true;
-                deferred.push_back(std::move(e));
-                continue;
-            }
-            keysChanged.insert(e.key);
-            if (e.kind == Event::KeyDown) {
-                if (!keysHeld_.count(e.key)) keysDown_.insert(e.key);
-                keysHeld_.insert(e.key);
-            } else if (keysHeld_.erase(e.key)) {
-                keysUp_.insert(e.key);
-            }
-            continue;
-        }
-        auto it = fingers_.find(e.finger);
-        switch (e.kind) {
-            case Event::Down:
-                if (it != fingers_.end()) {
-                    // Already down: treat as a move.
-                    if (it->second.changedThisFrame && !it->second.moved) {
-                        blocked = true;
-                        deferred.push_back(std::move(e));
-                        break;
-                    }
-                    it->second.position = e.pos;
-                    it->second.moved = true;
-                    if (it->second.phase == TouchPhase::Stationary) it->second.phase = TouchPhase::Moved;
-                    break;
-                }
-                {
-                    Finger f;
-                    f.position = f.lastFramePosition = e.pos;
-                    f.phase = TouchPhase::Began;
-                    f.changedThisFrame = true;
-                    fingers_[e.finger] = f;
-                }
-                break;
-            case Event::Move:
-                if (it == fingers_.end()) break;  // a move without a press: ignore
-                if (it->second.phase == TouchPhase::Ended || it->second.phase == TouchPhase::Canceled) {
-                    blocked = true;
-                    deferred.push_back(std::move(e));
-                    break;
-                }
+        if (blocked) deferred_.push_back(std::move(e));
+    }
+    queue_.swap(deferred_);
+    deferred_.clear();
+}
+
+bool Input::ApplyKeyEvent(const Event& e) {
+    if (keysChanged_.count(e.key)) return true;
+    keysChanged_.insert(e.key);
+    if (e.kind == Event::KeyDown) {
+        if (!keysHeld_.count(e.key)) keysDown_.insert(e.key);
+        keysHeld_.insert(e.key);
+    } else if (keysHeld_.erase(e.key)) {
+        keysUp_.insert(e.key);
+    }
+    return false;
+}
+
+bool Input::ApplyFingerEvent(const Event& e) {
+    auto it = fingers_.find(e.finger);
+    switch (e.kind) {
+        case Event::Down:
+            if (it != fingers_.end()) {
+                // Already down: treat as a move.
+                if (it->second.changedThisFrame && !it->second.moved) return true;
                 it->second.position = e.pos;
                 it->second.moved = true;
-                if (it->second.phase == TouchPhase::Stationary) {
-                    it->second.phase = TouchPhase::Moved;
-                    it->second.changedThisFrame = true;
-                }
-                break;
-            case Event::Up:
-            case Event::Cancel:
-                if (it == fingers_.end()) break;
-                if (it->second.changedThisFrame) {
-                    // It began or moved this frame: it ends next frame, where the release is.
-                    blocked = true;
-                    deferred.push_back(std::move(e));
-                    break;
-                }
-                if (e.kind == Event::Up) it->second.position = e.pos;
-                it->second.phase = e.kind == Event::Up ? TouchPhase::Ended : TouchPhase::Canceled;
+                if (it->second.phase == TouchPhase::Stationary) it->second.phase = TouchPhase::Moved;
+                return false;
+            }
+            {
+                Finger f;
+                f.position = f.lastFramePosition = e.pos;
+                f.phase = TouchPhase::Began;
+                f.changedThisFrame = true;
+                fingers_[e.finger] = f;
+            }
+            return false;
+        case Event::Move:
+            if (it == fingers_.end()) return false;  // a move without a press: ignore
+            if (it->second.phase == TouchPhase::Ended || it->second.phase == TouchPhase::Canceled)
+                return true;
+            it->second.position = e.pos;
+            it->second.moved = true;
+            if (it->second.phase == TouchPhase::Stationary) {
+                it->second.phase = TouchPhase::Moved;
                 it->second.changedThisFrame = true;
-                break;
-            default:
-                break;
-        }
+            }
+            return false;
+        case Event::Up:
+        case Event::Cancel:
+            if (it == fingers_.end()) return false;
+            // It began or moved this frame: it ends next frame, where the release is.
+            if (it->second.changedThisFrame) return true;
+            if (e.kind == Event::Up) it->second.position = e.pos;
+            it->second.phase = e.kind == Event::Up ? TouchPhase::Ended : TouchPhase::Canceled;
+            it->second.changedThisFrame = true;
+            return false;
+        default:
+            return false;
     }
-    queue_.swap(deferred);
-    deferred.clear();
+}
 
+void Input::PublishTouches() {
     touches_.clear();
     for (auto& [id, f] : fingers_) {
         Touch t;
@@ -140,17 +139,18 @@ void Input::BeginFrame() {
         t.phase = f.phase;
         touches_.push_back(t);
     }
+}
 
+void Input::UpdatePrimaryPointer() {
     auto primary = fingers_.find(0);
-    if (primary != fingers_.end()) {
-        primaryPosition_ = primary->second.position;
-        primaryDown_ = primary->second.phase == TouchPhase::Began;
-        primaryUp_ =
-            primary->second.phase == TouchPhase::Ended || primary->second.phase == TouchPhase::Canceled;
-        primaryHeld_ = !primaryUp_;
-    } else {
+    if (primary == fingers_.end()) {
         primaryHeld_ = false;
+        return;
     }
+    primaryPosition_ = primary->second.position;
+    primaryDown_ = primary->second.phase == TouchPhase::Began;
+    primaryUp_ = primary->second.phase == TouchPhase::Ended || primary->second.phase == TouchPhase::Canceled;
+    primaryHeld_ = !primaryUp_;
 }
 
 }  // namespace engine

@@ -82,12 +82,23 @@ private:
         bool moved = false;
     };
 
+    // The steps of BeginFrame, in order.
+    void StartFrameForFingers();
+    void ApplyQueuedEvents();
+    // Each returns whether the event must wait for the next frame: a key that already changed this
+    // frame, or a finger that already began, moved or ended, changes again only next frame.
+    bool ApplyKeyEvent(const Event& e);
+    bool ApplyFingerEvent(const Event& e);
+    void PublishTouches();
+    void UpdatePrimaryPointer();
+
     using KeySet = std::set<std::string, std::less<>>;  // looked up by string_view as it is
     std::deque<Event> queue_;
     std::map<int, Finger> fingers_;
     std::vector<Touch> touches_;
     KeySet keysHeld_, keysDown_, keysUp_;
-    // BeginFrame's own working lists, kept so a frame without events allocates nothing.
+    // ApplyQueuedEvents' working lists, kept so that a frame without events allocates nothing: the
+    // keys changed this frame, and the events that wait for the next.
     KeySet keysChanged_;
     std::deque<Event> deferred_;
     bool primaryDown_ = false, primaryHeld_ = false, primaryUp_ = false;

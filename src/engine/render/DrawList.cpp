@@ -79,12 +79,13 @@ void PiecesInView(const MeshPieces& p, const BoxTest& test, std::size_t level, s
 
 // Whether a text label's letters may reach the picture: its block lies within a box around its
 // origin as wide as its longest line could be (no letter is wider than two lines' height) and as
-// high as its lines, on every side, whatever its anchor, turn, outline or shadow.
+// high as its lines (every space a break, when it wraps), on every side, whatever its anchor, turn,
+// outline or shadow.
 bool TextMayReach(const DrawItem& item, const std::string& text, int width, int height) {
     std::size_t longest = 0, lines = 1, run = 0;
     for (const char c : text) {
+        if (c == '\n' || (c == ' ' && item.wrapLines > 0)) ++lines;  // a wrapped line may break at a space
         if (c == '\n') {
-            ++lines;
             run = 0;
         } else {
             longest = std::max(longest, ++run);
@@ -196,6 +197,8 @@ void FillPass(const Scene& scene, Camera& cam, int width, int height, CameraPass
             item.bold = tl->bold;
             item.lineSpacing = tl->lineSpacing;
             item.effect = tl->effect;
+            item.wrapLines =
+                tl->wrapWidth > 0 && tl->characterSize > 0 ? tl->wrapWidth / tl->characterSize : 0;
             // One line unit along the object's local x and -y axes, scaled by characterSize.
             const Vector3 o = obj->position();
             const Vector3 ex = obj->TransformPoint(Vector3(tl->characterSize, 0, 0));

@@ -43,6 +43,7 @@ struct DrawItem {
     double lineSpacing = 1;  // line units from one line's top to the next one's
     TextEffect effect;
     double linePixels = 0;  // height of one line on screen, in pixels
+    double wrapLines = 0;   // lines break to fit this width, in line units (0: no breaking)
     Vector2 origin{0, 0}, axisX{1, 0}, axisY{0, 1};
 };
 

@@ -42,6 +42,8 @@ struct TextLabel {
     bool bold = true;
     TextEffect effect;
     bool enabled = true;
+    // Longer lines break between words to fit this width (world units); 0 keeps every line whole.
+    double wrapWidth = 0;
 };
 
 }  // namespace engine

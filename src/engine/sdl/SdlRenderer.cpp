@@ -161,6 +161,7 @@ struct SdlRenderer::Impl {
     std::vector<const Texture*> newTextures;
     // DrawText's working lists, kept so that drawing the same texts again allocates nothing.
     std::vector<std::string_view> lines;
+    std::vector<std::string> wrapped;
     std::vector<TextEntry*> lineEntries;
     std::vector<std::pair<double, double>> stamps;
     std::uint64_t frame = 0;
@@ -448,12 +449,49 @@ struct SdlRenderer::Impl {
         poly.swap(clipped);
     }
 
+    // Breaks each line between words so that none is wider than `wrapLines` line heights (a word
+    // wider than that stays whole on a line of its own). No width, or no font: the lines as they are.
+    // Breaks each of `lines` between words so that none is wider than `wrapLines` line heights (a
+    // word wider than that stays whole on a line of its own); the lines made live in `wrapped`. No
+    // width, or no font: the lines stay as they are.
+    void Wrap(std::vector<std::string_view>& lines, double wrapLines, int pixels, bool bold) {
+        TTF_Font* font = wrapLines > 0 ? FontForLine(pixels, bold) : nullptr;
+        if (!font) return;
+        const double limit = wrapLines * std::max(1, TTF_FontLineSkip(font));
+        auto width = [&](const std::string& s) {
+            int w = 0, h = 0;
+            return TTF_SizeUTF8(font, s.c_str(), &w, &h) == 0 ? w : 0;
+        };
+        wrapped.clear();
+        for (const std::string_view line : lines) {
+            std::string current;
+            std::size_t pos = 0;
+            while (true) {
+                const std::size_t space = line.find(' ', pos);
+                const std::size_t end = space == std::string_view::npos ? line.size() : space;
+                const std::string word(line.substr(pos, end - pos));
+                const std::string candidate = current.empty() ? word : current + " " + word;
+                if (!current.empty() && width(candidate) > limit) {
+                    wrapped.push_back(current);
+                    current = word;
+                } else {
+                    current = candidate;
+                }
+                if (space == std::string_view::npos) break;
+                pos = space + 1;
+            }
+            wrapped.push_back(current);
+        }
+        lines.assign(wrapped.begin(), wrapped.end());
+    }
+
     void DrawText(const DrawItem& item) {
         if (item.linePixels < 1.0 || item.color.a <= 0.0f) return;  // nothing anyone could see
         const int pixels = std::min(kMaxTextPixels, static_cast<int>(std::lround(item.linePixels)));
         // Each line is its own texture, placed a line spacing below the one before; the block is
         // measured in line units and placed by its anchor, which sits at (0, 0).
         SplitLines(item.text, lines);
+        Wrap(lines, item.wrapLines, pixels, item.bold);
         if (lines.empty()) return;
         std::vector<TextEntry*>& entries = lineEntries;
         entries.clear();

@@ -4,6 +4,7 @@
 #include <SDL_syswm.h>
 
 #include <cstring>
+#include <string_view>
 
 #include "engine/core/Log.h"
 
@@ -96,6 +97,27 @@ int FindRenderDriver(const char* name) {
     return -1;
 }
 
+// The video drivers that open no visible window.
+bool IsInvisibleDriver(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+// Whether SDL_VIDEODRIVER (one driver or a comma-separated list) names `driver`.
+bool DriverWasAskedFor(std::string_view driver) {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (!asked) return false;
+    std::string_view rest = asked;
+    while (!rest.empty()) {
+        const auto comma = rest.find(',');
+        const std::string_view name = rest.substr(0, comma);
+        if (name.size() == driver.size() && SDL_strncasecmp(name.data(), driver.data(), driver.size()) == 0)
+            return true;
+        if (comma == std::string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+    }
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
@@ -113,6 +135,14 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     }
     std::unique_ptr<Window> w(new Window());
     w->subsystems_ = SDL_INIT_VIDEO;
+    // Without a display SDL quietly falls back to a driver that shows nothing: the game would run
+    // where nobody can see it. Those drivers are for when SDL_VIDEODRIVER asks for them.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && IsInvisibleDriver(driver) && !DriverWasAskedFor(driver)) {
+        error = std::string("no display to open a window on (only SDL's ") + driver +
+                " video driver started); run with --headless, or set SDL_VIDEODRIVER";
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
         w->subsystems_ |= SDL_INIT_GAMECONTROLLER;
     else

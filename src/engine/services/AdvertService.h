@@ -1,13 +1,10 @@
 // The advert service: interstitials, rewarded videos and banners, each made for an ad-unit
 // identifier, loaded, shown and destroyed, with their results reported through callbacks.
 //
-// This build's service is entirely local (no network): an advert "loads" after a short delay counted
-// on the engine's frame clock, so a headless run behaves the same every time. Interstitials and
-// rewarded videos are full-screen panels of our own, built as scene objects in front of the active
-// camera; the player closes them with the CLOSE button or Escape. While a panel is up the game is
-// held still and gets no input, as when an advert covers the game on a phone: the clock's time scale
-// is 0 from the frame after the advert is shown to the frame it closes (and then put back), and the
-// panel reads the input before the game and clears it.
+// AdvertService is the interface the game talks to, with the bookkeeping every backend shares: the
+// advert handles and the callbacks waiting to be delivered. Two backends stand behind it: the local
+// stand-in (LocalAdvertService.h), whose adverts are panels of our own, and the no-adverts twin
+// (NoAdvertService.h), for a game run without adverts.
 //
 // Callbacks are only ever delivered from Tick, which the run loop calls once per frame on the main
 // thread before the scene updates; never from inside Load, Show or any other call of the caller.
@@ -17,7 +14,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -27,8 +23,6 @@ namespace engine {
 
 class Context;
 class Scene;
-class SceneObject;
-class Camera;
 class AdvertService;
 
 enum class AdvertFormat { Interstitial, RewardedVideo, Banner };
@@ -97,17 +91,7 @@ using AdvertPtr = std::shared_ptr<Advert>;
 
 class AdvertService {
 public:
-    // How the stand-in behaves; the defaults are what a player sees.
-    struct Behaviour {
-        double loadDelay = 1.0;            // seconds from Load to loaded (or failed-to-load)
-        double rewardedVideoLength = 5.0;  // seconds a rewarded video must be watched
-        bool rewardAfterClose = false;     // deliver the reward after closed rather than before
-        AdReward reward{"Continue", 1};    // what a watched rewarded video earns
-        std::set<AdvertFormat> noFill;     // formats whose loads fail ("No fill")
-    };
-
-    explicit AdvertService(Context& context);
-    ~AdvertService();
+    virtual ~AdvertService();
     AdvertService(const AdvertService&) = delete;
     AdvertService& operator=(const AdvertService&) = delete;
 
@@ -119,26 +103,17 @@ public:
     AdvertPtr CreateRewardedVideo(const std::string& unitId);
     AdvertPtr CreateBanner(const std::string& unitId);
 
-    // Once per frame, before the scene updates: counts load delays and the rewarded video's time,
-    // keeps the panel in front of the scene's camera (building it again in a newly loaded scene),
-    // reads the player's taps on it, and delivers every callback that is due.
+    // Once per frame, before the scene updates: the backend's own frame (see Update), then every
+    // callback that is due.
     void Tick(Scene* scene);
 
     // A full-screen advert is on screen (or about to open).
-    bool advertOnScreen() const { return static_cast<bool>(shown_.advert); }
+    virtual bool advertOnScreen() const { return false; }
     // The request of the latest load.
     const AdRequest& lastRequest() const { return lastRequest_; }
 
-    Behaviour behaviour;
-
-    // Names of the panel's objects, for anyone who needs to find them (tests, screenshots).
-    static constexpr const char* kPanelName = "AdvertPanel";
-    static constexpr const char* kCloseButtonName = "AdvertCloseButton";
-    static constexpr const char* kCountdownName = "AdvertCountdown";
-    static constexpr const char* kBannerName = "AdvertBanner";
-
-private:
-    friend class Advert;
+protected:
+    explicit AdvertService(Context& context);
 
     enum class EventKind {
         Loaded,
@@ -149,6 +124,34 @@ private:
         EarnedReward,
         FailedToShow
     };
+
+    // --- What a backend decides.
+    // Why a load of this advert cannot be filled when its answer comes ("" when it can).
+    virtual std::string NoFillReason(const Advert& advert) const = 0;
+    // How long a load takes to answer, in seconds of the frame clock.
+    virtual double LoadDelay() const = 0;
+    // Puts a loaded interstitial or rewarded video on screen (it is not showing, and is loaded).
+    virtual void ShowLoaded(Advert& advert) = 0;
+    // This banner is the one the screen shows (once it is loaded, while it is not hidden): the newest
+    // banner made, or the one last shown.
+    virtual void TakeBanner(Advert& banner) = 0;
+    // The advert goes for good: off the screen at once.
+    virtual void Remove(Advert& advert) = 0;
+    // The backend's part of a frame, before the callbacks are delivered.
+    virtual void Update(Scene* scene) = 0;
+    // What a watched rewarded video earns.
+    virtual AdReward Reward() const = 0;
+
+    // --- For the backends.
+    Context& context() { return context_; }
+    double clock() const { return clock_; }
+    void Queue(const AdvertPtr& advert, EventKind kind, std::string message = {}, double delay = 0);
+    static Advert::Status& StatusOf(Advert& advert) { return advert.status_; }
+    static bool BannerVisible(const Advert& advert) { return advert.bannerVisible_; }
+
+private:
+    friend class Advert;
+
     struct Pending {
         AdvertPtr advert;
         EventKind kind;
@@ -156,42 +159,12 @@ private:
         double dueAt = 0;
         std::uint64_t loadSerial = 0;  // for load answers: dropped when a newer load replaced it
     };
-    struct Panel {
-        SceneObject* root = nullptr;
-        SceneObject* closeButton = nullptr;
-        SceneObject* countdown = nullptr;
-        Camera* camera = nullptr;
-        // Cleared when the panel's objects are destroyed (with their scene, say).
-        std::shared_ptr<bool> alive;
-        double width = 0, height = 0;
-        bool Alive() const { return root && alive && *alive; }
-    };
-    struct Shown {
-        AdvertPtr advert;
-        bool opened = false;
-        double watched = 0;
-        bool rewardEarned = false;
-        int picture = 0;
-        Panel panel;
-    };
 
     AdvertPtr Create(AdvertFormat format, const std::string& unitId);
     void RequestLoad(Advert& advert, const AdRequest& request);
     void RequestShow(Advert& advert);
     void Release(Advert& advert);
-    void Queue(const AdvertPtr& advert, EventKind kind, std::string message = {}, double delay = 0);
-
-    void UpdateShown(Scene* scene);
-    void UpdateBanner(Scene* scene);
-    void Close();
-    void HoldGame();
-    void ReleaseGame();
     void Deliver();
-
-    Panel BuildPanel(Scene& scene, Camera& camera, bool rewarded, int picture);
-    Panel BuildBanner(Scene& scene, Camera& camera);
-    static void RemovePanel(Panel& panel);
-    static Camera* TopCamera(Scene& scene);
 
     Context& context_;
     bool initialized_ = false;
@@ -199,12 +172,7 @@ private:
     double clock_ = 0;
     std::vector<std::weak_ptr<Advert>> adverts_;
     std::vector<Pending> pending_;
-    Shown shown_;
-    int showCount_ = 0;
     AdRequest lastRequest_;
-    double heldTimeScale_ = 1;  // the game's time scale while an advert holds it at 0
-    std::weak_ptr<Advert> banner_;
-    Panel bannerPanel_;
 };
 
 }  // namespace engine

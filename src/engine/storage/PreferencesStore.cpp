@@ -2,6 +2,31 @@
 
 namespace engine {
 
+bool PreferencesStore::Save() {
+    if (groupDepth_ > 0) {
+        saveAsked_ = true;
+        return true;
+    }
+    return Commit();
+}
+
+PreferencesStore::Group::Group(PreferencesStore& store) : store_(&store) {
+    ++store.groupDepth_;
+}
+
+PreferencesStore::Group::~Group() {
+    End();
+}
+
+bool PreferencesStore::Group::End() {
+    if (!store_) return true;
+    PreferencesStore& store = *store_;
+    store_ = nullptr;
+    if (--store.groupDepth_ > 0 || !store.saveAsked_) return true;
+    store.saveAsked_ = false;
+    return store.Commit();
+}
+
 std::int32_t MemoryPreferencesStore::GetInt(std::string_view key, std::int32_t fallback) const {
     auto it = values_.find(key);
     if (it == values_.end()) return fallback;
@@ -42,7 +67,7 @@ void MemoryPreferencesStore::DeleteKey(std::string_view key) {
 void MemoryPreferencesStore::DeleteAll() {
     values_.clear();
 }
-bool MemoryPreferencesStore::Save() {
+bool MemoryPreferencesStore::Commit() {
     ++saves_;
     return true;
 }

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 
@@ -19,11 +20,16 @@ std::optional<fs::path> Resources::Find(const fs::path& relative) const {
 }
 
 namespace {
-std::optional<std::vector<unsigned char>> ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+
+std::optional<std::string> ReadFile(const fs::path& p) {
+    std::string bytes, why;
+    if (!ReadRegularFile(p, Resources::kLargestResource, bytes, why)) {
+        Log("Resource " + p.string() + " " + why);
+        return std::nullopt;
+    }
+    return bytes;
 }
+
 }  // namespace
 
 std::optional<std::string> Resources::LoadText(std::string_view name) const {
@@ -31,16 +37,16 @@ std::optional<std::string> Resources::LoadText(std::string_view name) const {
     auto p = Find(fs::path(std::string(name) + ".txt"));
     if (!p) p = Find(rel);
     if (!p) return std::nullopt;
-    auto bytes = ReadFile(*p);
-    if (!bytes) return std::nullopt;
-    return std::string(bytes->begin(), bytes->end());
+    return ReadFile(*p);
 }
 
 std::optional<std::vector<unsigned char>> Resources::LoadBinary(std::string_view name) const {
     auto p = Find(fs::path(std::string(name) + ".bytes"));
     if (!p) p = Find(fs::path(name));
     if (!p) return std::nullopt;
-    return ReadFile(*p);
+    auto bytes = ReadFile(*p);
+    if (!bytes) return std::nullopt;
+    return std::vector<unsigned char>(bytes->begin(), bytes->end());
 }
 
 std::pair<int, int> PngSize(const fs::path& file) {

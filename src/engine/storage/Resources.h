@@ -3,6 +3,7 @@
 // ("location1_tiles_HD", read from Textures/location1_tiles_HD.png), sounds and binary files.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -17,6 +18,9 @@ namespace engine {
 
 class Resources {
 public:
+    // Resource files bigger than this are not read (the largest level is well under 1 MiB).
+    static constexpr std::uintmax_t kLargestResource = 64u << 20;
+
     void SetRoots(std::vector<std::filesystem::path> roots) { roots_ = std::move(roots); }
     const std::vector<std::filesystem::path>& roots() const { return roots_; }
 

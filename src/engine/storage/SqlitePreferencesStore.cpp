@@ -114,7 +114,7 @@ public:
     SqlitePreferencesStore& operator=(const SqlitePreferencesStore&) = delete;
 
     ~SqlitePreferencesStore() override {
-        if (db_ && !sqlite3_get_autocommit(db_)) Save();
+        if (db_ && !sqlite3_get_autocommit(db_)) Commit();
         // The connection closes for good once the statements below are finalized.
         sqlite3_close_v2(db_);
     }
@@ -184,7 +184,8 @@ public:
         if (rc != SQLITE_DONE) Report("deleting", "every key", rc);
     }
 
-    bool Save() override {
+protected:
+    bool Commit() override {
         if (sqlite3_get_autocommit(db_)) return true;  // nothing written since the last save
         const int rc = Exec(db_, "COMMIT");
         if (rc != SQLITE_OK) {
@@ -218,7 +219,8 @@ private:
         if (rc != SQLITE_DONE) Report("writing", key, rc);
     }
 
-    // Writes collect in one transaction until the next Save().
+    // Writes collect in one transaction (BEGIN ... COMMIT) until the next flush: the next Save(), or
+    // the end of the outermost group of saves.
     void BeginIfNeeded() {
         if (!sqlite3_get_autocommit(db_)) return;
         const int rc = Exec(db_, "BEGIN IMMEDIATE");

@@ -1,7 +1,8 @@
 // The preferences store on disk: one SQLite database file in the data folder.
 //
-// Every write joins an open transaction that Save() commits, so whatever was saved survives the
-// process being killed, and reads always see the writes made so far. Floats are kept as their exact
+// Every write joins an open transaction that Save() commits (or, inside a group of saves, the end of
+// the outermost group), so whatever was saved survives the process being killed, a group is either
+// wholly on disk or not at all, and reads always see the writes made so far. Floats are kept as their exact
 // 32-bit pattern, so they read back bit for bit.
 //
 // Opening never fails: a file that is not a valid preferences database (garbage, truncated, a

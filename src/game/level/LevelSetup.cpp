@@ -1,6 +1,7 @@
 #include "game/level/LevelSetup.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/Context.h"
@@ -77,6 +78,30 @@ void LevelSetup::Initialise() {
     finishPoints.clear();
 }
 
+std::string LevelSetup::LevelResourceName(int location, int level) {
+    return "Levels/Location" + std::to_string(location) + "/Level" + std::to_string(level);
+}
+
+LevelParseResult LevelSetup::ReadLevel(const engine::Resources& resources, int location, int level) {
+    const std::string path = LevelResourceName(location, level);
+    auto loaded = resources.LoadText(path);
+    if (!loaded) {
+        LevelParseResult missing;
+        missing.error = "Level not found: " + path;
+        return missing;
+    }
+    LevelParseResult parsed = ParseLevelText(*loaded);
+    if (!parsed.ok) parsed.error = path + ": " + parsed.error;
+    return parsed;
+}
+
+void LevelSetup::LogWarnings(const std::string& source, const LevelParseResult& parsed) {
+    engine::LogSummary summary("cells outside 0-120 were left empty in " + source);
+    for (const auto& w : parsed.warnings)
+        summary.Add(source + ", " + w);
+    summary.AddUnshown(parsed.warningCount - static_cast<int>(parsed.warnings.size()));
+}
+
 LevelGrid LevelSetup::GetLevel(int location, int level) {
     // Numbers outside the game's range never reach a path or a grid.
     location = std::clamp(location, 1, GlobalSettings::numberOfLocations);
@@ -89,33 +114,36 @@ LevelGrid LevelSetup::GetLevel(int location, int level) {
     loadedLocation = location;
     loadedLevel = level;
 
-    std::string text;
+    LevelParseResult parsed;
     std::string source;
     if (GlobalSettings::useCustomLevel && !GlobalSettings::currentCustomLevel.empty() &&
         GlobalSettings::currentCustomLevel.find_first_not_of(" \t\r\n") != std::string::npos) {
-        text = GlobalSettings::currentCustomLevel;
         source = "custom level";
+        parsed = ParseLevelText(GlobalSettings::currentCustomLevel);
+        if (!parsed.ok) parsed.error = source + ": " + parsed.error;
     } else {
-        const std::string path =
-            "Levels/Location" + std::to_string(location) + "/Level" + std::to_string(level);
-        auto loaded = context().resources.LoadText(path);
-        if (!loaded) {
-            loadError = "Level not found: " + path;
-            engine::Log(loadError);
-            return {};
-        }
-        text = std::move(*loaded);
-        source = path;
+        source = LevelResourceName(location, level);
+        parsed = ReadLevel(context().resources, location, level);
     }
-    LevelParseResult parsed = ParseLevelText(text);
-    for (const auto& w : parsed.warnings)
-        engine::Log(source + ", " + w);
+    LogWarnings(source, parsed);
     if (!parsed.ok) {
-        loadError = source + ": " + parsed.error;
-        engine::Log("Malformed level: " + loadError);
+        loadError = parsed.error;
+        engine::Log("Level not loaded: " + loadError);
         return {};
     }
     return std::move(parsed.grid);
+}
+
+bool LevelSetup::IsPlayable(int location, int level) const {
+    return ReadLevel(context().resources, location, level).ok;
+}
+
+bool LevelSetup::ContainsWorldPoint(double x, double y) const {
+    if (levelMap.empty() || !std::isfinite(x) || !std::isfinite(y)) return false;
+    // Cell (c, r) is centred at (c * w, -r * h).
+    const double left = -tileWidth / 2.0, right = (tilesWide - 0.5) * tileWidth;
+    const double top = tileHeight / 2.0, bottom = -(tilesHigh - 0.5) * tileHeight;
+    return x >= left && x <= right && y <= top && y >= bottom;
 }
 
 bool LevelSetup::LoadMap() {

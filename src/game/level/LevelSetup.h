@@ -16,8 +16,9 @@
 #include "game/level/LevelGrid.h"
 
 namespace engine {
+class Resources;
 class SceneObject;
-}
+}  // namespace engine
 
 class LevelSetup : public engine::Component {
 public:
@@ -30,6 +31,17 @@ public:
     // The grid of a level, read from its resource (or from the custom level text); an empty grid
     // when there is none (loadError says why).
     LevelGrid GetLevel(int locationNumber, int levelNumber);
+    // The resource name of a level ("Levels/Location2/Level7"), and the level read from it: !ok, with
+    // the reason, when it is missing or malformed.
+    static std::string LevelResourceName(int locationNumber, int levelNumber);
+    static LevelParseResult ReadLevel(const engine::Resources& resources, int locationNumber,
+                                      int levelNumber);
+    // Logs a level's out-of-range cells, the first few by name and the rest as a count.
+    static void LogWarnings(const std::string& source, const LevelParseResult& parsed);
+    // Whether the game has this level and it loads.
+    bool IsPlayable(int locationNumber, int levelNumber) const;
+    // Whether a world position lies on the loaded grid (its cells' outer edges included).
+    bool ContainsWorldPoint(double x, double y) const;
     void LoadMapSegment(int tileXStart, int tileYStart, int tileXEnd, int tileYEnd);
     void AddTile(const engine::Vector3& pos, float width, float height, int tileIndex);
     void BuildMesh();

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "game/layout/OutOfSight.h"
 #include "game/level/LevelSetup.h"
 #include "game/level/PickupEffects.h"
 #include "game/persistence/GlobalSettings.h"
@@ -16,9 +17,8 @@
 namespace {
 
 // A collected token or star cell holds its id less this, which nothing reads as a pickup or as
-// ground; its object is moved this far away on every axis.
+// ground; its object is moved out of sight.
 constexpr int kCollectedOffset = 999;
-constexpr double kHideOffset = 99999;
 constexpr int kTokensPerLevel = 5;
 constexpr float kStarScore = 200;
 
@@ -36,7 +36,7 @@ void SkaterControl::FindPickupProbeCells(double q) {
         {x - q, y + a},     {x, y + h + a},     {x + q, y + a},     {x, y - h + a},
     };
     for (int i = 0; i < 8; ++i)
-        skaterCorners[static_cast<std::size_t>(i)] = GetTileIndexByCoords(points[i].x, points[i].y);
+        pickups.skaterCorners[static_cast<std::size_t>(i)] = GetTileIndexByCoords(points[i].x, points[i].y);
 }
 
 namespace {
@@ -45,7 +45,7 @@ namespace {
 template <class Visit>
 void ForEachProbeCell(const SkaterControl& sc, Visit visit) {
     const LevelSetup& level = *sc.levelSetupScript;
-    for (const glm::dvec2& cell : sc.skaterCorners) {
+    for (const glm::dvec2& cell : sc.pickups.skaterCorners) {
         const int column = static_cast<int>(cell.x), row = static_cast<int>(cell.y);
         if (column < 0 || column >= level.tilesWide || row < 0 || row >= level.tilesHigh) continue;
         visit(column, row);
@@ -80,7 +80,7 @@ void SkaterControl::UpdateDetectBoost() {
     // Boost arrows are probed closer to the rider's middle.
     FindPickupProbeCells(GlobalSettings::skaterWidth / 6.0);
     ForEachProbeCell(*this, [this](int column, int row) {
-        if (levelSetupScript->levelMap.At(row, column) == GlobalSettings::arrowBoostID && !boosting)
+        if (levelSetupScript->levelMap.At(row, column) == GlobalSettings::arrowBoostID && !air.boosting)
             OnBoostStart();
     });
 }
@@ -97,9 +97,9 @@ void SkaterControl::TriggerTokenHit(int mapX, int mapY) {
     engine::SceneObject* object = found == level.tokenHash.end() ? nullptr : found->second;
     if (!object) {
         const glm::ivec2 cell(mapX, mapY);
-        if (std::find(unfiledPickupCells.begin(), unfiledPickupCells.end(), cell) ==
-            unfiledPickupCells.end()) {
-            unfiledPickupCells.push_back(cell);
+        if (std::find(pickups.unfiledPickupCells.begin(), pickups.unfiledPickupCells.end(), cell) ==
+            pickups.unfiledPickupCells.end()) {
+            pickups.unfiledPickupCells.push_back(cell);
             engine::Log(std::string(id == GlobalSettings::starTokenID ? "Star" : "Token") + " in cell " +
                         LevelSetup::TokenKey(mapX, mapY) +
                         " lies outside the drawn part of the level; it cannot be collected");
@@ -109,10 +109,10 @@ void SkaterControl::TriggerTokenHit(int mapX, int mapY) {
 
     level.levelMap.Set(mapY, mapX, id - kCollectedOffset);
     const bool star = id == GlobalSettings::starTokenID;
-    PlayPickupBurst(star ? starEmitter : tokenEmitter, object->position());
-    object->Translate({-kHideOffset, -kHideOffset, -kHideOffset});
-    hiddenTokens.push_back(object);
-    hiddenTokenMapCoords.emplace_back(mapX, mapY);
+    PlayPickupBurst(star ? pickups.starEmitter : pickups.tokenEmitter, object->position());
+    outofsight::MoveOutOfSight(object);
+    pickups.hiddenTokens.push_back(object);
+    pickups.hiddenTokenMapCoords.emplace_back(mapX, mapY);
 
     if (star) {
         GlobalSettings::levelSelectCurrentScore += kStarScore;
@@ -130,28 +130,29 @@ void SkaterControl::TriggerTokenHit(int mapX, int mapY) {
 void SkaterControl::OnBoostStart() {
     if (currentMoveType == MOVE_SLAMMING) return;
     // Further boosts wait until the rider starts to fall.
-    boosting = true;
-    boostingCombo = true;
-    moveVector.y = popBoostForce;
-    moveVector.x = std::max(moveVector.x, static_cast<double>(popBoostMinXForce));
+    air.boosting = true;
+    combo.boostingCombo = true;
+    moveVector.y = tuning.popBoostForce;
+    moveVector.x = std::max(moveVector.x, static_cast<double>(tuning.popBoostMinXForce));
     StopAllLoopingSounds();
     PlayBoostSound();
-    DoTrick(defaultJumpTrick);
-    collisionLock = false;
+    DoTrick(rideTricks.defaultJumpTrick);
+    motion.collisionLock = false;
     currentMoveType = MOVE_JUMPING;
-    if (theSkater) PlayPickupBurst(boostEmitter, theSkater->position());
+    if (theSkater) PlayPickupBurst(pickups.boostEmitter, theSkater->position());
 }
 
 void SkaterControl::ResetTokens() {
     if (levelSetupScript) {
         LevelGrid& grid = levelSetupScript->levelMap;
-        for (std::size_t i = 0; i < hiddenTokens.size() && i < hiddenTokenMapCoords.size(); ++i) {
-            engine::SceneObject* object = hiddenTokens[i];
+        for (std::size_t i = 0; i < pickups.hiddenTokens.size() && i < pickups.hiddenTokenMapCoords.size();
+             ++i) {
+            engine::SceneObject* object = pickups.hiddenTokens[i];
             // A pickup collected again after an earlier crash is listed twice; only the entry that
             // finds it hidden puts it back.
-            if (!object || object->position().x >= 0) continue;
-            object->Translate({kHideOffset, kHideOffset, kHideOffset});
-            const glm::ivec2 cell = hiddenTokenMapCoords[i];
+            if (!outofsight::IsOutOfSight(object)) continue;
+            outofsight::BringIntoSight(object);
+            const glm::ivec2 cell = pickups.hiddenTokenMapCoords[i];
             grid.Set(cell.y, cell.x, grid.At(cell.y, cell.x) + kCollectedOffset);
         }
     }

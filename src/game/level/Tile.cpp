@@ -3,32 +3,30 @@
 #include "engine/core/SceneObject.h"
 #include "game/persistence/GlobalSettings.h"
 
-float Tile::gentleCurveSmall = 10;
-float Tile::gentleCurveLarge = 27;
-float Tile::gentleCurve2Small = 10;
-float Tile::gentleCurve2Large = 27;
-float Tile::collisionBuffer = 0.7f;
-float Tile::grindDepth = 0.45f;
-float Tile::normalGrindDepth = 0.45f;
-float Tile::smithGrindDepth = 2;
-float Tile::ledgeGrindDepth = 0.9f;
-float Tile::ledgeSmithGrindDepth = 2.3f;
-float Tile::slamBuffer = 2.7f;
-float Tile::flatTileAngle = 0.0001f;
+// The statics and their start-up values, in one list: the definitions and ResetStatics are both
+// made from it.
+#define RIDGELINE_TILE_STATICS(X) \
+    X(gentleCurveSmall, 10)       \
+    X(gentleCurveLarge, 27)       \
+    X(gentleCurve2Small, 10)      \
+    X(gentleCurve2Large, 27)      \
+    X(collisionBuffer, 0.7f)      \
+    X(grindDepth, 0.45f)          \
+    X(normalGrindDepth, 0.45f)    \
+    X(smithGrindDepth, 2)         \
+    X(ledgeGrindDepth, 0.9f)      \
+    X(ledgeSmithGrindDepth, 2.3f) \
+    X(slamBuffer, 2.7f)           \
+    X(flatTileAngle, 0.0001f)
+
+#define RIDGELINE_DEFINE_STATIC(name, value) float Tile::name = value;
+RIDGELINE_TILE_STATICS(RIDGELINE_DEFINE_STATIC)
+#undef RIDGELINE_DEFINE_STATIC
 
 void Tile::ResetStatics() {
-    gentleCurveSmall = 10;
-    gentleCurveLarge = 27;
-    gentleCurve2Small = 10;
-    gentleCurve2Large = 27;
-    collisionBuffer = 0.7f;
-    grindDepth = 0.45f;
-    normalGrindDepth = 0.45f;
-    smithGrindDepth = 2;
-    ledgeGrindDepth = 0.9f;
-    ledgeSmithGrindDepth = 2.3f;
-    slamBuffer = 2.7f;
-    flatTileAngle = 0.0001f;
+#define RIDGELINE_RESET_STATIC(name, value) name = value;
+    RIDGELINE_TILE_STATICS(RIDGELINE_RESET_STATIC)
+#undef RIDGELINE_RESET_STATIC
 }
 
 Tile::Tile()

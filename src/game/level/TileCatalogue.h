@@ -9,5 +9,8 @@
 
 // The base class of this id (1-120), or nullptr for any other number.
 std::unique_ptr<Tile> MakeBaseTile(int id);
+// The class number of a location's variant of an entry: the location digit followed by the entry
+// (location 2, entry 13: 213; location 3, entry 104: 3104).
+int VariantClassNumber(int location, int entry);
 // The location variant with this class number, or nullptr when there is no such class.
 std::unique_ptr<Tile> MakeLocationTile(int classNumber);

@@ -17,13 +17,6 @@ std::vector<int> Ranges(std::initializer_list<std::pair<int, int>> ranges) {
 
 }  // namespace
 
-int TileRegistry::ClassNumber(int location, int entry) {
-    int shift = 10;
-    while (shift <= entry)
-        shift *= 10;
-    return location * shift + entry;
-}
-
 const std::vector<int>& TileRegistry::ReplacedEntries(int location) {
     static const std::vector<int> none;
     static const std::vector<int> location2 = Ranges({{13, 14},
@@ -69,7 +62,7 @@ TileRegistry::TileRegistry() {
         if (auto t = MakeBaseTile(id)) tiles_[id] = std::move(t);
     for (int location = 2; location <= 4; ++location) {
         for (int entry : ReplacedEntries(location)) {
-            const int classNumber = ClassNumber(location, entry);
+            const int classNumber = VariantClassNumber(location, entry);
             if (auto t = MakeLocationTile(classNumber))
                 tiles_[classNumber] = std::move(t);
             else
@@ -92,7 +85,7 @@ void TileRegistry::FillBaseMappings(Mappings& mappings) const {
 
 void TileRegistry::ApplyLocationVariants(int location, Mappings& mappings) const {
     for (int entry : ReplacedEntries(location)) {
-        const int classNumber = ClassNumber(location, entry);
+        const int classNumber = VariantClassNumber(location, entry);
         if (Tile* t = Get(classNumber)) mappings[entry] = t;
     }
     if (location == 4) mappings[119] = Get(1);

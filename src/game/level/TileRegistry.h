@@ -27,9 +27,6 @@ public:
 
     // The entries a location replaces (empty for location 1 and any other number).
     static const std::vector<int>& ReplacedEntries(int location);
-    // A location's own class of an entry: the location's digit written before the entry's digits
-    // (location 2, entry 76 is class 276).
-    static int ClassNumber(int location, int entry);
 
 private:
     std::map<int, std::unique_ptr<Tile>> tiles_;

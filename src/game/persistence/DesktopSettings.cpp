@@ -6,11 +6,11 @@
 #include <cctype>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 #include <system_error>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/storage/Files.h"
 
 namespace fs = std::filesystem;
 
@@ -139,15 +139,18 @@ std::optional<bool> DesktopSettings::ParseSwitch(std::string_view value) {
     return std::nullopt;
 }
 
-void DesktopSettings::Report(int lineNumber, const std::string& what) {
+void DesktopSettings::Report(int lineNumber, const std::string& what, engine::LogSummary* summary) {
     std::string line = file_.string();
     if (lineNumber > 0) {
         line += ':';
         line += std::to_string(lineNumber);
     }
     line += ": " + what;
-    problems_.push_back(line);
-    engine::Log(line);
+    if (summary)
+        summary->Add(line);
+    else
+        engine::Log(line);
+    problems_.push_back(std::move(line));
 }
 
 int DesktopSettings::Load() {
@@ -157,65 +160,80 @@ int DesktopSettings::Load() {
     readFromFile_ = false;
 
     std::error_code ec;
-    if (!fs::exists(file_, ec)) return 0;
-    const std::uintmax_t size = fs::file_size(file_, ec);
-    if (ec || size > kLargestFile) {
-        Report(0,
-               ec ? "cannot be read (" + ec.message() + "); the defaults are used and the file is left alone"
-                  : "is too large to be a settings file; the defaults are used and the file is left alone");
+    if (!fs::exists(fs::symlink_status(file_, ec))) return 0;
+    std::string text, why;
+    if (!engine::ReadRegularFile(file_, kLargestFile, text, why)) {
+        if (why.rfind("is larger", 0) == 0) why = "is too large to be a settings file";
+        Report(0, why + "; the defaults are used and the file is left alone");
         unreadable_ = true;
         return static_cast<int>(problems_.size());
     }
-    std::ifstream in(file_, std::ios::binary);
-    std::string text(std::istreambuf_iterator<char>(in), {});
-    if (!in && !in.eof()) {
-        Report(0, "cannot be read; the defaults are used and the file is left alone");
-        unreadable_ = true;
-        return static_cast<int>(problems_.size());
-    }
-    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+    return LoadText(text);
+}
 
-    std::istringstream lines(text);
-    std::string raw;
+int DesktopSettings::LoadText(std::string_view text) {
+    lines_.clear();
+    problems_.clear();
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.remove_prefix(3);
+
+    // One pass over the lines; a key given again is found through the index, not by a search.
+    engine::LogSummary summary("problems in " + file_.string());
+    const auto lineCount = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    std::unordered_map<std::string, std::size_t> lineOfKey;
+    lineOfKey.reserve(lineCount);
+    lines_.reserve(lineCount);
+    std::vector<bool> dropped;
+    dropped.reserve(lineCount);
+    std::string_view rest = text;
     int number = 0;
-    while (std::getline(lines, raw)) {
+    while (!rest.empty()) {
+        const std::size_t nl = rest.find('\n');
+        std::string_view raw = rest.substr(0, nl);
+        rest = nl == std::string_view::npos ? std::string_view() : rest.substr(nl + 1);
         ++number;
         readFromFile_ = true;
-        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
         Line line;
         line.text = raw;
         const std::string_view t = Trim(raw);
-        if (t.empty() || t.front() == '#' || t.front() == ';') {
-            lines_.push_back(std::move(line));
-            continue;
+        if (!t.empty() && t.front() != '#' && t.front() != ';') {
+            const std::size_t eq = t.find('=');
+            const std::string_view key = eq == std::string_view::npos ? t : Trim(t.substr(0, eq));
+            const std::string_view value = eq == std::string_view::npos ? t : Trim(t.substr(eq + 1));
+            if (eq == std::string_view::npos) {
+                Report(number, "not a `key = value` line; ignored", &summary);
+            } else if (!IsValidKey(key)) {
+                Report(number, "'" + std::string(key) + "' is not a key (letters, digits, _ . -); ignored",
+                       &summary);
+            } else {
+                if (const KnownKey* known = FindKnown(key); known && !known->accepts(value))
+                    Report(number,
+                           std::string(key) + ": '" + std::string(value) + "' is not " + known->expects +
+                               "; the default is used",
+                           &summary);
+                line.key = key;
+                line.value = value;
+                // A key given twice: the later line counts, and only it is kept.
+                auto [at, fresh] = lineOfKey.try_emplace(line.key, lines_.size());
+                if (!fresh) {
+                    Report(number, std::string(key) + " is given again; this later value is used", &summary);
+                    dropped[at->second] = true;
+                    at->second = lines_.size();
+                }
+            }
         }
-        const std::size_t eq = t.find('=');
-        if (eq == std::string_view::npos) {
-            Report(number, "not a `key = value` line; ignored");
-            lines_.push_back(std::move(line));
-            continue;
-        }
-        const std::string_view key = Trim(t.substr(0, eq));
-        const std::string_view value = Trim(t.substr(eq + 1));
-        if (!IsValidKey(key)) {
-            Report(number, "'" + std::string(key) + "' is not a key (letters, digits, _ . -); ignored");
-            lines_.push_back(std::move(line));
-            continue;
-        }
-        if (const KnownKey* known = FindKnown(key); known && !known->accepts(value))
-            Report(number, std::string(key) + ": '" + std::string(value) + "' is not " + known->expects +
-                               "; the default is used");
-        // A key given twice: the later line counts, and only it is kept.
-        auto earlier =
-            std::find_if(lines_.begin(), lines_.end(), [&](const Line& l) { return l.key == key; });
-        if (earlier != lines_.end()) {
-            Report(number, std::string(key) + " is given again; this later value is used");
-            lines_.erase(earlier);
-        }
-        line.key = key;
-        line.value = value;
         lines_.push_back(std::move(line));
+        dropped.push_back(false);
     }
+    summary.Finish();
+    // The lines of keys given again later go.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (dropped[i]) continue;
+        if (kept != i) lines_[kept] = std::move(lines_[i]);
+        ++kept;
+    }
+    lines_.resize(kept);
     return static_cast<int>(problems_.size());
 }
 

@@ -15,6 +15,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class LogSummary;
+}
+
 // Adverts: whether there are any, and the identifiers the advert service is asked with.
 struct AdvertConfiguration {
     bool enabled = true;
@@ -48,6 +52,8 @@ public:
     // Reads the file; no file means every default. Returns the number of lines reported (also in
     // `problems()`). A file that cannot be read at all is reported and then never overwritten.
     int Load();
+    // The same from a text already read (what Load does with the file's bytes).
+    int LoadText(std::string_view text);
     const std::vector<std::string>& problems() const { return problems_; }
     const std::filesystem::path& file() const { return file_; }
 
@@ -83,7 +89,9 @@ private:
 
     // The value of a known key if it is present and acceptable.
     std::optional<std::string> Usable(std::string_view key) const;
-    void Report(int lineNumber, const std::string& what);
+    // Notes a problem; with a summary, its log line goes through it (a file of many bad lines logs
+    // the first few and a count).
+    void Report(int lineNumber, const std::string& what, engine::LogSummary* summary = nullptr);
 
     std::filesystem::path file_;
     std::vector<Line> lines_;

@@ -13,6 +13,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/PreferencesStore.h"
+#include "game/layout/ScreenLayout.h"
+#include "game/persistence/PreferenceKeys.h"
 
 // Every plain field of the record with its start-up value. The one list serves both the definitions
 // below and ResetToDefaults, so the two can never drift apart.
@@ -221,57 +223,68 @@ std::string GlobalSettings::ScoreText(float score) {
 
 // --- Settings store
 
+GlobalSettings::SaveGroup::SaveGroup() : group_(Store()) {}
+
+// The lives are always written together with their hash, so a hash left from an earlier value can
+// never turn the lives to 0 on the next load.
+void GlobalSettings::WriteLives(engine::PreferencesStore& store) {
+    store.SetInt(prefkeys::LEVEL_SELECT_NUMBER_OF_LIVES, levelSelectNumberOfLives);
+    levelSelectNumberOfLivesHash = HashOf(std::to_string(levelSelectNumberOfLives));
+    store.SetString(prefkeys::LEVEL_SELECT_NUMBER_OF_LIVES_HASH, levelSelectNumberOfLivesHash);
+}
+
 void GlobalSettings::LoadLevelSelectUserData() {
     engine::PreferencesStore& store = Store();
 
-    askedForReviewCount = store.GetInt("ASK_REVIEW");
+    askedForReviewCount = store.GetInt(prefkeys::ASK_REVIEW);
     // An absent panel reads 0, which the main menu shows as panel 1; anything outside the panels
     // becomes panel 1 here already.
-    menuCurrentPanelNumber = store.GetInt("MENU_PANEL_NUMBER");
+    menuCurrentPanelNumber = store.GetInt(prefkeys::MENU_PANEL_NUMBER);
     if (menuCurrentPanelNumber < 1 || menuCurrentPanelNumber > kMenuPanels) {
         if (menuCurrentPanelNumber != 0)
             engine::Log("Stored MENU_PANEL_NUMBER " + std::to_string(menuCurrentPanelNumber) +
                         " is not a panel; using panel 1");
         menuCurrentPanelNumber = 1;
     }
-    reachedTourEnd = store.GetInt("HALF_WAY") != 0;
+    reachedTourEnd = store.GetInt(prefkeys::HALF_WAY) != 0;
 
-    levelSelectCurrentScore = static_cast<float>(store.GetInt("LEVEL_SELECT_CURRENT_SCORE"));
-    levelSelectCurrentScoreHash = store.GetString("LSCSCH");
+    levelSelectCurrentScore = static_cast<float>(store.GetInt(prefkeys::LEVEL_SELECT_CURRENT_SCORE));
+    levelSelectCurrentScoreHash = store.GetString(prefkeys::LEVEL_SELECT_CURRENT_SCORE_HASH);
     if (!HashMatches(ScoreText(levelSelectCurrentScore), levelSelectCurrentScoreHash))
         levelSelectCurrentScore = 0;
 
-    levelSelectNumberOfLives = store.GetInt("LEVEL_SELECT_NUMBER_OF_LIVES");
-    levelSelectNumberOfLivesHash = store.GetString("LSNLVH");
+    levelSelectNumberOfLives = store.GetInt(prefkeys::LEVEL_SELECT_NUMBER_OF_LIVES);
+    levelSelectNumberOfLivesHash = store.GetString(prefkeys::LEVEL_SELECT_NUMBER_OF_LIVES_HASH);
     if (!HashMatches(std::to_string(levelSelectNumberOfLives), levelSelectNumberOfLivesHash))
         levelSelectNumberOfLives = 0;
-    levelSelectNumberOfLives = ClampStored("LEVEL_SELECT_NUMBER_OF_LIVES", levelSelectNumberOfLives, 0,
-                                           std::numeric_limits<int>::max());
+    levelSelectNumberOfLives = ClampStored(prefkeys::LEVEL_SELECT_NUMBER_OF_LIVES, levelSelectNumberOfLives,
+                                           0, std::numeric_limits<int>::max());
 
-    numberOfRacesUnlocked = store.GetInt("NUMBER_OF_RACES_UNLOCKED");
+    numberOfRacesUnlocked = store.GetInt(prefkeys::NUMBER_OF_RACES_UNLOCKED);
     if (numberOfRacesUnlocked == 0) numberOfRacesUnlocked = 1;
-    numberOfRacesCompleted = store.GetInt("NUMBER_OF_RACES_COMPLETED");
+    numberOfRacesCompleted = store.GetInt(prefkeys::NUMBER_OF_RACES_COMPLETED);
 
-    levelSelectCurrentCheckpointXPos = store.GetFloat("LEVEL_SELECT_CURRENT_CHECKPOINT_X");
-    levelSelectCurrentCheckpointYPos = store.GetFloat("LEVEL_SELECT_CURRENT_CHECKPOINT_Y");
+    levelSelectCurrentCheckpointXPos = store.GetFloat(prefkeys::LEVEL_SELECT_CURRENT_CHECKPOINT_X);
+    levelSelectCurrentCheckpointYPos = store.GetFloat(prefkeys::LEVEL_SELECT_CURRENT_CHECKPOINT_Y);
     if (!std::isfinite(levelSelectCurrentCheckpointXPos) ||
         !std::isfinite(levelSelectCurrentCheckpointYPos)) {
         engine::Log("Stored checkpoint is not a finite position; starting the level from its beginning");
         levelSelectCurrentCheckpointXPos = 0;
         levelSelectCurrentCheckpointYPos = 0;
     }
-    levelSelectTokensCollectedTotal = store.GetInt("LEVEL_SELECT_TOKENS_TOTAL");
-    levelSelectTokensCollectedLevel = ClampStored(
-        "LEVEL_SELECT_TOKENS_LEVEL", store.GetInt("LEVEL_SELECT_TOKENS_LEVEL"), 0, kTokensPerLevel);
+    levelSelectTokensCollectedTotal = store.GetInt(prefkeys::LEVEL_SELECT_TOKENS_TOTAL);
+    levelSelectTokensCollectedLevel =
+        ClampStored(prefkeys::LEVEL_SELECT_TOKENS_LEVEL, store.GetInt(prefkeys::LEVEL_SELECT_TOKENS_LEVEL), 0,
+                    kTokensPerLevel);
 
-    const int ride = store.GetInt("VEHICLE_TYPE");
+    const int ride = store.GetInt(prefkeys::VEHICLE_TYPE);
     if (ride < 0 || ride > kLastRide) {
         engine::Log("Stored VEHICLE_TYPE " + std::to_string(ride) + " is not a ride; using the snowboard");
         currentVehicleType = VehicleType::SNOWBOARD;
     } else {
         currentVehicleType = static_cast<VehicleType>(ride);
     }
-    soundVolume = store.GetFloat("SOUND_VOLUME");
+    soundVolume = store.GetFloat(prefkeys::SOUND_VOLUME);
     if (!std::isfinite(soundVolume)) {
         engine::Log("Stored SOUND_VOLUME is not a number; using 95");
         soundVolume = kDefaultVolume;
@@ -280,11 +293,11 @@ void GlobalSettings::LoadLevelSelectUserData() {
                     " is out of range; clamping to 0-100");
         soundVolume = std::clamp(soundVolume, 0.0f, 100.0f);
     }
-    timesPlayed = store.GetInt("TIMES_PLAYED2");
+    timesPlayed = store.GetInt(prefkeys::TIMES_PLAYED2);
 
     for (int n = 1; n <= numberOfLocations; ++n) {
-        const std::string unlockedKey = "LEVELS_UNLOCKED_" + std::to_string(n);
-        const std::string completedKey = "LEVELS_COMPLETED_" + std::to_string(n);
+        const std::string unlockedKey = prefkeys::LevelsUnlocked(n);
+        const std::string completedKey = prefkeys::LevelsCompleted(n);
         numberOfLevelsUnlocked[n - 1] =
             ClampStored(unlockedKey, store.GetInt(unlockedKey), 0, numberOfLevelsPerLocation);
         numberOfLevelsCompleted[n - 1] =
@@ -293,53 +306,47 @@ void GlobalSettings::LoadLevelSelectUserData() {
     // The first location is always open.
     if (numberOfLevelsUnlocked[0] == 0) numberOfLevelsUnlocked[0] = 1;
 
-    levelSelectLevelStartScore = store.GetInt("LEVEL_SELECT_LEVEL_START_SCORE");
-    levelSelectLevelSlamCount = store.GetInt("LEVEL_SELECT_LEVEL_SLAM_COUNT");
+    levelSelectLevelStartScore = store.GetInt(prefkeys::LEVEL_SELECT_LEVEL_START_SCORE);
+    levelSelectLevelSlamCount = store.GetInt(prefkeys::LEVEL_SELECT_LEVEL_SLAM_COUNT);
 
     // These flags count as set only when stored as exactly 1.
-    levelSelectAutoMode = store.GetInt("LEVEL_SELECT_AUTO_MODE") == 1;
-    showControls = store.GetInt("SHOW_CONTROLS") == 1;
-    soundEnabled = store.GetInt("SOUND_ENABLED") == 1;
+    levelSelectAutoMode = store.GetInt(prefkeys::LEVEL_SELECT_AUTO_MODE) == 1;
+    showControls = store.GetInt(prefkeys::SHOW_CONTROLS) == 1;
+    soundEnabled = store.GetInt(prefkeys::SOUND_ENABLED) == 1;
 }
 
 void GlobalSettings::SaveLevelSelectUserData() {
     engine::PreferencesStore& store = Store();
-    store.SetInt("LEVEL_SELECT_CURRENT_LEVEL", levelSelectCurrentLevelNumber);
-    store.SetInt("LEVEL_SELECT_NUMBER_OF_LIVES", levelSelectNumberOfLives);
-    levelSelectNumberOfLivesHash = HashOf(std::to_string(levelSelectNumberOfLives));
-    store.SetString("LSNLVH", levelSelectNumberOfLivesHash);
-    store.SetFloat("LEVEL_SELECT_CURRENT_CHECKPOINT_X", levelSelectCurrentCheckpointXPos);
-    store.SetFloat("LEVEL_SELECT_CURRENT_CHECKPOINT_Y", levelSelectCurrentCheckpointYPos);
-    store.SetInt("LEVEL_SELECT_AUTO_MODE", Flag(levelSelectAutoMode));
-    store.SetInt("SHOW_CONTROLS", Flag(showControls));
-    store.SetInt("SOUND_ENABLED", Flag(soundEnabled));
-    store.SetFloat("SOUND_VOLUME", soundVolume);
-    store.SetInt("TIMES_PLAYED2", timesPlayed);
-    store.SetString("PLAYER_NAME", currentPlayerName);
-    store.SetInt("VEHICLE_TYPE", static_cast<int>(currentVehicleType));
+    store.SetInt(prefkeys::LEVEL_SELECT_CURRENT_LEVEL, levelSelectCurrentLevelNumber);
+    WriteLives(store);
+    store.SetFloat(prefkeys::LEVEL_SELECT_CURRENT_CHECKPOINT_X, levelSelectCurrentCheckpointXPos);
+    store.SetFloat(prefkeys::LEVEL_SELECT_CURRENT_CHECKPOINT_Y, levelSelectCurrentCheckpointYPos);
+    store.SetInt(prefkeys::LEVEL_SELECT_AUTO_MODE, Flag(levelSelectAutoMode));
+    store.SetInt(prefkeys::SHOW_CONTROLS, Flag(showControls));
+    store.SetInt(prefkeys::SOUND_ENABLED, Flag(soundEnabled));
+    store.SetFloat(prefkeys::SOUND_VOLUME, soundVolume);
+    store.SetInt(prefkeys::TIMES_PLAYED2, timesPlayed);
+    store.SetString(prefkeys::PLAYER_NAME, currentPlayerName);
+    store.SetInt(prefkeys::VEHICLE_TYPE, static_cast<int>(currentVehicleType));
     store.Save();
 }
 
 void GlobalSettings::SaveLevelSelectScore() {
     engine::PreferencesStore& store = Store();
-    store.SetInt("LEVEL_SELECT_TOKENS_TOTAL", levelSelectTokensCollectedTotal);
-    store.SetInt("LEVEL_SELECT_TOKENS_LEVEL", levelSelectTokensCollectedLevel);
-    store.SetFloat("LEVEL_SELECT_CURRENT_CHECKPOINT_X", levelSelectCurrentCheckpointXPos);
-    store.SetFloat("LEVEL_SELECT_CURRENT_CHECKPOINT_Y", levelSelectCurrentCheckpointYPos);
-    store.SetInt("LEVEL_SELECT_CURRENT_SCORE", TruncateScore(levelSelectCurrentScore));
+    store.SetInt(prefkeys::LEVEL_SELECT_TOKENS_TOTAL, levelSelectTokensCollectedTotal);
+    store.SetInt(prefkeys::LEVEL_SELECT_TOKENS_LEVEL, levelSelectTokensCollectedLevel);
+    store.SetFloat(prefkeys::LEVEL_SELECT_CURRENT_CHECKPOINT_X, levelSelectCurrentCheckpointXPos);
+    store.SetFloat(prefkeys::LEVEL_SELECT_CURRENT_CHECKPOINT_Y, levelSelectCurrentCheckpointYPos);
+    store.SetInt(prefkeys::LEVEL_SELECT_CURRENT_SCORE, TruncateScore(levelSelectCurrentScore));
     // The hash is taken from the float itself, exactly as a load will see it again.
     levelSelectCurrentScoreHash = HashOf(ScoreText(levelSelectCurrentScore));
-    store.SetString("LSCSCH", levelSelectCurrentScoreHash);
+    store.SetString(prefkeys::LEVEL_SELECT_CURRENT_SCORE_HASH, levelSelectCurrentScoreHash);
     store.Save();
 }
 
 void GlobalSettings::SaveLevelSelectUserLives() {
-    // The lives are written together with their hash, so a hash left from an earlier value can never
-    // turn the lives to 0 on the next load.
     engine::PreferencesStore& store = Store();
-    store.SetInt("LEVEL_SELECT_NUMBER_OF_LIVES", levelSelectNumberOfLives);
-    levelSelectNumberOfLivesHash = HashOf(std::to_string(levelSelectNumberOfLives));
-    store.SetString("LSNLVH", levelSelectNumberOfLivesHash);
+    WriteLives(store);
     store.Save();
 }
 
@@ -364,7 +371,16 @@ void GlobalSettings::InitLevelSelectUserValues() {
     numberOfRacesCompleted = 0;
 }
 
+void GlobalSettings::RunFirstLaunchStep() {
+    if (!firstLoadApp) return;
+    if (timesPlayed == 0) InitLevelSelectUserValues();
+    firstLoadApp = false;
+    CountTimesPlayed();
+    SaveLevelSelectUserData();
+}
+
 void GlobalSettings::ResetLevelSelectGame() {
+    const SaveGroup together;
     levelSelectLastTokenCount = 0;
     levelSelectCurrentScore = 0;
     levelSelectTokensCollectedTotal = 0;
@@ -381,79 +397,95 @@ void GlobalSettings::ResetLevelSelectLevelValues() {
     engine::PreferencesStore& store = Store();
     levelSelectLevelStartScore = 0;
     levelSelectLevelSlamCount = 0;
-    store.SetInt("LEVEL_SELECT_LEVEL_START_SCORE", levelSelectLevelStartScore);
-    store.SetInt("LEVEL_SELECT_LEVEL_SLAM_COUNT", levelSelectLevelSlamCount);
+    store.SetInt(prefkeys::LEVEL_SELECT_LEVEL_START_SCORE, levelSelectLevelStartScore);
+    store.SetInt(prefkeys::LEVEL_SELECT_LEVEL_SLAM_COUNT, levelSelectLevelSlamCount);
     store.Save();
 }
 
 void GlobalSettings::AddLevelSelectSlamCount() {
     engine::PreferencesStore& store = Store();
-    ++levelSelectLevelSlamCount;
-    store.SetInt("LEVEL_SELECT_LEVEL_SLAM_COUNT", levelSelectLevelSlamCount);
+    levelSelectLevelSlamCount = engine::SaturatingAdd(levelSelectLevelSlamCount, 1);
+    store.SetInt(prefkeys::LEVEL_SELECT_LEVEL_SLAM_COUNT, levelSelectLevelSlamCount);
     store.Save();
 }
 
 void GlobalSettings::SaveMenuCurrentPanel(int panelNumber) {
     engine::PreferencesStore& store = Store();
     menuCurrentPanelNumber = panelNumber;
-    store.SetInt("MENU_PANEL_NUMBER", menuCurrentPanelNumber);
+    store.SetInt(prefkeys::MENU_PANEL_NUMBER, menuCurrentPanelNumber);
     store.Save();
 }
 
 void GlobalSettings::SaveSoundSettings() {
-    SaveIntAndFlush("SOUND_ENABLED", Flag(soundEnabled));
+    SaveIntAndFlush(prefkeys::SOUND_ENABLED, Flag(soundEnabled));
 }
 
 void GlobalSettings::SaveTimesPlayed() {
-    SaveIntAndFlush("TIMES_PLAYED2", timesPlayed);
+    SaveIntAndFlush(prefkeys::TIMES_PLAYED2, timesPlayed);
 }
 
 void GlobalSettings::SaveAskedForReviewCount() {
-    SaveIntAndFlush("ASK_REVIEW", askedForReviewCount);
+    SaveIntAndFlush(prefkeys::ASK_REVIEW, askedForReviewCount);
 }
 
 void GlobalSettings::SavePushTrickTip() {
-    SaveIntAndFlush("PUSH_TRICK_TIP", Flag(pushTrickTip));
+    SaveIntAndFlush(prefkeys::PUSH_TRICK_TIP, Flag(pushTrickTip));
 }
 
 void GlobalSettings::SaveMultiTrickTip() {
-    SaveIntAndFlush("MULTI_TRICK_TIP", Flag(multiTrickTip));
+    SaveIntAndFlush(prefkeys::MULTI_TRICK_TIP, Flag(multiTrickTip));
 }
 
 void GlobalSettings::SaveCustomGrind() {
-    SaveIntAndFlush("CUSTOM_GRIND", Flag(customGrind));
+    SaveIntAndFlush(prefkeys::CUSTOM_GRIND, Flag(customGrind));
 }
 
 void GlobalSettings::LoadPushTrickTip() {
-    pushTrickTip = Store().GetInt("PUSH_TRICK_TIP") == 1;
+    pushTrickTip = Store().GetInt(prefkeys::PUSH_TRICK_TIP) == 1;
 }
 
 void GlobalSettings::LoadMultiTrickTip() {
-    multiTrickTip = Store().GetInt("MULTI_TRICK_TIP") == 1;
+    multiTrickTip = Store().GetInt(prefkeys::MULTI_TRICK_TIP) == 1;
 }
 
 void GlobalSettings::LoadCustomGrind() {
-    customGrind = Store().GetInt("CUSTOM_GRIND") == 1;
+    customGrind = Store().GetInt(prefkeys::CUSTOM_GRIND) == 1;
 }
 
 bool GlobalSettings::MainMenuIsFirstPlay() {
-    return Store().GetInt("MMIPFSess") == 0;
+    return Store().GetInt(prefkeys::MAIN_MENU_FIRST_PLAY) == 0;
 }
 
 void GlobalSettings::DisableMainMenuFirstPlay() {
-    SaveIntAndFlush("MMIPFSess", 1);
+    SaveIntAndFlush(prefkeys::MAIN_MENU_FIRST_PLAY, 1);
 }
 
 void GlobalSettings::ResetUserData() {
+    // Nothing is erased unless the fresh progression is written with it.
+    const SaveGroup together;
     engine::PreferencesStore& store = Store();
     store.DeleteAll();
     InitLevelSelectUserValues();
     SaveLevelSelectUserData();
     for (int n = 1; n <= numberOfLocations; ++n)
-        store.SetInt("LEVELS_UNLOCKED_" + std::to_string(n), numberOfLevelsUnlocked[n - 1]);
+        store.SetInt(prefkeys::LevelsUnlocked(n), numberOfLevelsUnlocked[n - 1]);
     for (int n = 1; n <= numberOfLocations; ++n)
-        store.SetInt("LEVELS_COMPLETED_" + std::to_string(n), numberOfLevelsCompleted[n - 1]);
+        store.SetInt(prefkeys::LevelsCompleted(n), numberOfLevelsCompleted[n - 1]);
     store.Save();
+}
+
+void GlobalSettings::CountTimesPlayed() {
+    timesPlayed = engine::SaturatingAdd(timesPlayed, 1);
+}
+
+int GlobalSettings::LevelOnlyScore(int runScore) {
+    int start = levelSelectLevelStartScore;
+    if (start != 0 && (start < 0 || start > runScore)) {
+        engine::Log("Stored LEVEL_SELECT_LEVEL_START_SCORE " + std::to_string(start) +
+                    " is not between 0 and the run score " + std::to_string(runScore) + "; using 0");
+        start = 0;
+    }
+    return runScore - start;
 }
 
 // --- Progress
@@ -479,83 +511,36 @@ std::string GlobalSettings::GetLocationText() {
     }
 }
 
-// --- Screen classes
+// --- Screen classes and corner anchoring (layout/ScreenLayout.cpp)
 
 float GlobalSettings::GetMaxScreenDimension() {
-    const engine::Screen& screen = engine::Context::Get().screen;
-    return static_cast<float>(std::max(screen.width, screen.height));
+    return screenlayout::MaxScreenDimension();
 }
 
 float GlobalSettings::GetAspectRatio() {
-    const engine::Screen& screen = engine::Context::Get().screen;
-    return static_cast<float>(std::min(screen.width, screen.height)) /
-           static_cast<float>(std::max(screen.width, screen.height));
+    return screenlayout::AspectRatio();
 }
 
 bool GlobalSettings::IsWideScreenAspect() {
-    return GetAspectRatio() <= 0.6f;
+    return screenlayout::IsWideScreen();
 }
 
 bool GlobalSettings::IsUltraWideScreenAspect() {
-    return GetAspectRatio() <= 0.54f;
+    return screenlayout::IsUltraWideScreen();
 }
 
 bool GlobalSettings::IsIpadAspect() {
-    return GetAspectRatio() >= 0.7f;
+    return screenlayout::IsTablet();
 }
 
 int GlobalSettings::GetDeviceScreenWidth() {
-    const engine::Screen& screen = engine::Context::Get().screen;
-    const long long pixels = static_cast<long long>(screen.width) * screen.height;
-    if (pixels == 1024LL * 768 || pixels == 2048LL * 1536) return DEVICE_IPAD;
-    if (pixels == 480LL * 320) return DEVICE_NORMAL;
-    return DEVICE_RETINA;
+    return screenlayout::DeviceClass();
 }
 
 void GlobalSettings::SetTransformRelativeToCorner(GUICorner theCorner, float xPaddingScreenPixels,
                                                   float yPaddingScreenPixels,
                                                   engine::SceneObject* theTransform,
                                                   const engine::Camera* theCamera) {
-    if (theTransform == nullptr || theCamera == nullptr) {
-        engine::Log("SetTransformRelativeToCorner: no transform or no camera given; nothing anchored");
-        return;
-    }
-    // The paddings are world units of the camera, whatever their names say.
-    const double xPad = xPaddingScreenPixels;
-    const double yPad = yPaddingScreenPixels;
-    const double w = theCamera->pixelWidth();
-    const double h = theCamera->pixelHeight();
-    const double nearZ = theCamera->nearClipPlane;
-    engine::Vector3 position = theTransform->position();
-    switch (theCorner) {
-        case GUICorner::CORNER_TOP_LEFT: {
-            const engine::Vector3 c = theCamera->ScreenToWorldPoint({0.0, h, nearZ});
-            position.x = c.x + xPad;
-            position.y = c.y - yPad;
-            break;
-        }
-        case GUICorner::CORNER_TOP_RIGHT: {
-            const engine::Vector3 c = theCamera->ScreenToWorldPoint({w, h, nearZ});
-            position.x = c.x - xPad;
-            position.y = c.y - yPad;
-            break;
-        }
-        case GUICorner::CORNER_BOTTOM_LEFT: {
-            const engine::Vector3 c = theCamera->ViewportToWorldPoint({0.0, 0.0, nearZ});
-            position.x = c.x + xPad;
-            position.y = c.y + yPad;
-            break;
-        }
-        case GUICorner::CORNER_BOTTOM_RIGHT: {
-            const engine::Vector3 c = theCamera->ScreenToWorldPoint({w, 0.0, nearZ});
-            position.x = c.x - xPad;
-            position.y = c.y + yPad;
-            break;
-        }
-        default:
-            position.x = 0;
-            position.y = 0;
-            break;
-    }
-    theTransform->SetPosition(position);
+    screenlayout::AnchorToCorner(theCorner, xPaddingScreenPixels, yPaddingScreenPixels, theTransform,
+                                 theCamera);
 }

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/storage/PreferencesStore.h"
 #include "game/Types.h"
 
 namespace engine {
-class PreferencesStore;
 class SceneObject;
 class Camera;
 }  // namespace engine
@@ -180,11 +180,28 @@ public:
     static std::string ScoreText(float score);
 
     // --- Settings store
+    // The saves made while one of these lives (a finish, a slam, a reset ...) reach the store
+    // together when the outermost one ends, and are flushed before its end returns: a game killed
+    // in between finds all of them or none. Groups nest.
+    class SaveGroup {
+    public:
+        SaveGroup();
+        SaveGroup(const SaveGroup&) = delete;
+        SaveGroup& operator=(const SaveGroup&) = delete;
+
+    private:
+        engine::PreferencesStore::Group group_;
+    };
+
     static void LoadLevelSelectUserData();
     static void SaveLevelSelectUserData();
     static void SaveLevelSelectScore();
     static void SaveLevelSelectUserLives();
     static void InitLevelSelectUserValues();
+    // The first-launch step, once per application launch (while firstLoadApp is set): the very
+    // first launch of an install (timesPlayed 0) turns the empty store's zeros into the first-run
+    // values; then the launch is counted and everything saved.
+    static void RunFirstLaunchStep();
     static void ResetLevelSelectGame();
     static void ResetLevelSelectLevelValues();
     static void AddLevelSelectSlamCount();
@@ -201,6 +218,11 @@ public:
     static bool MainMenuIsFirstPlay();
     static void DisableMainMenuFirstPlay();
     static void ResetUserData();
+    // One more launch of the game counted in `timesPlayed` (in memory; held at the int's top).
+    static void CountTimesPlayed();
+    // The points a finish scores for the level alone: the run score less the stored start score,
+    // which counts only when it lies between 0 and the run score (an edited store gives 0).
+    static int LevelOnlyScore(int runScore);
 
     // --- Progress
     // Location and level arguments count from 1. A number outside the grids never reads or writes
@@ -253,13 +275,14 @@ public:
     static void DeleteGCAvhievements();
     static void SynchAchievements();
 
-    // --- Screen classes of the current screen
+    // --- Screen classes of the current screen, and corner anchoring (both in layout/ScreenLayout.h).
+    // The anchoring's paddings are world units of the camera, not screen pixels.
     static float GetMaxScreenDimension();
     static float GetAspectRatio();
     static bool IsWideScreenAspect();
     static bool IsUltraWideScreenAspect();
-    static bool IsIpadAspect();
-    static bool IsRetinaAspect() { return true; }
+    static bool IsIpadAspect();                    // a tablet-shaped screen, whatever the device
+    static bool IsRetinaAspect() { return true; }  // every desktop screen counts as high-density
     static bool IsNonRetinaDevice() { return false; }
     static int GetDeviceScreenWidth();
     static void SetTransformRelativeToCorner(GUICorner theCorner, float xPaddingScreenPixels,
@@ -271,4 +294,6 @@ public:
 
 private:
     static engine::PreferencesStore& Store();
+    // The one writer of the lives: the value with its hash.
+    static void WriteLives(engine::PreferencesStore& store);
 };

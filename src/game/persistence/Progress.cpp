@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/PreferencesStore.h"
 #include "game/persistence/GlobalSettings.h"
+#include "game/persistence/PreferenceKeys.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ void GlobalSettings::SaveNumberOfLevelsUnlocked(int locationForLevel, int levelT
     int& unlocked = numberOfLevelsUnlocked[locationForLevel - 1];
     if (levelToUnlock > unlocked) {
         unlocked = levelToUnlock;
-        store.SetInt("LEVELS_UNLOCKED_" + std::to_string(locationForLevel), unlocked);
+        store.SetInt(prefkeys::LevelsUnlocked(locationForLevel), unlocked);
     }
     store.Save();
 }
@@ -144,7 +145,7 @@ void GlobalSettings::SaveNumberOfLevelsCompleted(int locationForLevel, int level
     int& completed = numberOfLevelsCompleted[locationForLevel - 1];
     if (levelCompleted > completed) {
         completed = levelCompleted;
-        store.SetInt("LEVELS_COMPLETED_" + std::to_string(locationForLevel), completed);
+        store.SetInt(prefkeys::LevelsCompleted(locationForLevel), completed);
     }
     store.Save();
 }
@@ -183,7 +184,7 @@ void GlobalSettings::AddLevelScore(int locationNumber, int levelNumber, int scor
 void GlobalSettings::SaveLevelScores() {
     engine::PreferencesStore& store = Store();
     for (int n = 1; n <= numberOfLocations; ++n) {
-        const std::string key = "SCORES_" + std::to_string(n);
+        const std::string key = prefkeys::Scores(n);
         levelScoresText = RowText(levelScores[n - 1]);
         levelScoresHash = HashOf(levelScoresText);
         store.SetString(key, levelScoresText);
@@ -195,7 +196,7 @@ void GlobalSettings::SaveLevelScores() {
 void GlobalSettings::LoadLevelScores() {
     engine::PreferencesStore& store = Store();
     for (int n = 1; n <= numberOfLocations; ++n) {
-        const std::string key = "SCORES_" + std::to_string(n);
+        const std::string key = prefkeys::Scores(n);
         levelScoresText = store.GetString(key);
         levelScoresHash = store.GetString(key + "_HASH");
         const bool valid = HashMatches(levelScoresText, levelScoresHash);
@@ -236,7 +237,7 @@ void GlobalSettings::AddLevelAchievement(int locationNumber, int levelNumber, in
 void GlobalSettings::SaveAchievements() {
     engine::PreferencesStore& store = Store();
     for (int n = 1; n <= numberOfLocations; ++n) {
-        const std::string key = "ACHIEVEMENTS_" + std::to_string(n);
+        const std::string key = prefkeys::Achievements(n);
         achievementText = RowText(achievementValues[n - 1]);
         achievementHash = HashOf(achievementText);
         store.SetString(key, achievementText);
@@ -248,7 +249,7 @@ void GlobalSettings::SaveAchievements() {
 void GlobalSettings::LoadAchievements() {
     engine::PreferencesStore& store = Store();
     for (int n = 1; n <= numberOfLocations; ++n) {
-        const std::string key = "ACHIEVEMENTS_" + std::to_string(n);
+        const std::string key = prefkeys::Achievements(n);
         achievementText = store.GetString(key);
         achievementHash = store.GetString(key + "_HASH");
         const std::vector<std::string_view> parts = SplitRow(achievementText);
@@ -321,7 +322,7 @@ int GlobalSettings::GetTotalNumberOfAchievements() {
 void GlobalSettings::SetReachedTourEnd() {
     engine::PreferencesStore& store = Store();
     reachedTourEnd = true;
-    store.SetInt("HALF_WAY", 1);
+    store.SetInt(prefkeys::HALF_WAY, 1);
     store.Save();
 }
 
@@ -339,11 +340,11 @@ bool FirstTimeFor(engine::PreferencesStore& store, std::string_view key) {
 }  // namespace
 
 bool GlobalSettings::DisplayCreditsOnFinish() {
-    return FirstTimeFor(Store(), "SHOWN_CREDITS");
+    return FirstTimeFor(Store(), prefkeys::SHOWN_CREDITS);
 }
 
 bool GlobalSettings::DisplayRaceCreditsOnFinish() {
-    return FirstTimeFor(Store(), "SHOWN_RACE_CREDITS");
+    return FirstTimeFor(Store(), prefkeys::SHOWN_RACE_CREDITS);
 }
 
 // --- Race counters
@@ -352,7 +353,7 @@ void GlobalSettings::SaveNumberOfRacesUnlocked(int raceUnlocked) {
     if (raceUnlocked <= numberOfRacesUnlocked) return;
     engine::PreferencesStore& store = Store();
     numberOfRacesUnlocked = raceUnlocked;
-    store.SetInt("NUMBER_OF_RACES_UNLOCKED", numberOfRacesUnlocked);
+    store.SetInt(prefkeys::NUMBER_OF_RACES_UNLOCKED, numberOfRacesUnlocked);
     store.Save();
 }
 
@@ -360,7 +361,7 @@ void GlobalSettings::SaveNumberOfRacesCompleted(int raceCompleted) {
     if (raceCompleted <= numberOfRacesCompleted) return;
     engine::PreferencesStore& store = Store();
     numberOfRacesCompleted = raceCompleted;
-    store.SetInt("NUMBER_OF_RACES_COMPLETED", numberOfRacesCompleted);
+    store.SetInt(prefkeys::NUMBER_OF_RACES_COMPLETED, numberOfRacesCompleted);
     store.Save();
 }
 
@@ -386,12 +387,12 @@ void GlobalSettings::SaveGCAchievements() {
         text += std::to_string(gcAchievements[i]);
     }
     engine::PreferencesStore& store = Store();
-    store.SetString("GCA", text);
+    store.SetString(prefkeys::GAMES_SERVICE_ACHIEVEMENTS, text);
     store.Save();
 }
 
 void GlobalSettings::LoadGCAchievements() {
-    const std::string text = Store().GetString("GCA");
+    const std::string text = Store().GetString(prefkeys::GAMES_SERVICE_ACHIEVEMENTS);
     const std::vector<std::string_view> parts = SplitRow(text);
     if (parts.size() < 2) return;
     if (parts.size() > gcAchievements.size())
@@ -402,7 +403,7 @@ void GlobalSettings::LoadGCAchievements() {
         if (part.kind == StoredPart::NUMBER)
             gcAchievements[i] = part.value;
         else if (part.kind == StoredPart::NOT_A_NUMBER)
-            LogNotANumber("GCA", i + 1, parts[i], "keeping the flag");
+            LogNotANumber(prefkeys::GAMES_SERVICE_ACHIEVEMENTS, i + 1, parts[i], "keeping the flag");
     }
 }
 

@@ -3,34 +3,28 @@
 #include "game/level/Tile.h"
 #include "game/play/SkaterControl.h"
 
-void SkaterControl::CopySkateParameters() {
-    upSlopeSpeedLoss = SKATE_upSlopeSpeedLoss;
-    downSlopeSpeedGain = SKATE_downSlopeSpeedGain;
-    minimumSpeed = SKATE_minimumSpeed;
-    maximumSpeed = SKATE_maximumSpeed;
-    maxKickerBoostForce = SKATE_maxKickerBoostForce;
-    pushBoostIncrease = SKATE_pushBoostIncrease;
-    backflipSpeed = SKATE_backflipSpeed;
-    popGrindForce = SKATE_popGrindForce;
-    popNormalForce = SKATE_popNormalForce;
-    popGrindForwardMomentumBoost = SKATE_popGrindForwardMomentumBoost;
-    fallingParabolicSlowdown = SKATE_fallingParabolicSlowdown;
-    frictionGrind = SKATE_frictionGrind;
-    frictionRolling = SKATE_frictionRolling;
-    frictionLandSoft = SKATE_frictionLandSoft;
-}
+namespace {
+// The share of the grind friction a rail takes off the speed each second.
+constexpr double kGrindFrictionShare = 0.5;
+// Slopes this steep or less (degrees, either way) neither speed the rider up nor slow it down.
+constexpr float kFlatEnough = 5;
+// The slope (degrees) at which the down-slope gain and the up-slope loss apply in full.
+constexpr double kFullSlope = 45.0;
+// A crashed rider slides on at this speed.
+constexpr double kSlamForwardSpeed = 30;
+}  // namespace
 
 std::string SkaterControl::GetMoveTypeDesc(int moveType) {
     switch (moveType) {
-        case 5:
+        case MOVE_ROLLING:
             return "rolling";
-        case 2:
+        case MOVE_JUMPING:
             return "jumping";
-        case 1:
+        case MOVE_FALLING:
             return "falling";
-        case 3:
+        case MOVE_GRINDING:
             return "grinding";
-        case 4:
+        case MOVE_SLAMMING:
             return "slamming";
         default:
             return "unknown" + std::to_string(moveType);
@@ -39,77 +33,84 @@ std::string SkaterControl::GetMoveTypeDesc(int moveType) {
 
 void SkaterControl::OnPushStart() {
     if (currentMoveType == MOVE_SLAMMING) return;
-    forwardBoost = true;
-    forwardBoostAmount = static_cast<float>(moveVector.x) + pushBoostIncrease;
+    motion.forwardBoost = true;
+    motion.forwardBoostAmount = static_cast<float>(moveVector.x) + tuning.pushBoostIncrease;
 }
 
 void SkaterControl::UpdateMovement() {
-    if (standingStill || !theSkater) return;
+    if (flow.standingStill || !theSkater) return;
     const double dt = currentDelta;
     const bool inAir = currentMoveType == MOVE_FALLING || currentMoveType == MOVE_JUMPING;
     auto slope = [&]() -> float {
-        return currTile && collisionPoint ? currTile->GetSlopeAtCollisionPoint(collisionPoint) : 0;
+        return ground.currTile && motion.collisionPoint
+                   ? ground.currTile->GetSlopeAtCollisionPoint(motion.collisionPoint)
+                   : 0;
     };
     auto noteSlope = [&](float a) {
-        if (a != 0 && a != Tile::flatTileAngle) lastCollisionSlope = a;
+        if (a != 0 && a != Tile::flatTileAngle) motion.lastCollisionSlope = a;
     };
 
-    // 2. Grinding.
+    // A rail slows the rider by half its grind friction.
     if (currentMoveType == MOVE_GRINDING) {
         noteSlope(slope());
-        moveVector.x += frictionGrind * -0.5 * dt;
+        moveVector.x += tuning.frictionGrind * -kGrindFrictionShare * dt;
     }
-    // 3. A push is cut off in the air.
+    // A push is cut off in the air.
     if (inAir) {
-        forwardBoost = false;
+        motion.forwardBoost = false;
         if (currentTrick == TRICK_PUSH) {
-            SetSkaterFrame(rollingFrame);
+            SetSkaterFrame(animation.rollingFrame);
             currentTrick = TRICK_NONE;
         }
     }
-    // 4. Push boost.
-    if (forwardBoost) {
-        if (moveVector.x < forwardBoostAmount)
-            moveVector.x += dt * forwardBoostApplySpeed;
+    // A push speeds the rider up to the speed it asked for.
+    if (motion.forwardBoost) {
+        if (moveVector.x < motion.forwardBoostAmount)
+            moveVector.x += dt * tuning.forwardBoostApplySpeed;
         else
-            forwardBoost = false;
+            motion.forwardBoost = false;
     }
-    // 5-7
-    if (currentMoveType == MOVE_ROLLING) moveVector.x -= frictionRolling * dt;
-    if (inAir) moveVector.y -= gravityForce * dt;
-    if (currentMoveType == MOVE_SLAMMING) moveVector = {30, slammingYSuck, moveVector.z};
+    // Rolling friction, gravity in the air, and the slide of a crash.
+    if (currentMoveType == MOVE_ROLLING) moveVector.x -= tuning.frictionRolling * dt;
+    if (inAir) moveVector.y -= tuning.gravityForce * dt;
+    if (currentMoveType == MOVE_SLAMMING)
+        moveVector = {kSlamForwardSpeed, tuning.slammingYSuck, moveVector.z};
 
-    // 8. Following the ground.
-    if (currentMoveType != MOVE_SLAMMING && currentMoveType != MOVE_JUMPING && collisionLock && currTile) {
+    // Following the ground: a slope steeper than kFlatEnough speeds the rider up going down and
+    // slows it going up, in proportion to the slope (in full at kFullSlope), and the rider moves
+    // along it.
+    if (currentMoveType != MOVE_SLAMMING && currentMoveType != MOVE_JUMPING && motion.collisionLock &&
+        ground.currTile) {
         const float a = slope();
         noteSlope(a);
-        if (a > 5 || a < -5) {
-            const double gain = a > 5 ? downSlopeSpeedGain : upSlopeSpeedLoss;
-            const double x = moveVector.x + (a / 45.0) * gain * dt;
+        if (a > kFlatEnough || a < -kFlatEnough) {
+            const double gain = a > kFlatEnough ? tuning.downSlopeSpeedGain : tuning.upSlopeSpeedLoss;
+            const double x = moveVector.x + (a / kFullSlope) * gain * dt;
             moveVector.x = x;
-            moveVector.y = -x * a / 45.0;
+            moveVector.y = -x * a / kFullSlope;
         } else if (a != 0) {
             moveVector.y = 0;
         }
     }
-    // 9-10. Speed limits.
+    // Speed limits: a falling rider slows along its arc; on the ground it keeps between the
+    // minimum and the maximum speed.
     if (currentMoveType != MOVE_JUMPING) {
         if (currentMoveType == MOVE_FALLING) {
-            moveVector.x -= moveVector.y * fallingParabolicSlowdown * dt;
+            moveVector.x -= moveVector.y * tuning.fallingParabolicSlowdown * dt;
             if (moveVector.x < 0) moveVector.x = 0;
-        } else if (moveVector.x < minimumSpeed) {
-            moveVector.x = minimumSpeed;
-        } else if (moveVector.x > maximumSpeed) {
-            moveVector.x = maximumSpeed;
+        } else if (moveVector.x < tuning.minimumSpeed) {
+            moveVector.x = tuning.minimumSpeed;
+        } else if (moveVector.x > tuning.maximumSpeed) {
+            moveVector.x = tuning.maximumSpeed;
         }
     }
-    if (moveVector.y < maxFallingSpeed) moveVector.y = maxFallingSpeed;
+    if (moveVector.y < tuning.maxFallingSpeed) moveVector.y = tuning.maxFallingSpeed;
 
-    // 11. Integrate.
+    // The rider moves.
     theSkater->SetPosition(theSkater->position() + moveVector * dt);
 
-    // 12. Take-off by momentum, the top of a jump, or ground that gave way.
-    if (currentMoveType != MOVE_SLAMMING && !collisionLock) {
+    // Take-off by momentum, the top of a jump, or ground that gave way.
+    if (currentMoveType != MOVE_SLAMMING && !motion.collisionLock) {
         if (moveVector.y > 0) {
             if (currentMoveType != MOVE_JUMPING) OnJumpStart(true);
         } else if (moveVector.y < 0) {

@@ -8,14 +8,36 @@
 #include "game/persistence/GlobalSettings.h"
 #include "game/play/SkaterControl.h"
 
+namespace {
+// The kicker boost: slopes steeper than this (degrees, rising) lift no more, and even a slow rider
+// gets this share of the boost.
+constexpr float kSteepestKicker = 45.0f;
+constexpr double kLeastKickerShare = 0.8;
+// An unfinished double flip lands upright only within this many degrees of upright on the slope.
+constexpr float kDoubleFlipLandingWindow = 20;
+// Landing on ground that rises more steeply than this (degrees) keeps only part of the speed.
+constexpr float kSteepLanding = 20;
+constexpr double kSteepLandingKeeps = 0.9;
+// Landing on level or falling ground turns part of the fall into forward speed, in proportion to
+// the slope (in full at kFullLandingSlope): a slow landing less, a fast one more.
+constexpr double kFullLandingSlope = 45.0;
+constexpr double kSlowLandingSlopeShare = 0.15;
+constexpr double kFastLandingSlopeShare = 0.3;
+// Meeting a rail turns part of the fall into a change of speed, in proportion to the rail's slope
+// (in full at kGrindEntrySlope): more on a falling rail.
+constexpr double kGrindEntrySlope = 25.0;
+constexpr double kGrindEntryShareDownhill = 0.25;
+constexpr double kGrindEntryShare = 0.03;
+}  // namespace
+
 void SkaterControl::DropBoardAndTakeOff() {
-    standingStill = false;
+    flow.standingStill = false;
     currentMoveType = MOVE_ROLLING;
     if (!GlobalSettings::pushTrickTip) {
         GlobalSettings::pushTrickTip = true;
         GlobalSettings::SavePushTrickTip();
-        showTrickTip = true;
-        showingPushTrickTip = true;
+        flow.showTrickTip = true;
+        tips.showingPushTrickTip = true;
     }
     DoTrick(TRICK_PUSH);
     PlayLandSound();
@@ -23,68 +45,72 @@ void SkaterControl::DropBoardAndTakeOff() {
 }
 
 void SkaterControl::OnJumpStart(bool inertiaDrivenJump) {
-    if (boosting || preventJumpBoost || currentMoveType == MOVE_SLAMMING) return;
+    if (air.boosting || air.preventJumpBoost || currentMoveType == MOVE_SLAMMING) return;
     SetJumpSoundVolume(0.7f);
     const float now = context().time.time();
-    if (lastJumpWasInertia && now - lastInertiaJumpTime >= inertiaTrickJumpBuffer) return;
-    if (jumpTrickComboCount > 0 && !lastJumpWasInertia) return;
+    if (air.lastJumpWasInertia && now - air.lastInertiaJumpTime >= air.inertiaTrickJumpBuffer) return;
+    if (air.jumpTrickComboCount > 0 && !air.lastJumpWasInertia) return;
 
-    forwardBoost = false;
-    lastJumpWasInertia = inertiaDrivenJump;
-    if (inertiaDrivenJump) lastInertiaJumpTime = now;
+    motion.forwardBoost = false;
+    air.lastJumpWasInertia = inertiaDrivenJump;
+    if (inertiaDrivenJump) air.lastInertiaJumpTime = now;
     StopRollSound();
 
     if (currentMoveType == MOVE_GRINDING || currentMoveType == MOVE_FALLING) {
-        moveVector.y = popGrindForce;
-        if (moveVector.x < popGrindForwardMomentumBoostStartThreshold)
-            moveVector.x += popGrindForwardMomentumBoost;
+        moveVector.y = tuning.popGrindForce;
+        if (moveVector.x < tuning.popGrindForwardMomentumBoostStartThreshold)
+            moveVector.x += tuning.popGrindForwardMomentumBoost;
     } else {
-        moveVector.y = popNormalForce;
+        moveVector.y = tuning.popNormalForce;
     }
     if (!inertiaDrivenJump) {
-        jumpTrickComboCount += 1;
+        air.jumpTrickComboCount += 1;
         // The kicker boost: rising ground under the board adds lift, more at speed.
-        const float rear = currRearTile && rearCollisionPoint
-                               ? currRearTile->GetSlopeAtCollisionPoint(rearCollisionPoint)
+        const float rear = ground.currRearTile && motion.rearCollisionPoint
+                               ? ground.currRearTile->GetSlopeAtCollisionPoint(motion.rearCollisionPoint)
                                : 0;
-        const float mid = currTile && collisionPoint ? currTile->GetSlopeAtCollisionPoint(collisionPoint) : 0;
-        float s = std::min({rear, mid, lastCollisionSlope});
+        const float mid = ground.currTile && motion.collisionPoint
+                              ? ground.currTile->GetSlopeAtCollisionPoint(motion.collisionPoint)
+                              : 0;
+        float s = std::min({rear, mid, motion.lastCollisionSlope});
         if (s < 0) {
-            s = std::max(s, -45.0f);
-            const double v = std::min(static_cast<double>(moveVector.x), static_cast<double>(maximumSpeed));
-            const double k = std::max(0.8, v / maximumSpeed);
+            s = std::max(s, -kSteepestKicker);
+            const double v =
+                std::min(static_cast<double>(moveVector.x), static_cast<double>(tuning.maximumSpeed));
+            const double k = std::max(kLeastKickerShare, v / tuning.maximumSpeed);
             moveVector.y +=
-                std::min(static_cast<double>(maxKickerBoostForce), (s / -45.0) * k * maxKickerBoostForce);
+                std::min(static_cast<double>(tuning.maxKickerBoostForce),
+                         (s / -static_cast<double>(kSteepestKicker)) * k * tuning.maxKickerBoostForce);
         }
     }
     StopAllLoopingSounds();
     if (!inertiaDrivenJump) PlayJumpSound();
-    collisionLock = false;
+    motion.collisionLock = false;
     currentMoveType = MOVE_JUMPING;
-    lastJumpTime = now;
+    air.lastJumpTime = now;
 }
 
 void SkaterControl::OnFallStart() {
-    boosting = false;
-    collisionLock = false;
-    trickBufferAllowed = currentMoveType == MOVE_GRINDING || currentMoveType == MOVE_ROLLING;
+    air.boosting = false;
+    motion.collisionLock = false;
+    motion.trickBufferAllowed = currentMoveType == MOVE_GRINDING || currentMoveType == MOVE_ROLLING;
     if (currentMoveType == MOVE_SLAMMING) return;
     currentMoveType = MOVE_FALLING;
     StopAllLoopingSounds();
-    lastFallTime = context().time.time();
+    air.lastFallTime = context().time.time();
 }
 
 void SkaterControl::OnFallLand() {
-    jumpTrickComboCount = 0;
-    lastJumpWasInertia = false;
-    lastCollisionSlope = 0;
-    preventJumpBoost = false;
+    air.jumpTrickComboCount = 0;
+    air.lastJumpWasInertia = false;
+    motion.lastCollisionSlope = 0;
+    air.preventJumpBoost = false;
     if (currentMoveType == MOVE_SLAMMING) return;
 
-    boosting = false;
-    forwardBoost = false;
+    air.boosting = false;
+    motion.forwardBoost = false;
     Tile::grindDepth = Tile::normalGrindDepth;
-    trickBufferAllowed = true;
+    motion.trickBufferAllowed = true;
     currentTrick = TRICK_NONE;
     currentMoveType = MOVE_ROLLING;
     StopAllLoopingSounds();
@@ -92,16 +118,20 @@ void SkaterControl::OnFallLand() {
     CheckVehicleContact(false);
     EndTrickCombo();
 
-    const float a = currTile && collisionPoint ? currTile->GetSlopeAtCollisionPoint(collisionPoint) : 0;
-    if (isFlipping) {
-        const bool unfinishedDouble = numberOfBackflipRotations >= 2;
+    const float a = ground.currTile && motion.collisionPoint
+                        ? ground.currTile->GetSlopeAtCollisionPoint(motion.collisionPoint)
+                        : 0;
+    if (air.isFlipping) {
+        const bool unfinishedDouble = air.numberOfBackflipRotations >= 2;
         const double z = engine::Wrap360(theSkater->eulerAngles().z);
-        isFlipping = false;
-        rotationAmount = 0;
-        numberOfBackflipRotations = 1;
-        backflipSpeed = singleBackflipSpeed;
-        // An unfinished double flip only lands upright within 20 degrees of 90 minus the slope.
-        if (unfinishedDouble && (z < 90 - a - 20 || z > 90 - a + 20)) {
+        air.isFlipping = false;
+        air.rotationAmount = 0;
+        air.numberOfBackflipRotations = 1;
+        tuning.backflipSpeed = tuning.singleBackflipSpeed;
+        // An unfinished double flip only lands upright within kDoubleFlipLandingWindow degrees of
+        // 90 minus the slope.
+        if (unfinishedDouble &&
+            (z < 90 - a - kDoubleFlipLandingWindow || z > 90 - a + kDoubleFlipLandingWindow)) {
             OnSlamStart();
             return;
         }
@@ -109,56 +139,58 @@ void SkaterControl::OnFallLand() {
 
     const double y = moveVector.y;
     moveVector.x = std::max(moveVector.x, 0.0);
-    if (y > softLandingThreshold) {
+    if (y > tuning.softLandingThreshold) {
         DoTrick(TRICK_LAND_SOFT);
         if (a < 0) {
             moveVector.y = 0;
-            moveVector.x -= frictionLandSoft;
-            if (a < -20) moveVector *= 0.9;
+            moveVector.x -= tuning.frictionLandSoft;
+            if (a < -kSteepLanding) moveVector *= kSteepLandingKeeps;
         } else {
-            moveVector.x += (a / -45.0) * y * 0.15;
+            moveVector.x += (a / -kFullLandingSlope) * y * kSlowLandingSlopeShare;
         }
     } else if (a < 0) {
         DoTrick(TRICK_LAND_HARD);
-        if (a < -20) moveVector *= 0.9;
+        if (a < -kSteepLanding) moveVector *= kSteepLandingKeeps;
     } else {
         DoTrick(TRICK_LAND_SOFT);
-        moveVector.x += (a / -45.0) * y * 0.3;
+        moveVector.x += (a / -kFullLandingSlope) * y * kFastLandingSlopeShare;
     }
     PlayLandSound();
     moveVector.y = 0;
-    if (!IsTricking()) prevTrick = TRICK_NONE;
+    if (!IsTricking()) animation.prevTrick = TRICK_NONE;
 }
 
 void SkaterControl::OnGrindStart() {
-    lastCollisionSlope = 0;
-    preventJumpBoost = false;
-    lastJumpWasInertia = false;
-    jumpTrickComboCount = 0;
+    motion.lastCollisionSlope = 0;
+    air.preventJumpBoost = false;
+    air.lastJumpWasInertia = false;
+    air.jumpTrickComboCount = 0;
     if (currentMoveType == MOVE_SLAMMING) return;
-    trickBufferAllowed = true;
+    motion.trickBufferAllowed = true;
     if (currentMoveType == MOVE_GRINDING) return;
 
-    const float a = currTile && collisionPoint ? currTile->GetSlopeAtCollisionPoint(collisionPoint) : 0;
-    const double b = (a / 25.0) * moveVector.y;
-    moveVector.x += (a > 1 ? -0.25 : -0.03) * b;
-    moveVector.x = std::max(moveVector.x, static_cast<double>(minGrindSpeed));
+    const float a = ground.currTile && motion.collisionPoint
+                        ? ground.currTile->GetSlopeAtCollisionPoint(motion.collisionPoint)
+                        : 0;
+    const double b = (a / kGrindEntrySlope) * moveVector.y;
+    moveVector.x += (a > 1 ? -kGrindEntryShareDownhill : -kGrindEntryShare) * b;
+    moveVector.x = std::max(moveVector.x, static_cast<double>(tuning.minGrindSpeed));
     moveVector.y = 0;
-    if (!IsGrindTrick(currentTrick)) DoTrick(defaultGrindTrick);
+    if (!IsGrindTrick(currentTrick)) DoTrick(rideTricks.defaultGrindTrick);
     currentMoveType = MOVE_GRINDING;
     StopRollSound();
     StopAllLoopingSounds();
     PlayLedgeGrindSound();
     CheckVehicleContact(true);
     Tile::grindDepth = IsDeepGrindTrick(currentTrick) ? Tile::smithGrindDepth : Tile::normalGrindDepth;
-    if (currTile) currTile->CheckCollision(theSkater, collisionPoint, true);
+    if (ground.currTile) ground.currTile->CheckCollision(theSkater, motion.collisionPoint, true);
 }
 
 void SkaterControl::CheckVehicleContact(bool grinding) {
-    if (!currTile || !currTile->IsVehicle(theSkater)) return;
-    if (grinding) vehicleBonus = true;
-    if (timeSinceCarHorn >= carHornDelay) {
-        timeSinceCarHorn = 0;
+    if (!ground.currTile || !ground.currTile->IsVehicle(theSkater)) return;
+    if (grinding) combo.vehicleBonus = true;
+    if (flow.timeSinceCarHorn >= air.carHornDelay) {
+        flow.timeSinceCarHorn = 0;
         PlayCarHorn();
     }
 }
@@ -167,8 +199,12 @@ void SkaterControl::OnSlamStart() {
     SubtractLife();
     currentMoveType = MOVE_SLAMMING;
     CancelCombo();
-    GlobalSettings::AddLevelSelectSlamCount();
-    GlobalSettings::SaveLevelSelectUserData();
+    {
+        // The slam's count and the lives it cost are saved as one.
+        const GlobalSettings::SaveGroup together;
+        GlobalSettings::AddLevelSelectSlamCount();
+        GlobalSettings::SaveLevelSelectUserData();
+    }
     GlobalSettings::LoadLevelSelectUserData();
     UpdateCurrentScore();
     ResetTokens();
@@ -179,13 +215,13 @@ void SkaterControl::OnSlamStart() {
         ResetManualModeButtons();
     StopAllSounds();
     if (GlobalSettings::screamEnabled) PlaySlamSound();
-    boosting = false;
+    air.boosting = false;
 }
 
 void SkaterControl::UpdateSlam() {
-    slamTimer += currentDelta;
-    if (slamTimer >= slamDelay) {
-        slamTimer = 0;
+    flow.slamTimer += currentDelta;
+    if (flow.slamTimer >= flow.slamDelay) {
+        flow.slamTimer = 0;
         SetSkaterPositionAtLastCheckpoint();
         ResetGame();
         ResetMovingItems();
@@ -194,31 +230,31 @@ void SkaterControl::UpdateSlam() {
 }
 
 void SkaterControl::StartFlip(bool isForwardFlip) {
-    forwardFlipping = isForwardFlip;
-    if (currRearTile && rearCollisionPoint)
-        startRotation = currRearTile->GetSlopeAtCollisionPoint(rearCollisionPoint);
-    else if (currTile && collisionPoint)
-        startRotation = currTile->GetSlopeAtCollisionPoint(collisionPoint);
+    air.forwardFlipping = isForwardFlip;
+    if (ground.currRearTile && motion.rearCollisionPoint)
+        air.startRotation = ground.currRearTile->GetSlopeAtCollisionPoint(motion.rearCollisionPoint);
+    else if (ground.currTile && motion.collisionPoint)
+        air.startRotation = ground.currTile->GetSlopeAtCollisionPoint(motion.collisionPoint);
     else
-        startRotation = 0;
-    rotationAmount = 0;
-    isFlipping = true;
+        air.startRotation = 0;
+    air.rotationAmount = 0;
+    air.isFlipping = true;
 }
 
 void SkaterControl::UpdateFlip() {
-    if (!isFlipping || !theSkater) return;
-    const float speed = backflipSpeed;
-    const float shortBy = forwardFlipping ? 0.0f : 60.0f;
-    if (rotationAmount - startRotation > numberOfBackflipRotations * 360.0f - shortBy) {
+    if (!air.isFlipping || !theSkater) return;
+    const float speed = tuning.backflipSpeed;
+    const float shortBy = air.forwardFlipping ? 0.0f : 60.0f;
+    if (air.rotationAmount - air.startRotation > air.numberOfBackflipRotations * 360.0f - shortBy) {
         // A back flip ends 60 degrees short; turning to the slope does the rest.
-        isFlipping = false;
-        numberOfBackflipRotations = 1;
-        backflipSpeed = singleBackflipSpeed;
-        rotationAmount = 0;
+        air.isFlipping = false;
+        air.numberOfBackflipRotations = 1;
+        tuning.backflipSpeed = tuning.singleBackflipSpeed;
+        air.rotationAmount = 0;
     }
     const float step = speed * currentDelta;
-    rotationAmount += step;
-    theSkater->RotateZ(forwardFlipping ? -step : step);
+    air.rotationAmount += step;
+    theSkater->RotateZ(air.forwardFlipping ? -step : step);
 }
 
 namespace {
@@ -232,7 +268,7 @@ bool AnyGrind(SkaterControl& sc, const std::array<std::pair<int, int>, N>& offse
     for (std::size_t i = 0; i < N; ++i)
         scratch[i] = sc.GetTileAtIndex(c + offsets[i].first, r + offsets[i].second, false);
     for (Tile* t : scratch)
-        if (t && t->IsGrind(sc.collisionPoint)) return true;
+        if (t && t->IsGrind(sc.motion.collisionPoint)) return true;
     return false;
 }
 
@@ -258,13 +294,13 @@ constexpr std::array<std::pair<int, int>, 11> kCloseRangeCells = {{
 }  // namespace
 
 bool SkaterControl::IsInRangeOfGrindableTile() {
-    if (currentMoveType == MOVE_SLAMMING || !collisionPoint) return false;
-    if (currTile && currTile->IsGrind(collisionPoint)) return true;
-    return AnyGrind(*this, kRangeCells, rangeTiles);
+    if (currentMoveType == MOVE_SLAMMING || !motion.collisionPoint) return false;
+    if (ground.currTile && ground.currTile->IsGrind(motion.collisionPoint)) return true;
+    return AnyGrind(*this, kRangeCells, air.rangeTiles);
 }
 
 bool SkaterControl::IsInCloseRangeOfGrindableTile() {
-    if (currentMoveType == MOVE_SLAMMING || !collisionPoint) return false;
-    if (currTile && currTile->IsGrind(collisionPoint)) return true;
-    return AnyGrind(*this, kCloseRangeCells, closeRangeTiles);
+    if (currentMoveType == MOVE_SLAMMING || !motion.collisionPoint) return false;
+    if (ground.currTile && ground.currTile->IsGrind(motion.collisionPoint)) return true;
+    return AnyGrind(*this, kCloseRangeCells, air.closeRangeTiles);
 }

@@ -15,7 +15,7 @@ int Completed(int location) {
 }  // namespace
 
 void SkaterControl::MoveNextLevel() {
-    const int loc = locationNumberAtStart, lvl = levelNumberAtStart;
+    const int loc = levelValues.locationNumberAtStart, lvl = levelValues.levelNumberAtStart;
     const int lastLocation = GlobalSettings::numberOfLocations;
     const int levelsPerLocation = GlobalSettings::numberOfLevelsPerLocation;
     // The first five levels of a location make its part of the tour's first round.
@@ -33,8 +33,8 @@ void SkaterControl::MoveNextLevel() {
     GlobalSettings::SaveNumberOfLevelsUnlocked(loc, lvl + 1);
 
     if (lvl == levelsPerLocation) {
-        nextBackToMenu = true;
-        backToMenuPanel = loc < lastLocation ? loc + 1 : lastLocation;
+        finish.nextBackToMenu = true;
+        menu.backToMenuPanel = loc < lastLocation ? loc + 1 : lastLocation;
     } else if (lvl == firstRound) {
         if (loc < lastLocation) {
             if (Completed(loc + 1) >= firstRound)
@@ -50,11 +50,11 @@ void SkaterControl::MoveNextLevel() {
             for (int n = 1; n < lastLocation && panel == 0; ++n)
                 if (Completed(n) < levelsPerLocation) panel = n;
             if (panel != 0) {
-                backToMenuPanel = panel;
-                nextBackToMenu = true;
+                menu.backToMenuPanel = panel;
+                finish.nextBackToMenu = true;
             } else {
                 if (Completed(lastLocation) < levelsPerLocation) {
-                    backToMenuPanel = lastLocation;
+                    menu.backToMenuPanel = lastLocation;
                     nextLevel();
                 }
                 GlobalSettings::SaveLevelSelectUserData();

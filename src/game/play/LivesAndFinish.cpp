@@ -53,7 +53,7 @@ bool SkaterControl::CheckReachedCheckpoint() {
 }
 
 void SkaterControl::OnReachedCheckpoint() {
-    passedFirstCheckpoint = true;
+    finish.passedFirstCheckpoint = true;
     PlayCheckPointSound();
     // The score, tokens and restart point saved here are what a later crash goes back to.
     GlobalSettings::SaveLevelSelectScore();
@@ -88,7 +88,7 @@ void SkaterControl::UpdateCheckOutOfBounds() {
     }
     // Below the bottom row there is nothing left to land on: a rider falling there would fall for
     // ever. It crashes instead, and the slam recovery puts it back at the restart point.
-    if (b >= levelSetupScript->tilesHigh && currentMoveType == MOVE_FALLING && !lastFrameBeforeFinish)
+    if (b >= levelSetupScript->tilesHigh && currentMoveType == MOVE_FALLING && !finish.lastFrameBeforeFinish)
         OnSlamStart();
 }
 
@@ -108,17 +108,19 @@ bool SkaterControl::CheckReachedFinish() {
 void SkaterControl::OnReachedFinish() {
     // A finish is recorded once, however many of the tests ask for it (the right end and a finish
     // cell in the same frame, or a menu opened while it waits).
-    if (finishCompleted) return;
+    if (finish.finishCompleted) return;
     // The first call only marks the finish; the frame loop completes it at the start of the next
     // frame. Asking again meanwhile changes nothing.
-    if (!lastFrameBeforeFinish || finishNextFrame) {
-        lastFrameBeforeFinish = true;
-        finishNextFrame = true;
+    if (!finish.lastFrameBeforeFinish || flow.finishNextFrame) {
+        finish.lastFrameBeforeFinish = true;
+        flow.finishNextFrame = true;
         return;
     }
-    finishCompleted = true;
+    finish.finishCompleted = true;
+    // Everything the finish records reaches the store as one save.
+    const GlobalSettings::SaveGroup together;
 
-    const int loc = locationNumberAtStart, lvl = levelNumberAtStart;
+    const int loc = levelValues.locationNumberAtStart, lvl = levelValues.levelNumberAtStart;
     const double runScore = GlobalSettings::levelSelectCurrentScore;
 
     // The panel's score texts: this run and the level's best so far.
@@ -137,41 +139,43 @@ void SkaterControl::OnReachedFinish() {
     if (runScore > best) GlobalSettings::SetHighScoreForLocationAndLevel(loc, lvl, WholeScore(runScore));
 
     // The score target counts this level's own points only.
-    const int levelScore = WholeScore(static_cast<double>(WholeScore(runScore)) -
-                                      static_cast<double>(GlobalSettings::levelSelectLevelStartScore));
+    const int levelScore = GlobalSettings::LevelOnlyScore(WholeScore(runScore));
     if (levelScore >= GlobalSettings::GetLevelScoreToBeat(loc, lvl)) {
         GlobalSettings::AddLevelAchievement(loc, lvl, GlobalSettings::ACHIEVE_TYPE_SCORE);
-        achievedScore = true;
+        finish.achievedScore = true;
     }
     if (GlobalSettings::levelSelectLastTokenCount > 4) {
         GlobalSettings::AddLevelAchievement(loc, lvl, GlobalSettings::ACHIEVE_TYPE_TOKENS);
-        achievedTokens = true;
+        finish.achievedTokens = true;
     }
 
     // The run goes on with a life more, the level's tokens banked and no restart point.
-    GlobalSettings::levelSelectNumberOfLives += 1;
-    GlobalSettings::levelSelectTokensCollectedTotal += GlobalSettings::levelSelectTokensCollectedLevel;
+    GlobalSettings::levelSelectNumberOfLives =
+        engine::SaturatingAdd(GlobalSettings::levelSelectNumberOfLives, 1);
+    GlobalSettings::levelSelectTokensCollectedTotal = engine::SaturatingAdd(
+        GlobalSettings::levelSelectTokensCollectedTotal, GlobalSettings::levelSelectTokensCollectedLevel);
     GlobalSettings::levelSelectTokensCollectedLevel = 0;
     GlobalSettings::levelSelectCurrentCheckpointXPos = 0;
     GlobalSettings::levelSelectCurrentCheckpointYPos = 0;
     GlobalSettings::SaveLevelSelectScore();
 
-    if (achievedLives) GlobalSettings::AddLevelAchievement(loc, lvl, GlobalSettings::ACHIEVE_TYPE_LIVES);
+    if (finish.achievedLives)
+        GlobalSettings::AddLevelAchievement(loc, lvl, GlobalSettings::ACHIEVE_TYPE_LIVES);
 
     StopAllSounds();
     PlayJumpSound();
-    boosting = false;
+    air.boosting = false;
 
     // The victory pose.
     currentGameState = GAME_STATE_LEVEL_FINISHED;
-    if (currentTrick == TRICK_PUSH && pushButtonCached) justFinishedPushing = true;
+    if (currentTrick == TRICK_PUSH && controls.pushButtonCached) controls.justFinishedPushing = true;
     currentFrame = 0;
     currentTrick = TRICK_NONE;
     DoTrick(TRICK_VICTORY);
 
     const std::string caption = "LEVEL " + std::to_string(loc) + "-" + std::to_string(lvl) + " COMPLETE!";
     if (loc == GlobalSettings::numberOfLocations && lvl == GlobalSettings::numberOfLevelsPerLocation)
-        showCredits = true;
+        finish.showCredits = true;
 
     // One line under the caption for each achievement of this finish, with the achievement sound
     // once; the ones the level did not have before are new for the menus.
@@ -184,11 +188,11 @@ void SkaterControl::OnReachedFinish() {
         ++count;
         if (!alreadyHad) gotFirstTime = true;
     };
-    addLine(achievedScore, alreadyHadScore, GlobalSettings::lastPlayGotScoreAchievement,
+    addLine(finish.achievedScore, menu.alreadyHadScore, GlobalSettings::lastPlayGotScoreAchievement,
             "HIGH SCORE ACHIEVEMENT!\n");
-    addLine(achievedTokens, alreadyHadTokens, GlobalSettings::lastPlayGotTokensAchievement,
+    addLine(finish.achievedTokens, menu.alreadyHadTokens, GlobalSettings::lastPlayGotTokensAchievement,
             "ALL TOKENS ACHIEVEMENT!\n");
-    addLine(achievedLives, alreadyHadLives, GlobalSettings::lastPlayGotLivesAchievement,
+    addLine(finish.achievedLives, menu.alreadyHadLives, GlobalSettings::lastPlayGotLivesAchievement,
             "NO SLAMS ACHIEVEMENT!\n");
     SetGuiLevelInfoText(caption, lines);
     ShowLevelInfo();
@@ -209,21 +213,21 @@ void SkaterControl::OnReachedFinish() {
 
 void SkaterControl::UpdateFinish() {
     // The victory animation plays to its end first.
-    if (currentFrame < static_cast<int>(victoryFrames.size())) {
+    if (currentFrame < static_cast<int>(animation.victoryFrames.size())) {
         UpdateSkaterFrames();
         return;
     }
     // Then, once, the games-service call; the real time it takes counts towards the delay.
-    if (!finishAchievementsSynched) {
-        finishAchievementsSynched = true;
+    if (!finish.finishAchievementsSynched) {
+        finish.finishAchievementsSynched = true;
         const engine::Time& clock = context().time;
         const float before = clock.realtimeSinceStartup();
         GlobalSettings::SynchAchievements();
-        finishTimer += clock.realtimeSinceStartup() - before;
+        flow.finishTimer += clock.realtimeSinceStartup() - before;
     }
-    finishTimer += currentDelta;
-    if (finishTimer > finishDelay) {
-        finishTimer = 0;
+    flow.finishTimer += currentDelta;
+    if (flow.finishTimer > flow.finishDelay) {
+        flow.finishTimer = 0;
         ShowEndgameMenu(MENU_LEVEL_COMPLETE);
     }
 }
@@ -231,7 +235,9 @@ void SkaterControl::UpdateFinish() {
 // --- The continue
 
 void SkaterControl::OnRewardedContinueVideoFinish() {
-    // A fresh set of lives, from nothing, at the checkpoint where the rider already stands.
+    // A fresh set of lives, from nothing, at the checkpoint where the rider already stands; saved
+    // as one.
+    const GlobalSettings::SaveGroup together;
     GlobalSettings::levelSelectNumberOfLives = GlobalSettings::initNumberOfLives;
     GlobalSettings::levelSelectCurrentScore = 0;
     GlobalSettings::levelSelectTokensCollectedLevel = 0;
@@ -252,7 +258,7 @@ void SkaterControl::OnRewardedContinueVideoFinish() {
 
 void SkaterControl::SubtractLife() {
     // Crashing before the first checkpoint still leaves the no-slams achievement open.
-    if (passedFirstCheckpoint) achievedLives = false;
+    if (finish.passedFirstCheckpoint) finish.achievedLives = false;
     if (GlobalSettings::levelSelectNumberOfLives > 0) {
         GlobalSettings::levelSelectNumberOfLives -= 1;
         RefreshLives();
@@ -260,10 +266,11 @@ void SkaterControl::SubtractLife() {
 }
 
 void SkaterControl::AddLife() {
-    GlobalSettings::levelSelectNumberOfLives += 1;
+    GlobalSettings::levelSelectNumberOfLives =
+        engine::SaturatingAdd(GlobalSettings::levelSelectNumberOfLives, 1);
     RefreshLives();
 }
 
 void SkaterControl::RefreshLives() {
-    if (livesTextMesh) livesTextMesh->text = std::to_string(GlobalSettings::levelSelectNumberOfLives);
+    if (hud.livesTextMesh) hud.livesTextMesh->text = std::to_string(GlobalSettings::levelSelectNumberOfLives);
 }

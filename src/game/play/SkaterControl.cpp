@@ -29,201 +29,288 @@ void SkaterControl::OnDisable() {
     if (AdsManager* ads = AdsManager::Instance()) ads->onRewardedVideoAdRewardedEvent.Remove(this);
 }
 
+namespace {
+// Where the rider stands before its first push-off (its mid point is snapped to the ground at the
+// first frame); the collision buffer is taken off the height.
+constexpr double kStartX = 32, kStartY = -7.2;
+// The orthographic size of the camera while a menu is up.
+constexpr float kMenuOrthoSize = 28;
+// The longest time step a frame may advance the run by, however long the frame took.
+constexpr float kMaxFrameTime = 0.04f;
+}  // namespace
+
 void SkaterControl::Start() {
-    // 1-2
+    // The scene's saves below reach the store as one.
+    const GlobalSettings::SaveGroup together;
+    LeaveTheMenusBehind();
+    ApplyScreenClass();
+    cameraRig.ingameMenuOrthoSize = kMenuOrthoSize;
+    CreateGeneratedSprites();
+    menu.backToMenuPanel = GlobalSettings::levelSelectCurrentLocationNumber;
+    GlobalSettings::SaveMenuCurrentPanel(menu.backToMenuPanel);
+    CreateTrickScores();
+    StartFreshAttempt();
+    // The menu's button slots, and the trick tip panel out of sight until a tip shows.
+    SetUpEndgameMenu();
+    HideGUIPart(trickTipBackground);
+    GlobalSettings::inGame = true;
+    tuning = kSkateTuning;
+    PutScreenRootsInPlace();
+    PrepareHudLabels();
+    FindCollisionPoints();
+    ForgetLastPlay();
+    LoadStoredPlayValues();
+    BuildRideTricks();
+    ShowControlOverlays();
+    HideGUIPart(hud.loadingIcon);
+    RefreshTokenDisplay();
+    PlaceRiderAtStart();
+    // The token label shows the real count (a resumed run keeps its tokens).
+    RefreshTokenDisplay();
+    UpdateCurrentScore();
+    moveVector = {0, 0, 0};
+    if (mainCamera) cameraRig.cameraStartPos = mainCamera->position();
+    ground.tiles.FillBaseMappings(ground.tileMappings);
+    SetUpRide();
+    SetStandingPose();
+    RefreshLives();
+    if (hud.GUI_tricks3DText) hud.trickTextStartPosition = hud.GUI_tricks3DText->localPosition();
+    GlobalSettings::SaveLevelSelectUserData();
+    NoteAchievementsAlreadyHeld();
+}
+
+void SkaterControl::LeaveTheMenusBehind() {
     GlobalSettings::DisableMainMenuFirstPlay();
     GlobalSettings::initNumberOfLives = 5;
     MenuMusic::DestroyMenuMusic();
+}
 
-    // 3. Camera size and parallax range by screen class.
-    ApplyScreenClass();
-    ingameMenuOrthoSize = 28;
-
-    // 4-6
-    CreateGeneratedSprites();
-    backToMenuPanel = GlobalSettings::levelSelectCurrentLocationNumber;
-    GlobalSettings::SaveMenuCurrentPanel(backToMenuPanel);
-    CreateTrickScores();
-
-    // 7. A fresh attempt: score 0 and five lives, written with their hashes.
+void SkaterControl::StartFreshAttempt() {
+    // Score 0 and five lives, written with their hashes.
     GlobalSettings::levelSelectCurrentScore = 0;
     GlobalSettings::SaveLevelSelectScore();
     GlobalSettings::levelSelectNumberOfLives = GlobalSettings::initNumberOfLives;
     GlobalSettings::SaveLevelSelectUserLives();
+}
 
-    // 8. The menu's button slots (the instant-replay button goes out of sight, as in step 1).
-    SetUpEndgameMenu();
-    if (trickTipBackground) {
-        engine::Vector3 p = trickTipBackground->position();
-        p.x = -999999;
-        trickTipBackground->SetPosition(p);
-    }
-    // 9-11
-    GlobalSettings::inGame = true;
-    CopySkateParameters();
+void SkaterControl::PutScreenRootsInPlace() {
+    // Where the screen and the menu panel were built; the panel waits out of sight.
+    if (endgameMenuParent) cameraRig.endgameMenuParentStartPosition = endgameMenuParent->localPosition();
+    PutMenuPanelAway();
+    if (inGameGuiParent) cameraRig.inGameGuiParentStartPosition = inGameGuiParent->localPosition();
+}
 
-    // 12
-    if (endgameMenuParent) {
-        endgameMenuParentStartPosition = endgameMenuParent->localPosition();
-        engine::Vector3 p = endgameMenuParent->localPosition();
-        p.x = -99999;
-        endgameMenuParent->SetLocalPosition(p);
-    }
-    if (inGameGuiParent) inGameGuiParentStartPosition = inGameGuiParent->localPosition();
-
-    // 13
+void SkaterControl::PrepareHudLabels() {
     ColourTextLabels();
-    if (tricksTextMesh) tricksTextMesh->text.clear();
+    if (hud.tricksTextMesh) hud.tricksTextMesh->text.clear();
     RefreshTokenDisplay();
+}
 
-    // 14
-    if (theSkater) {
-        rearCollisionPoint = theSkater->Find("LeftPoint");
-        headCollisionPoint = theSkater->Find("HeadPoint");
-        collisionPoint = theSkater->Find("MidPoint");
-    }
+void SkaterControl::FindCollisionPoints() {
+    if (!theSkater) return;
+    motion.rearCollisionPoint = theSkater->Find("LeftPoint");
+    motion.headCollisionPoint = theSkater->Find("HeadPoint");
+    motion.collisionPoint = theSkater->Find("MidPoint");
+}
 
-    // 15
+void SkaterControl::ForgetLastPlay() {
     GlobalSettings::lastLevelOnlyScore = 0;
     GlobalSettings::lastPlayGotScoreAchievement = false;
     GlobalSettings::lastPlayGotLivesAchievement = false;
     GlobalSettings::lastPlayGotTokensAchievement = false;
-    currentMenuMode = MENU_NONE;
+    menu.currentMenuMode = MENU_NONE;
     ResumeSounds();
+}
 
-    // 16
+void SkaterControl::LoadStoredPlayValues() {
     GlobalSettings::LoadLevelSelectUserData();
     GlobalSettings::LoadCustomGrind();
     GlobalSettings::LoadMultiTrickTip();
     GlobalSettings::LoadPushTrickTip();
+}
 
-    // 17-18
-    BuildRideTricks();
-    ShowControlOverlays();
-    if (loadingIcon) HideGUIPart(loadingIcon);
-    RefreshTokenDisplay();
-
-    // 19. The standing start.
+void SkaterControl::PlaceRiderAtStart() {
+    // The standing start, or the checkpoint a run left in the middle was at.
     if (theSkater) {
         const engine::Vector3 p = theSkater->position();
-        theSkater->SetPosition({32, -7.2 - Tile::collisionBuffer, p.z});
+        theSkater->SetPosition({kStartX, kStartY - Tile::collisionBuffer, p.z});
     }
-
-    // 20. Checkpoint resume.
     if (GlobalSettings::levelSelectCurrentCheckpointXPos != 0) {
         SetSkaterPositionAtLastCheckpoint();
-        resumingGame = true;
-    } else if (theSkater) {
-        GlobalSettings::levelSelectCurrentCheckpointXPos = static_cast<float>(theSkater->position().x);
-        GlobalSettings::levelSelectCurrentCheckpointYPos = static_cast<float>(theSkater->position().y);
+        flow.resumingGame = true;
+    } else {
+        PlaceAtStandingStart();
     }
+}
 
-    // 21. The token label shows the real count (a resumed run keeps its tokens).
-    RefreshTokenDisplay();
-    UpdateCurrentScore();
-    BuildTrickNamesAndFrames();
-
-    // 23
-    moveVector = {0, 0, 0};
-    if (mainCamera) cameraStartPos = mainCamera->position();
-
-    // 24-25
-    tiles.FillBaseMappings(tileMappings);
-    SetUpRide();
-
-    // 26-28
-    SetStandingPose();
-    RefreshLives();
-    if (GUI_tricks3DText) trickTextStartPosition = GUI_tricks3DText->localPosition();
-    GlobalSettings::SaveLevelSelectUserData();
+void SkaterControl::NoteAchievementsAlreadyHeld() {
     const int loc = GlobalSettings::levelSelectCurrentLocationNumber;
     const int lev = GlobalSettings::levelSelectCurrentLevelNumber;
-    alreadyHadLives = GlobalSettings::HasAchievement(loc, lev, GlobalSettings::ACHIEVE_TYPE_LIVES);
-    alreadyHadScore = GlobalSettings::HasAchievement(loc, lev, GlobalSettings::ACHIEVE_TYPE_SCORE);
-    alreadyHadTokens = GlobalSettings::HasAchievement(loc, lev, GlobalSettings::ACHIEVE_TYPE_TOKENS);
+    menu.alreadyHadLives = GlobalSettings::HasAchievement(loc, lev, GlobalSettings::ACHIEVE_TYPE_LIVES);
+    menu.alreadyHadScore = GlobalSettings::HasAchievement(loc, lev, GlobalSettings::ACHIEVE_TYPE_SCORE);
+    menu.alreadyHadTokens = GlobalSettings::HasAchievement(loc, lev, GlobalSettings::ACHIEVE_TYPE_TOKENS);
+}
+
+void SkaterControl::PlaceAtStandingStart() {
+    if (!theSkater) return;
+    const engine::Vector3 p = theSkater->position();
+    theSkater->SetPosition({kStartX, kStartY - Tile::collisionBuffer, p.z});
+    // A crash before the first checkpoint restarts here.
+    GlobalSettings::levelSelectCurrentCheckpointXPos = static_cast<float>(theSkater->position().x);
+    GlobalSettings::levelSelectCurrentCheckpointYPos = static_cast<float>(theSkater->position().y);
 }
 
 void SkaterControl::FirstRun() {
-    locationNumberForObjects = GlobalSettings::levelSelectCurrentLocationNumber;
-    locationNumberAtStart = GlobalSettings::levelSelectCurrentLocationNumber;
-    levelNumberAtStart = GlobalSettings::levelSelectCurrentLevelNumber;
+    levelValues.locationNumberForObjects = GlobalSettings::levelSelectCurrentLocationNumber;
+    levelValues.locationNumberAtStart = GlobalSettings::levelSelectCurrentLocationNumber;
+    levelValues.levelNumberAtStart = GlobalSettings::levelSelectCurrentLevelNumber;
 
-    firstRun = false;
+    flow.firstRun = false;
     if (!levelSetupScript || !levelSetupScript->LoadMap()) {
-        levelLoadFailed = true;
-        levelLoadError = levelSetupScript ? levelSetupScript->loadError : "no level loader in the scene";
-        SetGuiLevelInfoText("LEVEL NOT LOADED", levelLoadError);
-        ShowLevelInfo();
+        OnLevelLoadFailed(levelSetupScript ? levelSetupScript->loadError : "no level loader in the scene");
         return;
     }
     // The level actually loaded (a level 0 became level 1, numbers out of range were forced in).
-    locationNumberForObjects = locationNumberAtStart = levelSetupScript->loadedLocation;
-    levelNumberAtStart = levelSetupScript->loadedLevel;
-    tileWidth = levelSetupScript->tileWidth;
-    tileHeight = levelSetupScript->tileHeight;
+    levelValues.locationNumberForObjects = levelValues.locationNumberAtStart =
+        levelSetupScript->loadedLocation;
+    levelValues.levelNumberAtStart = levelSetupScript->loadedLevel;
+    levelValues.tileWidth = levelSetupScript->tileWidth;
+    levelValues.tileHeight = levelSetupScript->tileHeight;
+
+    // A stored restart point outside this level (an edited store, or one left by another level) is
+    // no restart point: the play starts from the beginning.
+    if (flow.resumingGame &&
+        !levelSetupScript->ContainsWorldPoint(GlobalSettings::levelSelectCurrentCheckpointXPos,
+                                              GlobalSettings::levelSelectCurrentCheckpointYPos)) {
+        engine::Log("The stored checkpoint (" +
+                    std::to_string(GlobalSettings::levelSelectCurrentCheckpointXPos) + ", " +
+                    std::to_string(GlobalSettings::levelSelectCurrentCheckpointYPos) +
+                    ") is outside the level; starting from its beginning");
+        flow.resumingGame = false;
+        PlaceAtStandingStart();
+    }
 
     CameraFollow();
     UpdateMidgroundLayerPosition();
-    if (resumingGame) {
+    if (flow.resumingGame) {
         DeleteAllPriorCheckpointsInclusive();
-        resumingGame = false;
+        flow.resumingGame = false;
     }
     OnStartReady();
-    tiles.ApplyLocationVariants(locationNumberForObjects, tileMappings);
+    ground.tiles.ApplyLocationVariants(levelValues.locationNumberForObjects, ground.tileMappings);
     ResetGame();
 }
 
+void SkaterControl::OnLevelLoadFailed(const std::string& error) {
+    flow.levelLoadFailed = true;
+    flow.levelLoadError = error;
+    flow.levelLoadFailedTimer = 0;
+    // The level that was asked for, with its numbers brought into the game's range.
+    if (levelSetupScript && levelSetupScript->loadedLocation > 0) {
+        levelValues.locationNumberAtStart = levelSetupScript->loadedLocation;
+        levelValues.levelNumberAtStart = levelSetupScript->loadedLevel;
+    }
+    engine::Log("Level " + std::to_string(levelValues.locationNumberAtStart) + "-" +
+                std::to_string(levelValues.levelNumberAtStart) + " could not be loaded (" + error +
+                "); back to the level select");
+    SetGuiLevelInfoText("LEVEL NOT LOADED", error + "\nBACK TO THE LEVEL SELECT");
+    ShowLevelInfo();
+}
+
+void SkaterControl::UpdateLevelLoadFailed() {
+    if (flow.levelLoadFailedTimer < 0) return;  // already on the way to the menus
+    flow.levelLoadFailedTimer += context().time.deltaTime();
+    const engine::Input& input = context().input;
+    const bool goPressed =
+        input.GetMouseButtonDown(0) || input.GetKeyDown("return") || input.GetKeyDown("space");
+    if (flow.levelLoadFailedTimer <= flow.levelLoadFailedDelay && !goPressed) return;
+    flow.levelLoadFailedTimer = -1;
+    // The menus' choice goes back to the nearest level before this one that the game has, so they
+    // do not lead straight back here.
+    int level = levelValues.levelNumberAtStart;
+    while (level > 1 && levelSetupScript &&
+           !levelSetupScript->IsPlayable(levelValues.locationNumberAtStart, level))
+        --level;
+    GlobalSettings::levelSelectCurrentLocationNumber = levelValues.locationNumberAtStart;
+    GlobalSettings::levelSelectCurrentLevelNumber = std::max(level, 1);
+    GlobalSettings::SaveMenuCurrentPanel(levelValues.locationNumberAtStart);
+    GoToLevelSelect();
+}
+
 void SkaterControl::Update() {
-    engine::Context& ctx = context();
     // The window may have changed size since the last frame.
     UpdateScreenLayout();
-    // 1-3
     CheckAndroidBackButton();
-    currentDelta = ctx.time.deltaTime();
-    timeSinceCarHorn += currentDelta;
-    UpdateScrollingTrickText();
-
-    // 4. The game's own clamp of the frame time.
-    if (currentDelta > 0.04f) currentDelta = 0.04f;
-    if (finishNextFrame) {
-        finishNextFrame = false;
+    TakeFrameTime();
+    if (flow.finishNextFrame) {
+        flow.finishNextFrame = false;
         OnReachedFinish();
         return;
     }
-    // 5
-    if (showEndgameMenu) {
+    // An open menu takes the whole frame.
+    if (menu.showEndgameMenu) {
         UpdateEndgameMenu();
         return;
     }
-    // 6
-    if (firstRun) FirstRun();
-    if (levelLoadFailed) return;
-
-    // 7
-    if (showTrickTip) ShowTrickTip();
-
-    // 8
-    if (currentGameState == GAME_STATE_LEVEL_FINISHED) {
-        UpdateFinish();
+    if (flow.firstRun) FirstRun();
+    if (flow.levelLoadFailed) {
+        UpdateLevelLoadFailed();
         return;
     }
-    if (currentGameState == GAME_STATE_TRICK_TIP) {
-        trickTipTimer += ctx.time.deltaTime();
-        if (trickTipTimer > trickTipDelay) UpdateTrickTip();
+    if (flow.showTrickTip) ShowTrickTip();
+    if (UpdateStateOtherThanPlaying()) return;
+
+    if (!flow.gameStarted) {
+        DoTrick(TRICK_PUSH_OFF);
+        flow.gameStarted = true;
+    }
+    MoveRiderAndWorld();
+    TurnRiderAfterContact();
+    if (currentMoveType == MOVE_SLAMMING) UpdateSlam();
+    UpdateSkaterFrames();
+    UpdateTrickDisplay();
+    UpdateFlip();
+    if (currentMoveType == MOVE_ROLLING && CheckReachedFinish() &&
+        currentGameState != GAME_STATE_LEVEL_FINISHED) {
+        OnReachedFinish();
         return;
+    }
+    FollowRiderUnlessSlamming();
+    if (GlobalSettings::soundEnabled && currentGameState != GAME_STATE_LEVEL_FINISHED &&
+        !menu.showEndgameMenu)
+        CheckForSoundDropouts();
+    CheckCachedButtonMoves();
+    ground.prevTile = ground.currTile;
+}
+
+void SkaterControl::TakeFrameTime() {
+    currentDelta = context().time.deltaTime();
+    flow.timeSinceCarHorn += currentDelta;
+    UpdateScrollingTrickText();
+    // The game's own clamp of the frame time, after the car horn and the trick label have had the
+    // whole of it.
+    if (currentDelta > kMaxFrameTime) currentDelta = kMaxFrameTime;
+}
+
+bool SkaterControl::UpdateStateOtherThanPlaying() {
+    if (currentGameState == GAME_STATE_LEVEL_FINISHED) {
+        UpdateFinish();
+        return true;
+    }
+    if (currentGameState == GAME_STATE_TRICK_TIP) {
+        // The tip's timer counts the whole frame time, unclamped.
+        flow.trickTipTimer += context().time.deltaTime();
+        if (flow.trickTipTimer > flow.trickTipDelay) UpdateTrickTip();
+        return true;
     }
     if (currentGameState == GAME_STATE_READY) {
         UpdateReady();
-        return;
+        return true;
     }
+    return false;
+}
 
-    // 9
-    if (!gameStarted) {
-        DoTrick(TRICK_PUSH_OFF);
-        gameStarted = true;
-    }
-
-    // 10
+void SkaterControl::MoveRiderAndWorld() {
     UpdateControls();
     UpdateMovement();
     UpdateMovingObjects();
@@ -233,16 +320,18 @@ void SkaterControl::Update() {
     UpdateDetectBoost();
     UpdateDetectStar();
     TestCollision();
+}
 
-    // 11. The start of the next frame's swept landing test: where the collision step left the rider.
-    if (currTile) UpdateRotation(currTile);
+void SkaterControl::TurnRiderAfterContact() {
+    if (ground.currTile) UpdateRotation(ground.currTile);
+    // The start of the next frame's swept landing test: where the collision step left the rider.
     if (theSkater) {
-        prevSkaterPos = theSkater->position();
-        prevSkaterPosSet = true;
+        cameraRig.prevSkaterPos = theSkater->position();
+        cameraRig.prevSkaterPosSet = true;
     }
-
-    // 12
-    if (!currTile) {
+    // Over no tile: a rider on the ground or a rail starts to fall, one in the air turns towards the
+    // ground ahead, a crashed one tumbles. Over a tile but no longer touching it, it falls too.
+    if (!ground.currTile) {
         if (currentMoveType == MOVE_ROLLING || currentMoveType == MOVE_GRINDING) {
             OnFallStart();
         } else if (currentMoveType == MOVE_FALLING || currentMoveType == MOVE_JUMPING) {
@@ -252,43 +341,28 @@ void SkaterControl::Update() {
         } else if (currentMoveType == MOVE_SLAMMING) {
             UpdateRotation(0, 0);
         }
-    } else if (!collisionLock && (currentMoveType == MOVE_ROLLING || currentMoveType == MOVE_GRINDING)) {
+    } else if (!motion.collisionLock &&
+               (currentMoveType == MOVE_ROLLING || currentMoveType == MOVE_GRINDING)) {
         OnFallStart();
     }
+}
 
-    // 13-14
-    if (currentMoveType == MOVE_SLAMMING) UpdateSlam();
-    UpdateSkaterFrames();
-    UpdateTrickDisplay();
-    UpdateFlip();
-
-    // 15
-    if (currentMoveType == MOVE_ROLLING && CheckReachedFinish() &&
-        currentGameState != GAME_STATE_LEVEL_FINISHED) {
-        OnReachedFinish();
-        return;
-    }
-    // 16. While the rider is slamming the camera stays where it is.
-    if (currentMoveType != MOVE_SLAMMING) {
-        CheckReachedCheckpoint();
-        if (currentMoveType != MOVE_SLAMMING) {
-            CameraFollow();
-            UpdateMidgroundLayerPosition();
-        }
-    }
-    // 17-19
-    if (GlobalSettings::soundEnabled && currentGameState != GAME_STATE_LEVEL_FINISHED && !showEndgameMenu)
-        CheckForSoundDropouts();
-    CheckCachedButtonMoves();
-    prevTile = currTile;
+void SkaterControl::FollowRiderUnlessSlamming() {
+    // While the rider is slamming the camera stays where it is.
+    if (currentMoveType == MOVE_SLAMMING) return;
+    CheckReachedCheckpoint();
+    if (currentMoveType == MOVE_SLAMMING) return;
+    CameraFollow();
+    UpdateMidgroundLayerPosition();
 }
 
 void SkaterControl::CameraFollow() {
     if (!mainCamera || !theSkater) return;
     const engine::Vector3 rider = theSkater->position();
     const engine::Vector3 cam = mainCamera->position();
-    mainCamera->SetPosition({rider.x + mainCameraOffsetX, rider.y + mainCameraOffsetY, cam.z});
-    if (!showEndgameMenu && inGameGuiParent) {
+    mainCamera->SetPosition(
+        {rider.x + cameraRig.mainCameraOffsetX, rider.y + cameraRig.mainCameraOffsetY, cam.z});
+    if (!menu.showEndgameMenu && inGameGuiParent) {
         const engine::Vector3 c = mainCamera->position();
         inGameGuiParent->SetPosition({c.x, c.y, inGameGuiParent->position().z});
     }
@@ -296,34 +370,38 @@ void SkaterControl::CameraFollow() {
 
 void SkaterControl::UpdateMidgroundLayerPosition() {
     if (!mainCamera || !midgroundLayer) return;
-    const double spanX = static_cast<double>(tileWidth) * GlobalSettings::maxTilesWide;
-    const double spanY = static_cast<double>(tileWidth) * GlobalSettings::maxTilesHigh;
+    const double spanX = static_cast<double>(levelValues.tileWidth) * GlobalSettings::maxTilesWide;
+    const double spanY = static_cast<double>(levelValues.tileWidth) * GlobalSettings::maxTilesHigh;
     if (spanX <= 0 || spanY <= 0) return;  // no level: nothing to slide along
-    mainCamStartX = static_cast<float>(cameraStartPos.x);
-    mainCamStartY = static_cast<float>(cameraStartPos.y);
-    mainCamEndX = static_cast<float>(mainCamStartX + spanX);
-    mainCamEndY = static_cast<float>(mainCamStartY - spanY);
+    cameraRig.mainCamStartX = static_cast<float>(cameraRig.cameraStartPos.x);
+    cameraRig.mainCamStartY = static_cast<float>(cameraRig.cameraStartPos.y);
+    cameraRig.mainCamEndX = static_cast<float>(cameraRig.mainCamStartX + spanX);
+    cameraRig.mainCamEndY = static_cast<float>(cameraRig.mainCamStartY - spanY);
     const engine::Vector3 cam = mainCamera->position();
-    mainCamFractionX = static_cast<float>((cam.x - mainCamStartX) / spanX);
-    const float h = static_cast<float>((cam.y - mainCamStartY) / spanY);
-    mainCamFractionY = -h;
-    newLayerXPos = midLayerStartX + (midLayerEndX - midLayerStartX) * mainCamFractionX;
-    newLayerYPos = midLayerStartY - (midLayerEndY - midLayerStartY) * h;
-    midgroundLayer->SetPosition({cam.x + newLayerXPos, cam.y + newLayerYPos, midgroundLayer->position().z});
+    cameraRig.mainCamFractionX = static_cast<float>((cam.x - cameraRig.mainCamStartX) / spanX);
+    const float h = static_cast<float>((cam.y - cameraRig.mainCamStartY) / spanY);
+    cameraRig.mainCamFractionY = -h;
+    cameraRig.newLayerXPos = cameraRig.midLayerStartX +
+                             (cameraRig.midLayerEndX - cameraRig.midLayerStartX) * cameraRig.mainCamFractionX;
+    cameraRig.newLayerYPos =
+        cameraRig.midLayerStartY - (cameraRig.midLayerEndY - cameraRig.midLayerStartY) * h;
+    midgroundLayer->SetPosition(
+        {cam.x + cameraRig.newLayerXPos, cam.y + cameraRig.newLayerYPos, midgroundLayer->position().z});
 }
 
 void SkaterControl::OnStartReady() {
     currentGameState = GAME_STATE_READY;
-    SetGuiLevelInfoText(GlobalSettings::GetLocationText(), "LEVEL: " + std::to_string(locationNumberAtStart) +
-                                                               "-" + std::to_string(levelNumberAtStart));
+    SetGuiLevelInfoText(GlobalSettings::GetLocationText(),
+                        "LEVEL: " + std::to_string(levelValues.locationNumberAtStart) + "-" +
+                            std::to_string(levelValues.levelNumberAtStart));
     ShowLevelInfo();
-    readyTimer = 0;
+    flow.readyTimer = 0;
 }
 
 void SkaterControl::UpdateReady() {
-    readyTimer += currentDelta;
-    if (readyTimer > readyDelay) {
-        readyTimer = 0;
+    flow.readyTimer += currentDelta;
+    if (flow.readyTimer > flow.readyDelay) {
+        flow.readyTimer = 0;
         currentGameState = GAME_STATE_PLAYING;
         HideLevelInfo();
     }
@@ -331,31 +409,32 @@ void SkaterControl::UpdateReady() {
 
 void SkaterControl::ResetGame() {
     OnStartReady();
-    HideGUIPart(GUI_bailedTransform);
+    HideGUIPart(sprites.GUI_bailedTransform);
     ResetJoystick();
     if (theSkater) theSkater->SetRotation(engine::Quaternion(1, 0, 0, 0));
-    if (mainCamera) mainCamera->SetPosition(cameraStartPos);
+    if (mainCamera) mainCamera->SetPosition(cameraRig.cameraStartPos);
     if (mainCamera && inGameGuiParent) {
         const engine::Vector3 c = mainCamera->position();
         inGameGuiParent->SetPosition({c.x, c.y, inGameGuiParent->position().z});
     }
-    collisionLock = boosting = lastJumpWasInertia = forwardBoost = preventJumpBoost = false;
-    jumpTrickComboCount = 0;
-    slamTimer = readyTimer = finishTimer = 0;
+    motion.collisionLock = air.boosting = air.lastJumpWasInertia = motion.forwardBoost =
+        air.preventJumpBoost = false;
+    air.jumpTrickComboCount = 0;
+    flow.slamTimer = flow.readyTimer = flow.finishTimer = 0;
     moveVector.x = moveVector.y = 0;
     currentTrick = TRICK_NONE;
     ResetControlOverlays();
-    pushButtonDown = trickButtonDown = false;
+    controls.pushButtonDown = controls.trickButtonDown = false;
     currentMoveType = MOVE_NONE;
     StopAllSounds();
     FlushDisplayTricks();
     currentFrame = 0;
-    if (tricksTextMesh) tricksTextMesh->text.clear();
+    if (hud.tricksTextMesh) hud.tricksTextMesh->text.clear();
     UpdateCurrentScore();
-    comboList.clear();
+    combo.comboList.clear();
     SetStandingPose();
-    startedSwipe = false;
-    gameStarted = false;
+    controls.startedSwipe = false;
+    flow.gameStarted = false;
     SnapSkaterToCurrentGroundTile();
     UpdateMidgroundLayerPosition();
 }
@@ -363,8 +442,8 @@ void SkaterControl::ResetGame() {
 void SkaterControl::SetStandingPose() {
     currentFrame = 0;
     currentMoveType = MOVE_NONE;
-    SetSkaterFrame(standingStillFrame);
-    standingStill = true;
+    SetSkaterFrame(animation.standingStillFrame);
+    flow.standingStill = true;
     currentTrick = TRICK_PUSH_OFF;
     UpdateSkaterFrames();
 }
@@ -373,8 +452,8 @@ void SkaterControl::OnApplicationPause(bool /*paused*/) {
     // Pausing or resuming the application during play opens the pause menu, which then ignores taps
     // for a moment so the touch that brings the game back does not press a button.
     if (currentGameState != GAME_STATE_PLAYING) return;
-    wakingGameTimer = 0;
-    wakingGameFromExit = true;
-    allowedOneFrameToDrawEndgameMenu = false;
+    menu.wakingGameTimer = 0;
+    menu.wakingGameFromExit = true;
+    menu.allowedOneFrameToDrawEndgameMenu = false;
     ShowEndgameMenu(MENU_PAUSE);
 }

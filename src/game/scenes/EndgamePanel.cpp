@@ -9,6 +9,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/TextLabel.h"
 #include "game/play/SkaterControl.h"
+#include "game/scenes/MenuPictures.h"
 #include "game/scenes/SceneContent.h"
 
 namespace {
@@ -97,18 +98,20 @@ void BuildEndgamePanel(engine::Scene& scene, SkaterControl& sc, SceneObject* roo
 
     // The title with its shadow a little below and to the right.
     const engine::Color titleColour{1, 0.5f, 0, 1}, titleShadow{0.4f, 0.2f, 0, 1};
-    sc.popupTitleShadow =
+    sc.menuPanel.popupTitleShadow =
         Text(scene, "popupTitleShadow", 5.0, titleShadow, root, 0.35, kTitleY - 0.35, kShadowZ);
-    sc.popupTitle = Text(scene, "popupTitle", 5.0, titleColour, root, 0, kTitleY, kPictureZ);
-    sc.popupTitleMesh = sc.popupTitle->textLabel();
-    sc.popupTitleShadowMesh = sc.popupTitleShadow->textLabel();
+    sc.menuPanel.popupTitle = Text(scene, "popupTitle", 5.0, titleColour, root, 0, kTitleY, kPictureZ);
+    sc.menuPanel.popupTitleMesh = sc.menuPanel.popupTitle->textLabel();
+    sc.menuPanel.popupTitleShadowMesh = sc.menuPanel.popupTitleShadow->textLabel();
 
     // The score panel on the left (its captions are part of the picture), the badge panel on the
     // right with a socket for each badge.
-    sc.popupLevelCompleteBackPanelLHS = Picture(scene, "popupLevelCompleteBackPanelLHS", kPanelW, kPanelH,
-                                                "menu_panel_scores", root, -kPanelX, kPanelY, kBackPanelZ);
-    sc.popupLevelCompleteBackPanelRHS = Picture(scene, "popupLevelCompleteBackPanelRHS", kPanelW, kPanelH,
-                                                "menu_panel_badges", root, kPanelX, kPanelY, kBackPanelZ);
+    sc.menuPanel.popupLevelCompleteBackPanelLHS =
+        Picture(scene, "popupLevelCompleteBackPanelLHS", kPanelW, kPanelH, "menu_panel_scores", root,
+                -kPanelX, kPanelY, kBackPanelZ);
+    sc.menuPanel.popupLevelCompleteBackPanelRHS =
+        Picture(scene, "popupLevelCompleteBackPanelRHS", kPanelW, kPanelH, "menu_panel_badges", root, kPanelX,
+                kPanelY, kBackPanelZ);
 
     const engine::Color white{1, 1, 1, 1}, scoreShadow{0.1f, 0.1f, 0.1f, 1};
     auto scoreText = [&](const char* name, double y, SceneObject*& text, SceneObject*& shadow) {
@@ -116,63 +119,75 @@ void BuildEndgamePanel(engine::Scene& scene, SkaterControl& sc, SceneObject* roo
                       kShadowZ);
         text = Text(scene, name, 3.6, white, root, -kPanelX, y, kPictureZ);
     };
-    scoreText("popupTextScore", kScoreY, sc.popupTextScore, sc.popupTextScoreShadow);
-    scoreText("popupTextHighScore", kHighScoreY, sc.popupTextHighScore, sc.popupTextHighScoreShadow);
-    sc.popupTextScoreMesh = sc.popupTextScore->textLabel();
-    sc.popupTextScoreShadowMesh = sc.popupTextScoreShadow->textLabel();
-    sc.popupTextHighScoreMesh = sc.popupTextHighScore->textLabel();
-    sc.popupTextHighScoreShadowMesh = sc.popupTextHighScoreShadow->textLabel();
+    scoreText("popupTextScore", kScoreY, sc.menuPanel.popupTextScore, sc.menuPanel.popupTextScoreShadow);
+    scoreText("popupTextHighScore", kHighScoreY, sc.menuPanel.popupTextHighScore,
+              sc.menuPanel.popupTextHighScoreShadow);
+    sc.menuPanel.popupTextScoreMesh = sc.menuPanel.popupTextScore->textLabel();
+    sc.menuPanel.popupTextScoreShadowMesh = sc.menuPanel.popupTextScoreShadow->textLabel();
+    sc.menuPanel.popupTextHighScoreMesh = sc.menuPanel.popupTextHighScore->textLabel();
+    sc.menuPanel.popupTextHighScoreShadowMesh = sc.menuPanel.popupTextHighScoreShadow->textLabel();
 
     // Badges in the order they are revealed: no slams, all tokens, high score.
-    sc.popupLevelCompleteNoSlamsAchievement =
+    sc.menuPanel.popupLevelCompleteNoSlamsAchievement =
         Picture(scene, "popupLevelCompleteNoSlamsAchievement", kBadgeSize, kBadgeSize, "menu_badge_no_slams",
                 root, kPanelX - kBadgeSpacing, kBadgeY, kPictureZ);
-    sc.popupLevelCompleteAllTokensAchievement =
+    sc.menuPanel.popupLevelCompleteAllTokensAchievement =
         Picture(scene, "popupLevelCompleteAllTokensAchievement", kBadgeSize, kBadgeSize,
                 "menu_badge_all_tokens", root, kPanelX, kBadgeY, kPictureZ);
-    sc.popupLevelCompleteHighScoreAchievement =
+    sc.menuPanel.popupLevelCompleteHighScoreAchievement =
         Picture(scene, "popupLevelCompleteHighScoreAchievement", kBadgeSize, kBadgeSize,
                 "menu_badge_high_score", root, kPanelX + kBadgeSpacing, kBadgeY, kPictureZ);
 
     // The race pictures: no race mode, so plain pieces that stay hidden.
-    sc.popupRaceBackPanelLHS =
+    sc.menuPanel.popupRaceBackPanelLHS =
         Picture(scene, "popupRaceBackPanelLHS", kPanelW, kPanelH, "", root, -kPanelX, kPanelY, kBackPanelZ);
-    sc.popupRaceBackPanelRHS =
+    sc.menuPanel.popupRaceBackPanelRHS =
         Picture(scene, "popupRaceBackPanelRHS", kPanelW, kPanelH, "", root, kPanelX, kPanelY, kBackPanelZ);
-    sc.popupRaceFlag1 = Picture(scene, "popupRaceFlag1", kBadgeSize, kBadgeSize, "", root,
-                                kPanelX - kBadgeSpacing, kBadgeY, kPictureZ);
-    sc.popupRaceFlag2 =
+    sc.menuPanel.popupRaceFlag1 = Picture(scene, "popupRaceFlag1", kBadgeSize, kBadgeSize, "", root,
+                                          kPanelX - kBadgeSpacing, kBadgeY, kPictureZ);
+    sc.menuPanel.popupRaceFlag2 =
         Picture(scene, "popupRaceFlag2", kBadgeSize, kBadgeSize, "", root, kPanelX, kBadgeY, kPictureZ);
-    sc.popupRaceFlag3 = Picture(scene, "popupRaceFlag3", kBadgeSize, kBadgeSize, "", root,
-                                kPanelX + kBadgeSpacing, kBadgeY, kPictureZ);
+    sc.menuPanel.popupRaceFlag3 = Picture(scene, "popupRaceFlag3", kBadgeSize, kBadgeSize, "", root,
+                                          kPanelX + kBadgeSpacing, kBadgeY, kPictureZ);
 
     // The big buttons take the left panel's place: resume in the pause menu, the video continue in
     // the game-over menu.
-    sc.popupButtonResume = Button(scene, "popupButtonResume", kBigButtonW, kBigButtonH, "menu_button_resume",
-                                  root, -kPanelX, kPanelY);
-    sc.popupButtonVideoContinue = Button(scene, "popupButtonVideoContinue", kBigButtonW, kBigButtonH,
-                                         "menu_button_video_continue", root, -kPanelX, kPanelY);
-    sc.popupButtonContinue = Button(scene, "popupButtonContinue", kBigButtonW, kBigButtonH,
-                                    "menu_button_continue", root, -kPanelX, kPanelY);
+    sc.menuPanel.popupButtonResume = Button(scene, "popupButtonResume", kBigButtonW, kBigButtonH,
+                                            "menu_button_resume", root, -kPanelX, kPanelY);
+    sc.menuPanel.popupButtonVideoContinue =
+        Button(scene, "popupButtonVideoContinue", kBigButtonW, kBigButtonH, "menu_button_video_continue",
+               root, -kPanelX, kPanelY);
+    sc.menuPanel.popupButtonContinue = Button(scene, "popupButtonContinue", kBigButtonW, kBigButtonH,
+                                              "menu_button_continue", root, -kPanelX, kPanelY);
 
     // The bottom row. The menus move these to their slots; the scene's own places are slot 1 for
     // the main-menu button, and the others where a menu would put them.
     const double slot2 = kSlot1X + 14, slot3 = kSlot1X + 28;
-    sc.popupButtonMainMenu = Button(scene, "popupButtonMainMenu", kButtonW, kButtonH, "menu_button_main_menu",
-                                    root, kSlot1X, kButtonRowY);
-    sc.popupButtonReplay = Button(scene, "popupButtonReplay", kButtonW, kButtonH, "menu_button_replay", root,
-                                  slot3, kButtonRowY);
-    sc.popupButtonNext =
+    sc.menuPanel.popupButtonMainMenu = Button(scene, "popupButtonMainMenu", kButtonW, kButtonH,
+                                              "menu_button_main_menu", root, kSlot1X, kButtonRowY);
+    sc.menuPanel.popupButtonReplay = Button(scene, "popupButtonReplay", kButtonW, kButtonH,
+                                            "menu_button_replay", root, slot3, kButtonRowY);
+    sc.menuPanel.popupButtonNext =
         Button(scene, "popupButtonNext", kButtonW, kButtonH, "menu_button_next", root, slot3, kButtonRowY);
-    sc.popupButtonSoundOn = Button(scene, "popupButtonSoundOn", kButtonW, kButtonH, "menu_button_sound_on",
-                                   root, slot2, kButtonRowY);
-    sc.popupButtonSoundOff = Button(scene, "popupButtonSoundOff", kButtonW, kButtonH, "menu_button_sound_off",
-                                    root, slot2, kButtonRowY);
-    sc.popupButtonTryAgain = Button(scene, "popupButtonTryAgain", kButtonW, kButtonH, "menu_button_try_again",
-                                    root, slot3, kButtonRowY);
-    sc.popupButtonInstantReplay = Button(scene, "popupButtonInstantReplay", kButtonW, kButtonH,
-                                         "menu_button_instant_replay", root, slot2, kButtonRowY);
+    sc.menuPanel.popupButtonSoundOn = Button(scene, "popupButtonSoundOn", kButtonW, kButtonH,
+                                             "menu_button_sound_on", root, slot2, kButtonRowY);
+    sc.menuPanel.popupButtonSoundOff = Button(scene, "popupButtonSoundOff", kButtonW, kButtonH,
+                                              "menu_button_sound_off", root, slot2, kButtonRowY);
+    sc.menuPanel.popupButtonTryAgain = Button(scene, "popupButtonTryAgain", kButtonW, kButtonH,
+                                              "menu_button_try_again", root, slot3, kButtonRowY);
+    sc.menuPanel.popupButtonInstantReplay = Button(scene, "popupButtonInstantReplay", kButtonW, kButtonH,
+                                                   "menu_button_instant_replay", root, slot2, kButtonRowY);
+
+    // The keyboard's focus: a glowing ring around the focused button, one for each size of button
+    // (the menu puts it in place and out of sight again).
+    using namespace menupictures;
+    sc.menuPanel.popupFocusRing =
+        Picture(scene, "popupFocusRing", RingWidth(kSmallButton, kButtonW),
+                RingHeight(kSmallButton, kButtonH), "menu_focus_ring", root, kSlot1X, kButtonRowY, kButtonZ);
+    sc.menuPanel.popupFocusRingBig = Picture(scene, "popupFocusRingBig", RingWidth(kBigButton, kBigButtonW),
+                                             RingHeight(kBigButton, kBigButtonH), "menu_focus_ring_big", root,
+                                             -kPanelX, kPanelY, kButtonZ);
 
     // Shown while a menu item leaves for another scene, over everything else.
-    sc.loadingIcon = Picture(scene, "loadingIcon", 7, 7, "menu_loading_icon", root, 33, -15.5, kLoadingZ);
+    sc.hud.loadingIcon = Picture(scene, "loadingIcon", 7, 7, "menu_loading_icon", root, 33, -15.5, kLoadingZ);
 }

@@ -105,13 +105,15 @@ void BuildPlaceholder(engine::Scene& scene, int sceneNumber, const std::string& 
     SceneObject* root = scene.CreateObject("Placeholder");
     root->SetPosition({0, 0, 1});
     Text(scene, "Title", title, 72, TextAnchor::MiddleCenter, {1, 1, 1, 1}, root, {0, 60, 0});
-    Text(scene, "Hint", "Tap to play", 28, TextAnchor::MiddleCenter, {0.85f, 0.9f, 1, 1}, root, {0, -40, 0});
+    SceneObject* hint = Text(scene, "Hint", "Tap to play", 28, TextAnchor::MiddleCenter, {0.85f, 0.9f, 1, 1},
+                             root, {0, -40, 0});
     // Empty until play is on its way.
     SceneObject* loading =
         Text(scene, "LoadingText", "", 28, TextAnchor::MiddleLeft, {1, 1, 1, 1}, root, {-60, -160, 0});
     SceneObject* control = scene.CreateObject("MenuControl");
     auto* script = control->AddComponent<PlaceholderMenuScript>(sceneNumber);
     script->loadingPanel3DText = loading;
+    script->hint = hint;
     if (sceneNumber != GlobalSettings::SCENE_ENDGAME) script->menuMusic = MakeMenuMusic(scene);
     scene.SetController(script);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/TextLabel.h"
 #include "game/level/LevelSetup.h"
 #include "game/level/MovingObjects.h"
 #include "game/level/PickupEffects.h"
@@ -14,6 +15,7 @@
 #include "game/play/SkaterControl.h"
 #include "game/scenes/EndgamePanel.h"
 #include "game/scenes/SceneContent.h"
+#include "game/tricks/TrickTipKeys.h"
 
 namespace {
 
@@ -141,50 +143,62 @@ void BuildPlayScene(engine::Scene& scene) {
     sc.levelSetupScript = level;
     sc.inGameGuiParent = gui;
     sc.midgroundLayer = midground;
-    sc.skaterFrames = skaterMaterial;
-    sc.inGameGuiAtlasMaterial = TextureMaterial("ingame_gui_atlas");
-    sc.ghostSkaterFrames = ghostMaterial;
-    sc.tokenEmitter = MakeBurstTemplate(scene, "TokenBurst", "token", {1, 0.9f, 0.4f, 1}, templates);
-    sc.starEmitter = MakeBurstTemplate(scene, "StarBurst", "star", {1, 1, 1, 1}, templates);
-    sc.boostEmitter = MakeBurstTemplate(scene, "BoostBurst", "star", {0.5f, 0.9f, 1, 1}, templates);
+    sc.animation.skaterFrames = skaterMaterial;
+    sc.sprites.inGameGuiAtlasMaterial = TextureMaterial("ingame_gui_atlas");
+    sc.animation.ghostSkaterFrames = ghostMaterial;
+    sc.pickups.tokenEmitter = MakeBurstTemplate(scene, "TokenBurst", "token", {1, 0.9f, 0.4f, 1}, templates);
+    sc.pickups.starEmitter = MakeBurstTemplate(scene, "StarBurst", "star", {1, 1, 1, 1}, templates);
+    sc.pickups.boostEmitter = MakeBurstTemplate(scene, "BoostBurst", "star", {0.5f, 0.9f, 1, 1}, templates);
 
-    sc.GUI_lives3DText = MakeText(scene, "GUI_lives", 2.2, engine::TextAnchor::UpperLeft, white, gui);
-    sc.GUI_lives3DText->SetLocalPosition({-30, 21.5, -1});
-    sc.GUI_tricks3DText = MakeText(scene, "GUI_tricks", 2.0, engine::TextAnchor::UpperLeft, white, gui);
-    sc.GUI_tricks3DText->SetLocalPosition({-25, 21.5, -1});
-    sc.GUI_score3DText = MakeText(scene, "GUI_score", 2.2, engine::TextAnchor::UpperRight, white, gui);
-    sc.GUI_score3DText->SetLocalPosition({36, 21.5, -1});
-    sc.GUI_tokens3DText = MakeText(scene, "GUI_tokens", 2.2, engine::TextAnchor::UpperRight, white, gui);
-    sc.GUI_tokens3DText->SetLocalPosition({36, 18.5, -1});
-    sc.livesTextMesh = sc.GUI_lives3DText->textLabel();
-    sc.tricksTextMesh = sc.GUI_tricks3DText->textLabel();
-    sc.scoreTextMesh = sc.GUI_score3DText->textLabel();
-    sc.tokensTextMesh = sc.GUI_tokens3DText->textLabel();
+    sc.hud.GUI_lives3DText = MakeText(scene, "GUI_lives", 2.2, engine::TextAnchor::UpperLeft, white, gui);
+    sc.hud.GUI_lives3DText->SetLocalPosition({-30, 21.5, -1});
+    sc.hud.GUI_tricks3DText = MakeText(scene, "GUI_tricks", 2.0, engine::TextAnchor::UpperLeft, white, gui);
+    sc.hud.GUI_tricks3DText->SetLocalPosition({-25, 21.5, -1});
+    sc.hud.GUI_score3DText = MakeText(scene, "GUI_score", 2.2, engine::TextAnchor::UpperRight, white, gui);
+    sc.hud.GUI_score3DText->SetLocalPosition({36, 21.5, -1});
+    sc.hud.GUI_tokens3DText = MakeText(scene, "GUI_tokens", 2.2, engine::TextAnchor::UpperRight, white, gui);
+    sc.hud.GUI_tokens3DText->SetLocalPosition({36, 18.5, -1});
+    sc.hud.livesTextMesh = sc.hud.GUI_lives3DText->textLabel();
+    sc.hud.tricksTextMesh = sc.hud.GUI_tricks3DText->textLabel();
+    sc.hud.scoreTextMesh = sc.hud.GUI_score3DText->textLabel();
+    sc.hud.tokensTextMesh = sc.hud.GUI_tokens3DText->textLabel();
 
     const engine::Color orange{1, 0.5f, 0, 1}, brown{0.4f, 0.2f, 0, 1};
-    sc.GUI_levelInfoShadow =
+    sc.hud.GUI_levelInfoShadow =
         MakeText(scene, "GUI_levelInfoShadow", 4.0, engine::TextAnchor::MiddleCenter, brown, gui);
-    sc.GUI_levelInfoShadow->SetLocalPosition({0.3, 7.7, -1.0});
-    sc.GUI_levelInfo = MakeText(scene, "GUI_levelInfo", 4.0, engine::TextAnchor::MiddleCenter, orange, gui);
-    sc.GUI_levelInfo->SetLocalPosition({0, 8, -1.1});
-    sc.GUI_levelInfoSmallerShadow =
+    sc.hud.GUI_levelInfoShadow->SetLocalPosition({0.3, 7.7, -1.0});
+    sc.hud.GUI_levelInfo =
+        MakeText(scene, "GUI_levelInfo", 4.0, engine::TextAnchor::MiddleCenter, orange, gui);
+    sc.hud.GUI_levelInfo->SetLocalPosition({0, 8, -1.1});
+    sc.hud.GUI_levelInfoSmallerShadow =
         MakeText(scene, "GUI_levelInfoSmallerShadow", 2.4, engine::TextAnchor::MiddleCenter, brown, gui);
-    sc.GUI_levelInfoSmallerShadow->SetLocalPosition({0.2, 3.3, -1.0});
-    sc.GUI_levelInfoSmaller =
+    sc.hud.GUI_levelInfoSmallerShadow->SetLocalPosition({0.2, 3.3, -1.0});
+    sc.hud.GUI_levelInfoSmaller =
         MakeText(scene, "GUI_levelInfoSmaller", 2.4, engine::TextAnchor::MiddleCenter, orange, gui);
-    sc.GUI_levelInfoSmaller->SetLocalPosition({0, 3.5, -1.1});
-    sc.levelInfoText = sc.GUI_levelInfo->textLabel();
-    sc.levelInfoShadowText = sc.GUI_levelInfoShadow->textLabel();
-    sc.levelInfoSmallerText = sc.GUI_levelInfoSmaller->textLabel();
-    sc.levelInfoSmallerShadowText = sc.GUI_levelInfoSmallerShadow->textLabel();
+    sc.hud.GUI_levelInfoSmaller->SetLocalPosition({0, 3.5, -1.1});
+    sc.hud.levelInfoText = sc.hud.GUI_levelInfo->textLabel();
+    sc.hud.levelInfoShadowText = sc.hud.GUI_levelInfoShadow->textLabel();
+    sc.hud.levelInfoSmallerText = sc.hud.GUI_levelInfoSmaller->textLabel();
+    sc.hud.levelInfoSmallerShadowText = sc.hud.GUI_levelInfoSmallerShadow->textLabel();
 
     // The menu panel and the trick-tip panel.
     engine::SceneObject* menu = scene.CreateObject("EndgameMenu");
     menu->SetPosition({0, 0, 0});
     sc.endgameMenuParent = menu;
     BuildEndgamePanel(scene, sc, menu);
-    sc.trickTipBackground = MakeQuad(scene, "TrickTipBackground", 60, 30, TextureMaterial(""));
+    constexpr double kTipWidth = 60, kTipHeight = 30;
+    sc.trickTipBackground = MakeQuad(scene, "TrickTipBackground", kTipWidth, kTipHeight, TextureMaterial(""));
     sc.trickTipBackground->SetPosition({0, 0, -3.6});
+    // The tip's keyboard line, in the bar its picture leaves for it (picture pixels to the quad's
+    // world units), just in front of the picture.
+    const double unit = kTipWidth / tipkeys::kPictureWidth;
+    engine::SceneObject* keys =
+        MakeText(scene, "TrickTipKeys", tipkeys::kTextLineHeight * unit, engine::TextAnchor::MiddleLeft,
+                 {0.95f, 0.96f, 0.98f, 1}, sc.trickTipBackground);
+    keys->SetLocalPosition({(tipkeys::kTextLeft - tipkeys::kPictureWidth / 2) * unit,
+                            (tipkeys::kPictureHeight / 2 - tipkeys::kTextMiddle) * unit, -0.05});
+    keys->textLabel()->wrapWidth = tipkeys::kTextWidth * unit;
+    sc.tips.trickTipKeysText = keys->textLabel();
 
     scene.SetController(control);
 }

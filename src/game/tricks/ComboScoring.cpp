@@ -42,43 +42,44 @@ std::string SkaterControl::ArrayListToString(const std::vector<int>& list) {
 void SkaterControl::SetComboColoursForLocation(int locationNumber) {
     // The night location has a dark sky: its read-outs are light.
     if (locationNumber == 4)
-        guiComboLandedColor = {0.8f, 0.9f, 0.9f, 1};
+        combo.guiComboLandedColor = {0.8f, 0.9f, 0.9f, 1};
     else
-        guiComboLandedColor = {0.2f, 0.2f, 0.2f, 1};
+        combo.guiComboLandedColor = {0.2f, 0.2f, 0.2f, 1};
     // The trick label is bright in a dark outline everywhere: white while the combo runs, gold once
     // landed, red once failed.
-    guiTextColor = {1, 1, 1, 1};
-    trickLandedColor = {1, 0.82f, 0.2f, 1};
-    guiComboFailedColor = {1, 0.3f, 0.3f, 1};
+    combo.guiTextColor = {1, 1, 1, 1};
+    combo.trickLandedColor = {1, 0.82f, 0.2f, 1};
+    combo.guiComboFailedColor = {1, 0.3f, 0.3f, 1};
 }
 
 void SkaterControl::StyleTrickLabel() {
-    if (!tricksTextMesh) return;
+    if (!hud.tricksTextMesh) return;
     // Letters a little larger where the camera shows more of the level, so the label keeps its
     // size on screen.
     double size = 2.4;
-    if (isIpad)
+    if (cameraRig.isIpad)
         size = 2.75;
     else if (GlobalSettings::IsUltraWideScreenAspect())
         size = 2.3;
-    tricksTextMesh->characterSize = size;
-    tricksTextMesh->lineSpacing = trickRowOffsetAmount / size;
-    tricksTextMesh->effect.outlineColor = trickOutlineColor;
-    tricksTextMesh->effect.outlineWidth = 0.09;
-    tricksTextMesh->effect.shadowColor = {0, 0, 0, 0.45f};
-    tricksTextMesh->effect.shadowOffset = 0.07;
+    hud.tricksTextMesh->characterSize = size;
+    hud.tricksTextMesh->lineSpacing = combo.trickRowOffsetAmount / size;
+    hud.tricksTextMesh->effect.outlineColor = combo.trickOutlineColor;
+    hud.tricksTextMesh->effect.outlineWidth = 0.09;
+    hud.tricksTextMesh->effect.shadowColor = {0, 0, 0, 0.45f};
+    hud.tricksTextMesh->effect.shadowOffset = 0.07;
 }
 
 float SkaterControl::CalculateTrickScore(int trickType) {
     float score = 0;
     if (GlobalSettings::levelSelectAutoMode)
         // Under the automatic controls every trick is worth the same, the plain grind a quarter.
-        score = trickType == defaultGrindTrick ? autoModeTrickScore * 0.25f : autoModeTrickScore;
+        score = trickType == rideTricks.defaultGrindTrick ? combo.autoModeTrickScore * 0.25f
+                                                          : combo.autoModeTrickScore;
     else
         score = static_cast<float>(TrickScoreOf(trickType));
     // A long time in the air makes this trick worth half again; the clock then starts over.
-    if (timeInAirSinceLastTrick >= bigGapHangTime) {
-        timeInAirSinceLastTrick = 0;
+    if (combo.timeInAirSinceLastTrick >= combo.bigGapHangTime) {
+        combo.timeInAirSinceLastTrick = 0;
         return score * 1.5f;
     }
     return score;
@@ -86,156 +87,159 @@ float SkaterControl::CalculateTrickScore(int trickType) {
 
 void SkaterControl::StartTrickCombo() {
     FlushDisplayTricks();
-    if (tricksTextMesh) tricksTextMesh->color = guiTextColor;
-    inTrickCombo = true;
+    if (hud.tricksTextMesh) hud.tricksTextMesh->color = combo.guiTextColor;
+    combo.inTrickCombo = true;
 }
 
 void SkaterControl::AddTrickToCombo(int trickType) {
     if (trickType == TRICK_VICTORY || trickType == TRICK_RACE_LOST || trickType == TRICK_PUSH_OFF) return;
     // A grind asked for before the board is on the rail waits until the rider actually grinds.
     if (IsGrindTrick(trickType) && currentMoveType != MOVE_GRINDING) {
-        fillerTrickInWaiting = trickType;
+        combo.fillerTrickInWaiting = trickType;
         return;
     }
-    if (inTrickCombo)
-        currentComboScore += CalculateTrickScore(trickType);
+    if (combo.inTrickCombo)
+        combo.currentComboScore += CalculateTrickScore(trickType);
     else
         StartTrickCombo();
-    currentScoringTrick = trickType;
-    currentComboList.push_back(trickType);
+    combo.currentScoringTrick = trickType;
+    combo.currentComboList.push_back(trickType);
     RefreshTrickDisplay();
 }
 
 void SkaterControl::EndTrickCombo() {
-    if (!inTrickCombo) return;
+    if (!combo.inTrickCombo) return;
     // Landing in the middle of the last trick is sketchy; its first two entries and its last three
     // still count as clean.
-    const int length = static_cast<int>(TrickFramesOf(currentScoringTrick).size());
-    if (currentFrame < length - 3 && currentFrame > 1) dudLanding = true;
+    const int length = static_cast<int>(TrickFramesOf(combo.currentScoringTrick).size());
+    if (currentFrame < length - 3 && currentFrame > 1) combo.dudLanding = true;
 
-    inTrickCombo = false;
-    currentComboScore += CalculateTrickScore(currentScoringTrick);
-    if (tricksTextMesh) tricksTextMesh->color = trickLandedColor;
-    trickDisplayTimer = 0;
+    combo.inTrickCombo = false;
+    combo.currentComboScore += CalculateTrickScore(combo.currentScoringTrick);
+    if (hud.tricksTextMesh) hud.tricksTextMesh->color = combo.trickLandedColor;
+    combo.trickDisplayTimer = 0;
     AddCurrentComboScore();
     RefreshTrickDisplay();
 
-    comboList.push_back(ArrayListToString(currentComboList));
-    currentComboList.clear();
-    dudLanding = false;
+    combo.comboList.push_back(ArrayListToString(combo.currentComboList));
+    combo.currentComboList.clear();
+    combo.dudLanding = false;
 }
 
 void SkaterControl::AddCurrentComboScore() {
-    const std::string key = ArrayListToString(currentComboList);
-    const auto repeats = std::count(comboList.begin(), comboList.end(), key);
-    const auto tricks = static_cast<float>(currentComboList.size());
+    const std::string key = ArrayListToString(combo.currentComboList);
+    const auto repeats = std::count(combo.comboList.begin(), combo.comboList.end(), key);
+    const auto tricks = static_cast<float>(combo.currentComboList.size());
 
     // Three tricks or more multiply the combo by half their number.
     const float multiplier = std::max(tricks * 0.5f, 1.0f);
-    currentComboScore = currentComboScore / static_cast<float>(repeats + 1) * multiplier;
+    combo.currentComboScore = combo.currentComboScore / static_cast<float>(repeats + 1) * multiplier;
     if (multiplier > 1) {
-        comboBonus = true;
-        comboMultiplier = static_cast<int>(multiplier);
+        combo.comboBonus = true;
+        combo.comboMultiplier = static_cast<int>(multiplier);
     }
-    if (vehicleBonus) currentComboScore *= 1.5f;
-    if (dudLanding) currentComboScore *= 0.5f;
+    if (combo.vehicleBonus) combo.currentComboScore *= 1.5f;
+    if (combo.dudLanding) combo.currentComboScore *= 0.5f;
 
     // One extra life whenever the run score passes a multiple of extraLifeScore, however many
     // multiples this one combo passes.
     const float before = GlobalSettings::levelSelectCurrentScore;
-    GlobalSettings::levelSelectCurrentScore += std::trunc(currentComboScore);
+    GlobalSettings::levelSelectCurrentScore += std::trunc(combo.currentComboScore);
     const float after = GlobalSettings::levelSelectCurrentScore;
-    if (std::trunc(before / extraLifeScore) < std::trunc(after / extraLifeScore)) AddLife();
+    if (std::trunc(before / combo.extraLifeScore) < std::trunc(after / combo.extraLifeScore)) AddLife();
     UpdateCurrentScore();
 }
 
 void SkaterControl::RefreshTrickDisplay() {
     std::string text;
-    for (int trick : currentComboList) {
+    for (int trick : combo.currentComboList) {
         text += " + ";
         // A boost pickup throws the rider with the ride's plain jump; the list calls it a boost.
-        text += trick == defaultJumpTrick && boostingCombo ? std::string("BOOST") : TrickDescriptionOf(trick);
+        text += trick == rideTricks.defaultJumpTrick && combo.boostingCombo ? std::string("BOOST")
+                                                                            : TrickDescriptionOf(trick);
         text += "\n";
     }
-    if (dudLanding) text += "  SKETCHY!!!";
+    if (combo.dudLanding) text += "  SKETCHY!!!";
 
     // Beyond the lines that fit, the label scrolls up a line per trick.
-    const auto lines = static_cast<float>(currentComboList.size());
-    if (lines > textRowsVisible) trickDisplayOffsetY = (lines - textRowsVisible) * trickRowOffsetAmount;
+    const auto lines = static_cast<float>(combo.currentComboList.size());
+    if (lines > combo.textRowsVisible)
+        combo.trickDisplayOffsetY = (lines - combo.textRowsVisible) * combo.trickRowOffsetAmount;
 
-    if (comboBonus) {
-        comboBonus = false;
-        comboMultiplier = 0;
+    if (combo.comboBonus) {
+        combo.comboBonus = false;
+        combo.comboMultiplier = 0;
         // An odd-length bonus combo loses the blank at the start of its first line.
-        if (currentComboList.size() % 2 == 1 && EndsWithNewline(text)) text = Trimmed(text) + "\n";
+        if (combo.currentComboList.size() % 2 == 1 && EndsWithNewline(text)) text = Trimmed(text) + "\n";
     }
-    if (!inTrickCombo) {
+    if (!combo.inTrickCombo) {
         if (!EndsWithNewline(text)) text += "\n";
-        text += "   " + std::to_string(static_cast<long long>(currentComboScore)) + " pts";
+        text += "   " + std::to_string(static_cast<long long>(combo.currentComboScore)) + " pts";
     }
-    tricksDisplayText = text;
-    if (tricksTextMesh) tricksTextMesh->text = tricksDisplayText;
+    combo.tricksDisplayText = text;
+    if (hud.tricksTextMesh) hud.tricksTextMesh->text = combo.tricksDisplayText;
 }
 
 void SkaterControl::FlushDisplayTricks() {
-    tricksDisplayText.clear();
-    if (tricksTextMesh) tricksTextMesh->text.clear();
-    if (GUI_tricks3DText) GUI_tricks3DText->SetLocalPosition(trickTextStartPosition);
-    trickDisplayOffsetY = 0;
-    if (!boosting) boostingCombo = false;
+    combo.tricksDisplayText.clear();
+    if (hud.tricksTextMesh) hud.tricksTextMesh->text.clear();
+    if (hud.GUI_tricks3DText) hud.GUI_tricks3DText->SetLocalPosition(hud.trickTextStartPosition);
+    combo.trickDisplayOffsetY = 0;
+    if (!air.boosting) combo.boostingCombo = false;
     ClearRunningCombo();
 }
 
 void SkaterControl::ClearRunningCombo() {
-    currentComboList.clear();
-    inTrickCombo = false;
-    timeInAirSinceLastTrick = 0;
-    vehicleBonus = false;
-    comboBonus = false;
-    trickDisplayTimer = 0;
-    fillerTrickInWaiting = TRICK_NONE;
-    comboMultiplier = 0;
-    currentComboScore = 0;
-    currentScoringTrick = TRICK_NONE;
+    combo.currentComboList.clear();
+    combo.inTrickCombo = false;
+    combo.timeInAirSinceLastTrick = 0;
+    combo.vehicleBonus = false;
+    combo.comboBonus = false;
+    combo.trickDisplayTimer = 0;
+    combo.fillerTrickInWaiting = TRICK_NONE;
+    combo.comboMultiplier = 0;
+    combo.currentComboScore = 0;
+    combo.currentScoringTrick = TRICK_NONE;
 }
 
 void SkaterControl::CancelCombo() {
     // The list stays up in the failed colour, with the "bailed" banner, until the next flush; its
     // score is lost.
-    if (tricksTextMesh) tricksTextMesh->color = guiComboFailedColor;
-    ShowGUIPart(GUI_bailedTransform);
-    boostingCombo = false;
-    tricksDisplayText.clear();
+    if (hud.tricksTextMesh) hud.tricksTextMesh->color = combo.guiComboFailedColor;
+    ShowGUIPart(sprites.GUI_bailedTransform);
+    combo.boostingCombo = false;
+    combo.tricksDisplayText.clear();
     ClearRunningCombo();
 }
 
 void SkaterControl::UpdateTrickDisplay() {
-    if (inTrickCombo) {
+    if (combo.inTrickCombo) {
         // Hang time counts only off the rails.
         if (currentMoveType != MOVE_GRINDING)
-            timeInAirSinceLastTrick += currentDelta;
+            combo.timeInAirSinceLastTrick += currentDelta;
         else
-            timeInAirSinceLastTrick = 0;
-        if (currentMoveType == MOVE_GRINDING && fillerTrickInWaiting != TRICK_NONE) {
-            AddTrickToCombo(fillerTrickInWaiting);
-            fillerTrickInWaiting = TRICK_NONE;
+            combo.timeInAirSinceLastTrick = 0;
+        if (currentMoveType == MOVE_GRINDING && combo.fillerTrickInWaiting != TRICK_NONE) {
+            AddTrickToCombo(combo.fillerTrickInWaiting);
+            combo.fillerTrickInWaiting = TRICK_NONE;
         }
         return;
     }
     // A landed or failed combo leaves the screen a moment after it ended.
-    trickDisplayTimer += currentDelta;
-    if (trickDisplayTimer >= trickDisplayDelay) {
-        trickDisplayTimer = 0;
+    combo.trickDisplayTimer += currentDelta;
+    if (combo.trickDisplayTimer >= combo.trickDisplayDelay) {
+        combo.trickDisplayTimer = 0;
         FlushDisplayTricks();
     }
 }
 
 void SkaterControl::UpdateScrollingTrickText() {
-    if (!GUI_tricks3DText) return;
-    const engine::Vector3 target = trickTextStartPosition + engine::Vector3(0, trickDisplayOffsetY, 0);
+    if (!hud.GUI_tricks3DText) return;
+    const engine::Vector3 target =
+        hud.trickTextStartPosition + engine::Vector3(0, combo.trickDisplayOffsetY, 0);
     const double t = std::min(static_cast<double>(context().time.deltaTime()) * 5.0, 1.0);
-    const engine::Vector3 from = GUI_tricks3DText->localPosition();
-    GUI_tricks3DText->SetLocalPosition(from + (target - from) * t);
+    const engine::Vector3 from = hud.GUI_tricks3DText->localPosition();
+    hud.GUI_tricks3DText->SetLocalPosition(from + (target - from) * t);
 }
 
 int SkaterControl::StarStepForScore(float score, int scoreToBeat) {
@@ -250,12 +254,12 @@ int SkaterControl::StarStepForScore(float score, int scoreToBeat) {
 
 void SkaterControl::UpdateCurrentScore() {
     const float score = GlobalSettings::levelSelectCurrentScore;
-    if (scoreTextMesh) scoreTextMesh->text = std::to_string(static_cast<long long>(score));
+    if (hud.scoreTextMesh) hud.scoreTextMesh->text = std::to_string(static_cast<long long>(score));
 
     const int target = GlobalSettings::GetLevelScoreToBeat(GlobalSettings::levelSelectCurrentLocationNumber,
                                                            GlobalSettings::levelSelectCurrentLevelNumber);
     const int step = StarStepForScore(score, target);
-    for (engine::SceneObject* star : GUI_stars)
+    for (engine::SceneObject* star : sprites.GUI_stars)
         HideGUIPart(star);
-    ShowGUIPart(GUI_stars[static_cast<std::size_t>(step - 1)]);
+    ShowGUIPart(sprites.GUI_stars[static_cast<std::size_t>(step - 1)]);
 }

@@ -38,16 +38,16 @@ void SkaterControl::UpdateControls() {
 }
 
 void SkaterControl::CountDownPushButton(float dt, bool show) {
-    if (!pushButtonDown) return;
-    pushButtonDownTimer += dt;
-    if (pushButtonDownTimer <= buttonDownDelay) return;
-    pushButtonDown = false;
-    pushButtonDownTimer = 0;
+    if (!controls.pushButtonDown) return;
+    controls.pushButtonDownTimer += dt;
+    if (controls.pushButtonDownTimer <= controls.buttonDownDelay) return;
+    controls.pushButtonDown = false;
+    controls.pushButtonDownTimer = 0;
     if (show) {
-        ShowGUIPart(GUI_buttonPushUpTransform);
-        HideGUIPart(GUI_buttonPushDownTransform);
+        ShowGUIPart(sprites.GUI_buttonPushUpTransform);
+        HideGUIPart(sprites.GUI_buttonPushDownTransform);
     }
-    pushButtonTouchID = -1;
+    controls.pushButtonTouchID = -1;
 }
 
 void SkaterControl::UpdateJoystick() {
@@ -57,20 +57,20 @@ void SkaterControl::UpdateJoystick() {
 
     // The pressed push picture counts down here as well, so in play it returns twice as fast.
     CountDownPushButton(dt, show);
-    if (movedJoy) {
-        joystickTimer += dt;
-        if (joystickTimer >= joystickDelay) {
+    if (controls.movedJoy) {
+        controls.joystickTimer += dt;
+        if (controls.joystickTimer >= controls.joystickDelay) {
             ResetJoystick();
-            movedJoy = false;
-            joystickTimer = 0;
+            controls.movedJoy = false;
+            controls.joystickTimer = 0;
         }
     }
-    if (startedSwipe) {
-        timeSinceSwipeStart += dt;
-        if (timeSinceSwipeStart > swipeTimeout) {
-            timeSinceSwipeStart = 0;
-            startedSwipe = false;
-            swipeButtonTouchID = -1;
+    if (controls.startedSwipe) {
+        controls.timeSinceSwipeStart += dt;
+        if (controls.timeSinceSwipeStart > controls.swipeTimeout) {
+            controls.timeSinceSwipeStart = 0;
+            controls.startedSwipe = false;
+            controls.swipeButtonTouchID = -1;
         }
     }
 
@@ -81,38 +81,39 @@ void SkaterControl::UpdateJoystick() {
         switch (touch.phase) {
             case engine::TouchPhase::Began:
                 // The pause button takes the whole frame.
-                if (CheckButtonHit(GUI_pauseTransform, pos)) {
+                if (CheckButtonHit(sprites.GUI_pauseTransform, pos)) {
                     ShowEndgameMenu(MENU_PAUSE);
                     return;
                 }
-                if (IsSwipeArea(pos) && !startedSwipe) {
-                    startedSwipe = true;
-                    startSwipePos = pos;
-                    swipeButtonTouchID = touch.fingerId;
-                    timeSinceSwipeStart = 0;
+                if (IsSwipeArea(pos) && !controls.startedSwipe) {
+                    controls.startedSwipe = true;
+                    controls.startSwipePos = pos;
+                    controls.swipeButtonTouchID = touch.fingerId;
+                    controls.timeSinceSwipeStart = 0;
                     ResetJoystick();
-                    movedJoy = false;
-                    joystickTimer = 0;
+                    controls.movedJoy = false;
+                    controls.joystickTimer = 0;
                 }
                 if (IsPushArea(pos)) RequestPush();
                 break;
 
             case engine::TouchPhase::Moved:
-                if (!startedSwipe || touch.fingerId != swipeButtonTouchID) break;
+                if (!controls.startedSwipe || touch.fingerId != controls.swipeButtonTouchID) break;
                 if (!IsSwipeArea(pos)) {
                     // The finger slid over into the push half: no swipe.
-                    startedSwipe = false;
-                    swipeButtonTouchID = -1;
-                    timeSinceSwipeStart = 0;
-                } else if (glm::length(pos - startSwipePos) > minSwipeDistance) {
+                    controls.startedSwipe = false;
+                    controls.swipeButtonTouchID = -1;
+                    controls.timeSinceSwipeStart = 0;
+                } else if (glm::length(pos - controls.startSwipePos) > controls.minSwipeDistance) {
                     const bool airOrFlat = CanDoFirstLevelTrick();
-                    const int direction = GetSwipeDirection(startSwipePos, pos, airOrFlat);
+                    const int direction = GetSwipeDirection(controls.startSwipePos, pos, airOrFlat);
                     const auto d = static_cast<std::size_t>(direction);
-                    DoTrick(airOrFlat ? directionalJumpAndFlatTricks[d] : directionalGrindTricks[d]);
+                    DoTrick(airOrFlat ? rideTricks.directionalJumpAndFlatTricks[d]
+                                      : rideTricks.directionalGrindTricks[d]);
                     SetJoystickPosition(direction);
-                    startedSwipe = false;
-                    timeSinceSwipeStart = 0;
-                    swipeButtonTouchID = -1;
+                    controls.startedSwipe = false;
+                    controls.timeSinceSwipeStart = 0;
+                    controls.swipeButtonTouchID = -1;
                 }
                 break;
 
@@ -122,17 +123,17 @@ void SkaterControl::UpdateJoystick() {
             case engine::TouchPhase::Ended:
             case engine::TouchPhase::Canceled:
                 ResetJoystick();
-                if (touch.fingerId == swipeButtonTouchID) swipeButtonTouchID = -1;
-                if (touch.fingerId == trickButtonTouchID)
-                    trickButtonDown = true;
-                else if (touch.fingerId == pushButtonTouchID)
-                    pushButtonDown = true;
+                if (touch.fingerId == controls.swipeButtonTouchID) controls.swipeButtonTouchID = -1;
+                if (touch.fingerId == controls.trickButtonTouchID)
+                    controls.trickButtonDown = true;
+                else if (touch.fingerId == controls.pushButtonTouchID)
+                    controls.pushButtonDown = true;
                 // Lifted without travelling far enough: a tap, and a tap jumps. When no air trick
                 // is possible right now the swipe waits for its timeout instead.
-                if (startedSwipe && IsSwipeArea(pos) && CanDoFirstLevelTrick()) {
-                    DoTrick(defaultJumpTrick);
-                    startedSwipe = false;
-                    timeSinceSwipeStart = 0;
+                if (controls.startedSwipe && IsSwipeArea(pos) && CanDoFirstLevelTrick()) {
+                    DoTrick(rideTricks.defaultJumpTrick);
+                    controls.startedSwipe = false;
+                    controls.timeSinceSwipeStart = 0;
                 }
                 break;
         }
@@ -144,16 +145,16 @@ void SkaterControl::UpdateAutoModeButtons() {
     const float dt = ctx.time.deltaTime();
     const bool show = GlobalSettings::showControls;
 
-    if (trickButtonDown) {
-        trickButtonDownTimer += dt;
-        if (trickButtonDownTimer > buttonDownDelay) {
-            trickButtonDown = false;
-            trickButtonDownTimer = 0;
+    if (controls.trickButtonDown) {
+        controls.trickButtonDownTimer += dt;
+        if (controls.trickButtonDownTimer > controls.buttonDownDelay) {
+            controls.trickButtonDown = false;
+            controls.trickButtonDownTimer = 0;
             if (show) {
-                ShowGUIPart(GUI_buttonTrickUpTransform);
-                HideGUIPart(GUI_buttonTrickDownTransform);
+                ShowGUIPart(sprites.GUI_buttonTrickUpTransform);
+                HideGUIPart(sprites.GUI_buttonTrickDownTransform);
             }
-            trickButtonTouchID = -1;
+            controls.trickButtonTouchID = -1;
         }
     }
     // The pressed push picture counts down here as well, so in play it returns twice as fast.
@@ -164,31 +165,31 @@ void SkaterControl::UpdateAutoModeButtons() {
         const engine::Touch& touch = input.GetTouch(i);
         const engine::Vector2 pos = touch.position;
         if (touch.phase == engine::TouchPhase::Began) {
-            if (CheckButtonHit(GUI_pauseTransform, pos)) {
+            if (CheckButtonHit(sprites.GUI_pauseTransform, pos)) {
                 ShowEndgameMenu(MENU_PAUSE);
                 return;
             }
             if (IsPushArea(pos)) {
-                if (RequestPush()) pushButtonTouchID = touch.fingerId;
+                if (RequestPush()) controls.pushButtonTouchID = touch.fingerId;
             }
             if (IsSwipeArea(pos)) {
                 if (CanDoFirstLevelTrick())
                     DoRandomTrick();
                 else
                     DoRandomGrind();
-                trickButtonDownTimer = 0;
-                trickButtonDown = true;
+                controls.trickButtonDownTimer = 0;
+                controls.trickButtonDown = true;
                 if (show) {
-                    HideGUIPart(GUI_buttonTrickUpTransform);
-                    ShowGUIPart(GUI_buttonTrickDownTransform);
+                    HideGUIPart(sprites.GUI_buttonTrickUpTransform);
+                    ShowGUIPart(sprites.GUI_buttonTrickDownTransform);
                 }
-                trickButtonTouchID = touch.fingerId;
+                controls.trickButtonTouchID = touch.fingerId;
             }
         } else if (Ended(touch.phase)) {
-            if (touch.fingerId == trickButtonTouchID) {
-                if (show) ShowGUIPart(GUI_buttonTrickUpTransform);
-            } else if (touch.fingerId == pushButtonTouchID) {
-                if (show) ShowGUIPart(GUI_buttonPushUpTransform);
+            if (touch.fingerId == controls.trickButtonTouchID) {
+                if (show) ShowGUIPart(sprites.GUI_buttonTrickUpTransform);
+            } else if (touch.fingerId == controls.pushButtonTouchID) {
+                if (show) ShowGUIPart(sprites.GUI_buttonPushUpTransform);
             }
         }
     }
@@ -200,14 +201,14 @@ bool SkaterControl::RequestPush() {
     const bool pushing = currentTrick == TRICK_PUSH;
     if (CanDoFirstLevelTrick() && currentMoveType != MOVE_GRINDING) {
         if (pushing)
-            pushButtonCached = true;  // it starts when the running push ends
+            controls.pushButtonCached = true;  // it starts when the running push ends
         else if (currentMoveType == MOVE_ROLLING)
             DoTrick(TRICK_PUSH);
-        pushButtonDownTimer = 0;
-        pushButtonDown = true;
+        controls.pushButtonDownTimer = 0;
+        controls.pushButtonDown = true;
         if (GlobalSettings::showControls) {
-            HideGUIPart(GUI_buttonPushUpTransform);
-            ShowGUIPart(GUI_buttonPushDownTransform);
+            HideGUIPart(sprites.GUI_buttonPushUpTransform);
+            ShowGUIPart(sprites.GUI_buttonPushDownTransform);
         }
     }
     return !pushing;
@@ -234,10 +235,10 @@ int SkaterControl::GetSwipeDirection(engine::Vector2 start, engine::Vector2 curr
 
 bool SkaterControl::CanDoFirstLevelTrick() {
     // Near a rail with a combo going, the next move should be a grind.
-    if (!currentComboList.empty() && IsInCloseRangeOfGrindableTile() && currentMoveType != MOVE_GRINDING &&
-        !IsGrindTrick(currentTrick))
+    if (!combo.currentComboList.empty() && IsInCloseRangeOfGrindableTile() &&
+        currentMoveType != MOVE_GRINDING && !IsGrindTrick(currentTrick))
         return false;
-    if (jumpTrickComboCount > 0 || currentMoveType == MOVE_GRINDING) return true;
+    if (air.jumpTrickComboCount > 0 || currentMoveType == MOVE_GRINDING) return true;
     if (IsTricking()) return false;
     if (currentMoveType == MOVE_ROLLING) return true;
     if (currentMoveType != MOVE_FALLING && currentMoveType != MOVE_JUMPING)
@@ -246,26 +247,26 @@ bool SkaterControl::CanDoFirstLevelTrick() {
 
     // In the air: just after leaving the ground one trick is always allowed; later only away from
     // rails, and then the take-off gets no extra lift.
-    const float since = currentMoveType == MOVE_FALLING ? lastFallTime : lastJumpTime;
-    if (context().time.time() - since < trickTimeBuffer && trickBufferAllowed) {
-        trickBufferAllowed = false;
+    const float since = currentMoveType == MOVE_FALLING ? air.lastFallTime : air.lastJumpTime;
+    if (context().time.time() - since < controls.trickTimeBuffer && motion.trickBufferAllowed) {
+        motion.trickBufferAllowed = false;
         return true;
     }
     if (IsInCloseRangeOfGrindableTile()) return false;
-    preventJumpBoost = true;
+    air.preventJumpBoost = true;
     return true;
 }
 
 void SkaterControl::CheckCachedButtonMoves() {
-    if (pushButtonCached) {
+    if (controls.pushButtonCached) {
         if (currentMoveType != MOVE_ROLLING) {
-            pushButtonCached = false;
-        } else if (justFinishedPushing) {
+            controls.pushButtonCached = false;
+        } else if (controls.justFinishedPushing) {
             DoTrick(TRICK_PUSH);
-            pushButtonCached = false;
+            controls.pushButtonCached = false;
         }
     }
-    justFinishedPushing = false;
+    controls.justFinishedPushing = false;
 }
 
 // ------------------------------------------------------------------------------ screen areas
@@ -291,69 +292,81 @@ std::vector<engine::Vector2> SkaterControl::ArrayListToVector2(
 // ------------------------------------------------------------------------------ pictures
 
 void SkaterControl::SetJoystickPosition(int newJoyPos) {
-    movedJoy = true;
-    if (!GlobalSettings::showControls || !GUI_joystickKnobTransform) return;
-    currentJoyPosition = newJoyPos;
-    const double D = joystickMoveDist, H = joystickMoveDistHorizOffset, r = diagonalRatio,
-                 l = lowerHalfDiagonalRatio;
+    controls.movedJoy = true;
+    if (!GlobalSettings::showControls || !sprites.GUI_joystickKnobTransform) return;
+    controls.currentJoyPosition = newJoyPos;
+    const double D = controls.joystickMoveDist, H = controls.joystickMoveDistHorizOffset,
+                 r = controls.diagonalRatio, l = controls.lowerHalfDiagonalRatio;
     double x = 0, y = 0;
-    if (newJoyPos == JOY_CENTER) {
-    } else if (newJoyPos == JOY_NORTH) {
-        y = D;
-    } else if (newJoyPos == JOY_EAST) {
-        x = D + H;
-    } else if (newJoyPos == JOY_SOUTH) {
-        y = -D;
-    } else if (newJoyPos == JOY_WEST) {
-        x = -(D + H);
-    } else if (newJoyPos == JOY_NORTH_EAST) {
-        x = D * r, y = D * r;
-    } else if (newJoyPos == JOY_SOUTH_EAST) {
-        x = D * l, y = -D * r;
-    } else if (newJoyPos == JOY_SOUTH_WEST) {
-        x = -D * l, y = -D * r;
-    } else if (newJoyPos == JOY_NORTH_WEST) {
-        x = -D * r, y = D * r;
-    } else {
-        return;  // not a direction: the knob stays where it is
+    switch (newJoyPos) {
+        case JOY_CENTER:
+            break;
+        case JOY_NORTH:
+            y = D;
+            break;
+        case JOY_EAST:
+            x = D + H;
+            break;
+        case JOY_SOUTH:
+            y = -D;
+            break;
+        case JOY_WEST:
+            x = -(D + H);
+            break;
+        case JOY_NORTH_EAST:
+            x = D * r, y = D * r;
+            break;
+        case JOY_SOUTH_EAST:
+            x = D * l, y = -D * r;
+            break;
+        case JOY_SOUTH_WEST:
+            x = -D * l, y = -D * r;
+            break;
+        case JOY_NORTH_WEST:
+            x = -D * r, y = D * r;
+            break;
+        default:
+            return;  // not a direction: the knob stays where it is
     }
-    GUI_joystickKnobTransform->SetLocalPosition(joystickKnobCenter + engine::Vector3(x, y, 0));
+    sprites.GUI_joystickKnobTransform->SetLocalPosition(sprites.joystickKnobCenter +
+                                                        engine::Vector3(x, y, 0));
 }
 
 void SkaterControl::ResetJoystick() {
-    if (!GlobalSettings::levelSelectAutoMode && GlobalSettings::showControls && GUI_joystickKnobTransform)
-        GUI_joystickKnobTransform->SetLocalPosition(joystickKnobCenter);
+    if (!GlobalSettings::levelSelectAutoMode && GlobalSettings::showControls &&
+        sprites.GUI_joystickKnobTransform)
+        sprites.GUI_joystickKnobTransform->SetLocalPosition(sprites.joystickKnobCenter);
 }
 
 void SkaterControl::ResetAutoModeButtons() {
     if (!GlobalSettings::showControls) return;
-    ShowGUIPart(GUI_buttonTrickUpTransform);
-    HideGUIPart(GUI_buttonTrickDownTransform);
-    ShowGUIPart(GUI_buttonPushUpTransform);
-    HideGUIPart(GUI_buttonPushDownTransform);
+    ShowGUIPart(sprites.GUI_buttonTrickUpTransform);
+    HideGUIPart(sprites.GUI_buttonTrickDownTransform);
+    ShowGUIPart(sprites.GUI_buttonPushUpTransform);
+    HideGUIPart(sprites.GUI_buttonPushDownTransform);
 }
 
 void SkaterControl::ResetManualModeButtons() {
     if (!GlobalSettings::showControls) return;
-    ShowGUIPart(GUI_buttonPushUpTransform);
-    HideGUIPart(GUI_buttonPushDownTransform);
+    ShowGUIPart(sprites.GUI_buttonPushUpTransform);
+    HideGUIPart(sprites.GUI_buttonPushDownTransform);
 }
 
 void SkaterControl::ShowControlOverlays() {
     const bool automatic = GlobalSettings::levelSelectAutoMode;
     const bool show = GlobalSettings::showControls;
     // Everything hidden first, then what the scheme shows.
-    for (engine::SceneObject* o :
-         {GUI_buttonPushUpTransform, GUI_buttonPushDownTransform, GUI_buttonTrickUpTransform,
-          GUI_buttonTrickDownTransform, GUI_joystickRingTransform, GUI_joystickKnobTransform})
+    for (engine::SceneObject* o : {sprites.GUI_buttonPushUpTransform, sprites.GUI_buttonPushDownTransform,
+                                   sprites.GUI_buttonTrickUpTransform, sprites.GUI_buttonTrickDownTransform,
+                                   sprites.GUI_joystickRingTransform, sprites.GUI_joystickKnobTransform})
         HideGUIPart(o);
     if (!show) return;
-    ShowGUIPart(GUI_buttonPushUpTransform);
+    ShowGUIPart(sprites.GUI_buttonPushUpTransform);
     if (automatic) {
-        ShowGUIPart(GUI_buttonTrickUpTransform);
+        ShowGUIPart(sprites.GUI_buttonTrickUpTransform);
     } else {
-        ShowGUIPart(GUI_joystickRingTransform);
-        ShowGUIPart(GUI_joystickKnobTransform);
+        ShowGUIPart(sprites.GUI_joystickRingTransform);
+        ShowGUIPart(sprites.GUI_joystickKnobTransform);
     }
 }
 

@@ -30,11 +30,12 @@ void DesktopInput::Queue(Finger& finger, const Gesture& g) {
     if (finger.waiting.size() < kMaxWaiting) finger.waiting.push_back(g);
 }
 
-void DesktopInput::Update(engine::Input& input, const engine::Screen& screen, const SkaterControl* play) {
+void DesktopInput::Update(engine::Input& input, const engine::Screen& screen, SkaterControl* play) {
     if (play != lastPlay_) {
         Reset();
         lastPlay_ = play;
     }
+    if (play) play->menu.keyBindings = &bindings_;
     if (bindings_.Pressed(input, DesktopAction::Back) && !input.GetKeyDown(kBackKey))
         input.AddFrameKeyDown(kBackKey);
     if (!play || screen.width <= 0 || screen.height <= 0) return;
@@ -42,12 +43,14 @@ void DesktopInput::Update(engine::Input& input, const engine::Screen& screen, co
     // A trick tip is closed by a tap anywhere, which the game reads as a press of the primary
     // pointer: a push, jump or pause key is that tap. The controls do not run under a tip, so nothing else
     // comes of it, as nothing else comes of the finger's lift after a real tap.
-    if (play->currentGameState == play->GAME_STATE_TRICK_TIP) {
+    if (play->currentGameState == play->GAME_STATE_TRICK_TIP && !play->menu.showEndgameMenu) {
         if (bindings_.Pressed(input, DesktopAction::Push) || bindings_.Pressed(input, DesktopAction::Jump) ||
-            bindings_.Pressed(input, DesktopAction::Pause))
+            bindings_.Pressed(input, DesktopAction::Pause) || bindings_.Pressed(input, DesktopAction::Select))
             input.AddFramePointerPress({screen.width * 0.5, screen.height * 0.5});
         return;
     }
+    // Under a menu the keys are the menu's; a gesture begun before it opened still ends.
+    const bool menuUp = play->menu.showEndgameMenu;
 
     // The screen halves split at half the larger dimension, whatever the window's shape.
     const double w = screen.width, h = screen.height;
@@ -55,24 +58,24 @@ void DesktopInput::Update(engine::Input& input, const engine::Screen& screen, co
     const engine::Vector2 pushPoint{std::min(split * 0.5, w * 0.5), h * 0.25};
     const engine::Vector2 swipePoint{(split + w) * 0.5, h * 0.5};
 
-    if (bindings_.Pressed(input, DesktopAction::Push)) Queue(push_, {pushPoint, pushPoint, false});
+    if (!menuUp && bindings_.Pressed(input, DesktopAction::Push)) Queue(push_, {pushPoint, pushPoint, false});
 
-    if (bindings_.Pressed(input, DesktopAction::Jump)) {
+    if (!menuUp && bindings_.Pressed(input, DesktopAction::Jump)) {
         const auto held = [&](DesktopAction a) { return bindings_.Held(input, a) ? 1.0 : 0.0; };
         engine::Vector2 d{held(DesktopAction::Right) - held(DesktopAction::Left),
                           held(DesktopAction::Up) - held(DesktopAction::Down)};
         if (d.x == 0 && d.y == 0) {
             Queue(swipe_, {swipePoint, swipePoint, false});
         } else {
-            d = glm::normalize(d) * (kSwipeLength * play->minSwipeDistance);
+            d = glm::normalize(d) * (kSwipeLength * play->controls.minSwipeDistance);
             Queue(swipe_, {swipePoint, swipePoint + d, true});
         }
     }
 
-    if (bindings_.Pressed(input, DesktopAction::Pause) && play->GUI_pauseTransform &&
+    if (!menuUp && bindings_.Pressed(input, DesktopAction::Pause) && play->sprites.GUI_pauseTransform &&
         play->mainCameraActualCamera) {
         const engine::Vector3 p =
-            play->mainCameraActualCamera->WorldToScreenPoint(play->GUI_pauseTransform->position());
+            play->mainCameraActualCamera->WorldToScreenPoint(play->sprites.GUI_pauseTransform->position());
         Queue(pause_, {{p.x, p.y}, {p.x, p.y}, false});
     }
 

@@ -12,7 +12,9 @@
 //   pause        a tap on the pause button
 //   back         the back key (Escape, which is always the back key)
 //
-// While a trick tip is up, push, jump and pause are the tap anywhere that closes it.
+// While a trick tip is up, push, jump, pause and select are the tap anywhere that closes it. While
+// a menu is up the keys make no gestures: the menu reads them itself (the play controller is handed
+// these bindings for that, and for the keys its tips name).
 //
 // The gestures are made up after the frame's input is read (Input::BeginFrame) and before the scene
 // updates: a key pressed in a frame starts its gesture in that same frame, exactly as a finger put
@@ -41,8 +43,9 @@ public:
 
     // Once per frame, after input.BeginFrame and before the scene updates. `play` is the play
     // controller when the play scene is running (the gestures need its screen and pause button),
-    // else null: then only the back key is passed on and the fingers are let go.
-    void Update(engine::Input& input, const engine::Screen& screen, const SkaterControl* play);
+    // else null: then only the back key is passed on and the fingers are let go. The controller
+    // keeps a pointer to these bindings, which live as long as this object.
+    void Update(engine::Input& input, const engine::Screen& screen, SkaterControl* play);
 
     const KeyBindings& bindings() const { return bindings_; }
     void SetBindings(KeyBindings bindings) { bindings_ = std::move(bindings); }

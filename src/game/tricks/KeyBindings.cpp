@@ -4,10 +4,14 @@
 #include <cctype>
 
 #include "engine/input/Input.h"
+#include "engine/input/KeyNames.h"
 
 namespace {
 
 constexpr const char* kCommaName = "comma";
+constexpr std::size_t kSuggested = 5;
+// The gamepad's buttons are named with this prefix ("pad a", "pad start").
+constexpr std::string_view kPadPrefix = "pad ";
 
 std::size_t Index(DesktopAction action) {
     return static_cast<std::size_t>(action);
@@ -56,6 +60,7 @@ KeyBindings KeyBindings::Defaults() {
     b.SetKeys(DesktopAction::Right, {"right", "d", "pad right"});
     b.SetKeys(DesktopAction::Pause, {"p", "pad start"});
     b.SetKeys(DesktopAction::Back, {"escape", "pad b"});
+    b.SetKeys(DesktopAction::Select, {"return", "keypad enter", "space", "pad a"});
     return b;
 }
 
@@ -79,8 +84,9 @@ bool KeyBindings::Held(const engine::Input& input, DesktopAction action) const {
 
 const std::array<DesktopAction, KeyBindings::kActionCount>& KeyBindings::AllActions() {
     static const std::array<DesktopAction, kActionCount> all = {
-        DesktopAction::Push, DesktopAction::Jump,  DesktopAction::Up,    DesktopAction::Down,
-        DesktopAction::Left, DesktopAction::Right, DesktopAction::Pause, DesktopAction::Back};
+        DesktopAction::Push,  DesktopAction::Jump, DesktopAction::Up,
+        DesktopAction::Down,  DesktopAction::Left, DesktopAction::Right,
+        DesktopAction::Pause, DesktopAction::Back, DesktopAction::Select};
     return all;
 }
 
@@ -102,6 +108,8 @@ const char* KeyBindings::ActionName(DesktopAction action) {
             return "pause";
         case DesktopAction::Back:
             return "back";
+        case DesktopAction::Select:
+            return "select";
     }
     return "";
 }
@@ -122,7 +130,12 @@ std::string KeyBindings::FormatKeys(const std::vector<std::string>& keys) {
     return out;
 }
 
-bool KeyBindings::ParseKeys(std::string_view text, std::vector<std::string>& keys, std::string& error) {
+namespace {
+
+// Reads a list of key names. Names no key has go to `unknown` when it is given (they are then
+// skipped), and are refused otherwise.
+bool ReadKeyList(std::string_view text, std::vector<std::string>& keys, std::string& error,
+                 std::vector<std::string>* unknown) {
     std::vector<std::string> parsed;
     std::size_t begin = 0;
     while (true) {
@@ -135,12 +148,26 @@ bool KeyBindings::ParseKeys(std::string_view text, std::vector<std::string>& key
         }
         std::string name = Lower(part);
         if (name == kCommaName) name = ",";
-        if (std::find(parsed.begin(), parsed.end(), name) == parsed.end()) parsed.push_back(std::move(name));
+        if (!engine::IsKeyName(name)) {
+            if (!unknown) {
+                error = engine::NotAKeyName(name);
+                return false;
+            }
+            unknown->push_back(std::move(name));
+        } else if (std::find(parsed.begin(), parsed.end(), name) == parsed.end()) {
+            parsed.push_back(std::move(name));
+        }
         if (comma == std::string_view::npos) break;
         begin = comma + 1;
     }
     keys = std::move(parsed);
     return true;
+}
+
+}  // namespace
+
+bool KeyBindings::ParseKeys(std::string_view text, std::vector<std::string>& keys, std::string& error) {
+    return ReadKeyList(text, keys, error, nullptr);
 }
 
 std::string KeyBindings::SettingKey(DesktopAction action) {
@@ -154,7 +181,8 @@ std::vector<std::pair<std::string, std::string>> KeyBindings::ToSettings() const
     return out;
 }
 
-bool KeyBindings::ApplySetting(std::string_view key, std::string_view value, std::string& error) {
+bool KeyBindings::ApplySetting(std::string_view key, std::string_view value, std::string& error,
+                               std::vector<std::string>* skipped) {
     const std::string_view k = Trim(key);
     const std::string_view prefix = kSettingPrefix;
     if (k.substr(0, prefix.size()) != prefix) {
@@ -166,10 +194,20 @@ bool KeyBindings::ApplySetting(std::string_view key, std::string_view value, std
         error = Quoted(k) + ": no such action (" + ActionList() + ")";
         return false;
     }
-    std::vector<std::string> keys;
+    std::vector<std::string> keys, unknown;
     std::string why;
-    if (!ParseKeys(value, keys, why)) {
+    if (!ReadKeyList(value, keys, why, &unknown)) {
         error = std::string(k) + ": " + why;
+        return false;
+    }
+    // Suggestions for the first few only: a line of thousands of made-up names is not worth
+    // thousands of searches.
+    for (std::size_t i = 0; skipped && i < unknown.size(); ++i)
+        skipped->push_back((i < kSuggested ? engine::NotAKeyName(unknown[i])
+                                           : "'" + unknown[i] + "' is not the name of a key") +
+                           "; skipped");
+    if (keys.empty()) {
+        error = std::string(k) + ": none of its keys is the name of a key";
         return false;
     }
     SetKeys(*action, std::move(keys));
@@ -181,6 +219,24 @@ std::string KeyBindings::Format() const {
     for (const auto& [key, value] : ToSettings())
         out += key + " = " + value + "\n";
     return out;
+}
+
+std::vector<std::string> KeyBindings::KeyboardKeysOf(DesktopAction action) const {
+    std::vector<std::string> keys;
+    for (const std::string& k : KeysOf(action))
+        if (k.rfind(kPadPrefix, 0) != 0) keys.push_back(k);
+    return keys;
+}
+
+std::string KeyBindings::DisplayName(std::string_view key) {
+    if (key == ",") return "Comma";
+    std::string name(key);
+    bool wordStart = true;
+    for (char& c : name) {
+        if (wordStart) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        wordStart = c == ' ';
+    }
+    return name;
 }
 
 bool BindingOverrides::Add(std::string_view binding, std::string& error) {

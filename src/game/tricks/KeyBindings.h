@@ -19,16 +19,18 @@ namespace engine {
 class Input;
 }
 
-enum class DesktopAction { Push, Jump, Up, Down, Left, Right, Pause, Back };
+// Push to Back play the game; Select presses the focused button of a menu (the direction keys move
+// the focus there).
+enum class DesktopAction { Push, Jump, Up, Down, Left, Right, Pause, Back, Select };
 
 class KeyBindings {
 public:
-    static constexpr int kActionCount = 8;
+    static constexpr int kActionCount = 9;
     static constexpr const char* kSettingPrefix = "bind.";
 
     // Left Shift or X pushes, Space jumps, the arrows or WASD give a trick its direction, P pauses and
-    // Escape is the back key; on a gamepad A jumps, X pushes, the d-pad or left stick aims, Start
-    // pauses and B goes back.
+    // Escape is the back key, Return or Space presses a menu's button; on a gamepad A jumps and
+    // presses, X pushes, the d-pad or left stick aims, Start pauses and B goes back.
     static KeyBindings Defaults();
 
     const std::vector<std::string>& KeysOf(DesktopAction action) const;
@@ -38,13 +40,13 @@ public:
     bool Pressed(const engine::Input& input, DesktopAction action) const;
     bool Held(const engine::Input& input, DesktopAction action) const;
 
-    // "push", "jump", "up", "down", "left", "right", "pause", "back".
+    // "push", "jump", "up", "down", "left", "right", "pause", "back", "select".
     static const char* ActionName(DesktopAction action);
     static std::optional<DesktopAction> ActionNamed(std::string_view name);
     static const std::array<DesktopAction, kActionCount>& AllActions();
 
     // A list of keys in its text form ("left shift, x"), and back. Names are trimmed and lower-cased;
-    // an empty list or an empty name is refused with `error` set.
+    // an empty list, an empty name or a name no key has is refused with `error` set.
     static std::string FormatKeys(const std::vector<std::string>& keys);
     static bool ParseKeys(std::string_view text, std::vector<std::string>& keys, std::string& error);
 
@@ -52,10 +54,17 @@ public:
     static std::string SettingKey(DesktopAction action);
     std::vector<std::pair<std::string, std::string>> ToSettings() const;
     // Takes one settings line; false with `error` when the key is not a binding or the value is not
-    // a list of keys (the binding is then left as it was).
-    bool ApplySetting(std::string_view key, std::string_view value, std::string& error);
+    // a list of keys (the binding is then left as it was). Names no key has are skipped, each with a
+    // line in `skipped`; a line left without any key is refused.
+    bool ApplySetting(std::string_view key, std::string_view value, std::string& error,
+                      std::vector<std::string>* skipped = nullptr);
     // The whole text form, one line per action.
     std::string Format() const;
+
+    // The keys of an action that are on the keyboard (not the gamepad's "pad ..." buttons), in order.
+    std::vector<std::string> KeyboardKeysOf(DesktopAction action) const;
+    // A key as a player reads it on screen: "left shift" is "Left Shift", "j" is "J", "," is "Comma".
+    static std::string DisplayName(std::string_view key);
 
 private:
     std::array<std::vector<std::string>, kActionCount> keys_;
@@ -65,7 +74,7 @@ private:
 // first --bind of an action replaces that action's keys, later ones for the same action add to them.
 class BindingOverrides {
 public:
-    // False with `error` for a missing '=', an unknown action or an empty key.
+    // False with `error` for a missing '=', an unknown action, an empty key or a name no key has.
     bool Add(std::string_view binding, std::string& error);
     bool empty() const { return given_.empty(); }
     // The bindings with these overrides applied.

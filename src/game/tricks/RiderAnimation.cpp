@@ -8,58 +8,58 @@ void SkaterControl::UpdateSkaterFrames() {
     // First match wins: the moves every ride has, then the ride's plain grind and jumps, its other
     // grinds and its flat tricks. Anything else just shows the rider rolling.
     if (currentTrick == TRICK_LAND_SOFT) {
-        UpdateLandTrick(landSoftFrames);
+        UpdateLandTrick(animation.landSoftFrames);
     } else if (currentTrick == TRICK_LAND_HARD) {
-        UpdateLandTrick(landHardFrames);
+        UpdateLandTrick(animation.landHardFrames);
     } else if (currentTrick == TRICK_PUSH_OFF) {
-        UpdatePushOffTrick(pushOffFrames);
+        UpdatePushOffTrick(animation.pushOffFrames);
         // The board goes down at this point of the push-off and the rider starts to roll.
-        if (currentFrame == pushOffStartFrame && standingStill) DropBoardAndTakeOff();
+        if (currentFrame == animation.pushOffStartFrame && flow.standingStill) DropBoardAndTakeOff();
     } else if (currentTrick == TRICK_VICTORY) {
-        UpdatePushTrick(victoryFrames);
+        UpdatePushTrick(animation.victoryFrames);
     } else if (currentTrick == TRICK_RACE_LOST) {
-        UpdatePushTrick(raceLostFrames);
+        UpdatePushTrick(animation.raceLostFrames);
     } else if (currentTrick == TRICK_PUSH) {
-        UpdatePushTrick(pushFrames);
-    } else if (currentTrick == defaultGrindTrick) {
+        UpdatePushTrick(animation.pushFrames);
+    } else if (currentTrick == rideTricks.defaultGrindTrick) {
         UpdateLinkTrick(TrickFramesOf(currentTrick));
-    } else if (currentTrick == defaultJumpTrick || IsJumpTrick(currentTrick)) {
-        UpdateJumpTrick(TrickFramesOf(currentTrick), contactFrameNumber);
+    } else if (currentTrick == rideTricks.defaultJumpTrick || IsJumpTrick(currentTrick)) {
+        UpdateJumpTrick(TrickFramesOf(currentTrick), animation.contactFrameNumber);
     } else if (IsGrindTrick(currentTrick)) {
         UpdateLinkTrick(TrickFramesOf(currentTrick));
     } else if (IsFlatTrick(currentTrick)) {
-        UpdateJumpTrick(TrickFramesOf(currentTrick), contactFrameNumber);
+        UpdateJumpTrick(TrickFramesOf(currentTrick), animation.contactFrameNumber);
     } else if (currentTrick != TRICK_NONE) {
-        SetSkaterFrame(rollingFrame);
+        SetSkaterFrame(animation.rollingFrame);
     }
     // With no trick the last frame shown stays.
 }
 
 bool SkaterControl::AdvanceFrameTimer() {
     // The timer restarts from 0 rather than keeping the overshoot: one step per game frame at most.
-    frameTimer += currentDelta;
-    if (frameTimer < frameDelay) return false;
-    frameTimer = 0;
+    animation.frameTimer += currentDelta;
+    if (animation.frameTimer < animation.frameDelay) return false;
+    animation.frameTimer = 0;
     return true;
 }
 
 namespace {
 
-bool HasEntry(const FrameList& list, int index) {
+bool HasEntry(FrameList list, int index) {
     return index >= 0 && index < static_cast<int>(list.size());
 }
 
 }  // namespace
 
-void SkaterControl::UpdatePushOffTrick(const FrameList& trickFrames) {
+void SkaterControl::UpdatePushOffTrick(FrameList trickFrames) {
     if (!AdvanceFrameTimer()) return;
     // Once its list has played the push-off keeps showing the rider rolling; it never ends itself.
     SetSkaterFrame(HasEntry(trickFrames, currentFrame) ? trickFrames[static_cast<std::size_t>(currentFrame)]
-                                                       : rollingFrame);
+                                                       : animation.rollingFrame);
     currentFrame += 1;
 }
 
-void SkaterControl::UpdatePushTrick(const FrameList& trickFrames) {
+void SkaterControl::UpdatePushTrick(FrameList trickFrames) {
     if (!AdvanceFrameTimer()) return;
     if (currentFrame == 1) OnPushStart();
     if (HasEntry(trickFrames, currentFrame)) {
@@ -67,34 +67,34 @@ void SkaterControl::UpdatePushTrick(const FrameList& trickFrames) {
     } else {
         TrickFinished();
         // A push waiting its turn starts this frame; do not flash the rolling pose before it.
-        if (!justFinishedPushing) SetSkaterFrame(rollingFrame);
+        if (!controls.justFinishedPushing) SetSkaterFrame(animation.rollingFrame);
     }
     currentFrame += 1;
 }
 
-void SkaterControl::UpdateLandTrick(const FrameList& trickFrames) {
+void SkaterControl::UpdateLandTrick(FrameList trickFrames) {
     if (!AdvanceFrameTimer()) return;
     ShowFrameOrFinish(trickFrames);
 }
 
-void SkaterControl::UpdateJumpTrick(const FrameList& trickFrames, int contactFrame) {
+void SkaterControl::UpdateJumpTrick(FrameList trickFrames, int contactFrame) {
     if (!AdvanceFrameTimer()) return;
     // Air and flat tricks leave the ground on their contact frame.
     if (currentFrame == contactFrame) OnJumpStart(false);
     ShowFrameOrFinish(trickFrames);
 }
 
-void SkaterControl::ShowFrameOrFinish(const FrameList& trickFrames) {
+void SkaterControl::ShowFrameOrFinish(FrameList trickFrames) {
     if (HasEntry(trickFrames, currentFrame)) {
         SetSkaterFrame(trickFrames[static_cast<std::size_t>(currentFrame)]);
     } else {
         TrickFinished();
-        SetSkaterFrame(rollingFrame);
+        SetSkaterFrame(animation.rollingFrame);
     }
     currentFrame += 1;
 }
 
-void SkaterControl::UpdateLinkTrick(const FrameList& trickFrames) {
+void SkaterControl::UpdateLinkTrick(FrameList trickFrames) {
     if (!AdvanceFrameTimer()) return;
     if (trickFrames.empty()) return;
     // A grind plays its short list once and holds the last frame for as long as it lasts.
@@ -104,17 +104,17 @@ void SkaterControl::UpdateLinkTrick(const FrameList& trickFrames) {
 }
 
 void SkaterControl::TrickFinished() {
-    if (currentTrick == TRICK_PUSH && pushButtonCached) justFinishedPushing = true;
+    if (currentTrick == TRICK_PUSH && controls.pushButtonCached) controls.justFinishedPushing = true;
     currentFrame = 0;
     currentTrick = TRICK_NONE;
 }
 
 void SkaterControl::SetSkaterFrame(int newFrame) {
-    if (!skaterFrames) return;
+    if (!animation.skaterFrames) return;
     // Cells run left to right, top to bottom; texture v grows upward, so row 0 is at the top.
-    const int column = newFrame % framesAcross;
-    const int row = newFrame / framesAcross;
-    const double f = frameFraction;
-    skaterFrames->textureOffset = {f * column, 1.0 - f - f * row};
-    skaterFrames->textureScale = {f, f};
+    const int column = newFrame % animation.framesAcross;
+    const int row = newFrame / animation.framesAcross;
+    const double f = animation.frameFraction;
+    animation.skaterFrames->textureOffset = {f * column, 1.0 - f - f * row};
+    animation.skaterFrames->textureScale = {f, f};
 }

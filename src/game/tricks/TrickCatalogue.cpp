@@ -10,20 +10,20 @@
 bool SkaterControl::DoTrick(int trickType) {
     // Flips start their rotation before anything is checked, so even a refused flip turns the rider.
     if (trickType == TRICK_SKI_DOUBLE_BACK_FLIP) {
-        numberOfBackflipRotations = 2;
-        backflipSpeed = doubleBackflipSpeed;
+        air.numberOfBackflipRotations = 2;
+        tuning.backflipSpeed = tuning.doubleBackflipSpeed;
         StartFlip(false);
     } else if (trickType == TRICK_SNOWBOARD_BACK_FLIP || trickType == TRICK_SNOWSKATE_BACKFLIP ||
                trickType == TRICK_SNOWBOARD_MISTY_FLIP || trickType == TRICK_SLED_BACK_FLIP ||
                trickType == TRICK_SKI_BACK_FLIP || trickType == TRICK_BMX_BACKFLIP ||
                trickType == TRICK_BMX_NOHANDS_FLIP) {
-        numberOfBackflipRotations = 1;
-        backflipSpeed = singleBackflipSpeed;
+        air.numberOfBackflipRotations = 1;
+        tuning.backflipSpeed = tuning.singleBackflipSpeed;
         StartFlip(false);
     } else if (trickType == TRICK_SNOWBOARD_FRONT_FLIP || trickType == TRICK_SLED_FRONT_FLIP ||
                trickType == TRICK_SKI_FRONT_FLIP || trickType == TRICK_BMX_FRONTFLIP) {
-        numberOfBackflipRotations = 1;
-        backflipSpeed = singleBackflipSpeed;
+        air.numberOfBackflipRotations = 1;
+        tuning.backflipSpeed = tuning.singleBackflipSpeed;
         StartFlip(true);
     }
 
@@ -32,29 +32,29 @@ bool SkaterControl::DoTrick(int trickType) {
     if (IsGrindTrick(trickType)) {
         if (!IsInRangeOfGrindableTile()) return false;
         if (IsGrindTrick(currentTrick)) return false;
-        if (trickType != defaultGrindTrick) {
+        if (trickType != rideTricks.defaultGrindTrick) {
             GlobalSettings::customGrind = true;
             GlobalSettings::SaveCustomGrind();
         }
     }
 
     // A push needs ground under the board.
-    if (trickType == TRICK_PUSH && (!currTile || currentMoveType == MOVE_JUMPING ||
+    if (trickType == TRICK_PUSH && (!ground.currTile || currentMoveType == MOVE_JUMPING ||
                                     currentMoveType == MOVE_FALLING || currentMoveType == MOVE_GRINDING))
         return false;
 
     // The BMX pedals in three cadences by speed; the other rides always push at the medium one.
     if (GlobalSettings::currentVehicleType == VehicleType::BMX) {
         const double v = moveVector.x;
-        const double m = maximumSpeed;
+        const double m = tuning.maximumSpeed;
         if (v < m / 3)
-            pushFrames = pushSlowFrames;
+            animation.pushFrames = animation.pushSlowFrames;
         else if (m / 1.25 > v)
-            pushFrames = pushMedFrames;
+            animation.pushFrames = animation.pushMedFrames;
         else
-            pushFrames = pushFastFrames;
+            animation.pushFrames = animation.pushFastFrames;
     } else {
-        pushFrames = pushMedFrames;
+        animation.pushFrames = animation.pushMedFrames;
     }
 
     // A running trick can only be cut short by a grind, and only once it has reached its combo
@@ -67,11 +67,11 @@ bool SkaterControl::DoTrick(int trickType) {
         return false;
     }
 
-    if (currentTrick == TRICK_PUSH && pushButtonCached) justFinishedPushing = true;
+    if (currentTrick == TRICK_PUSH && controls.pushButtonCached) controls.justFinishedPushing = true;
     currentTrick = trickType;
     currentFrame = 0;
     if (IsNonScoringTrick(trickType)) return true;
-    if (!tricking) trickBufferAllowed = false;
+    if (!tricking) motion.trickBufferAllowed = false;
 
     Tile::grindDepth = Tile::normalGrindDepth;
     AddTrickToCombo(trickType);
@@ -80,26 +80,28 @@ bool SkaterControl::DoTrick(int trickType) {
 
 void SkaterControl::DoRandomTrick() {
     engine::Random& random = engine::Context::Get().random;
-    lastRandomGrind = -1;
-    int trick = randomFlatTricks[static_cast<std::size_t>(random.Range(0, 4))];
+    rideTricks.lastRandomGrind = -1;
+    int trick = rideTricks.randomFlatTricks[static_cast<std::size_t>(random.Range(0, 4))];
 
     // A slope below -27 degrees under the rear of the board calls for a jump trick instead.
-    if (currTile && rearCollisionPoint && currTile->GetSlopeAtCollisionPoint(rearCollisionPoint) < -27) {
-        trick = randomJumpTricks[static_cast<std::size_t>(random.Range(0, 4))];
+    if (ground.currTile && motion.rearCollisionPoint &&
+        ground.currTile->GetSlopeAtCollisionPoint(motion.rearCollisionPoint) < -27) {
+        trick = rideTricks.randomJumpTricks[static_cast<std::size_t>(random.Range(0, 4))];
         DoTrick(trick);
-        lastRandomTrick = trick;
+        rideTricks.lastRandomTrick = trick;
         return;
     }
     // Try not to repeat the last flat trick: up to ten redraws.
-    for (int redraw = 0; redraw < 10 && trick == lastRandomTrick; ++redraw)
-        trick = randomFlatTricks[static_cast<std::size_t>(random.Range(0, 4))];
+    for (int redraw = 0; redraw < 10 && trick == rideTricks.lastRandomTrick; ++redraw)
+        trick = rideTricks.randomFlatTricks[static_cast<std::size_t>(random.Range(0, 4))];
     DoTrick(trick);
-    lastRandomTrick = trick;
+    rideTricks.lastRandomTrick = trick;
 }
 
 void SkaterControl::DoRandomGrind() {
-    lastRandomTrick = -1;
-    DoTrick(randomGrindTricks[static_cast<std::size_t>(engine::Context::Get().random.Range(0, 4))]);
+    rideTricks.lastRandomTrick = -1;
+    DoTrick(
+        rideTricks.randomGrindTricks[static_cast<std::size_t>(engine::Context::Get().random.Range(0, 4))]);
 }
 
 namespace {
@@ -111,15 +113,15 @@ bool InPool(const std::array<int, 4>& pool, int trickID) {
 }  // namespace
 
 bool SkaterControl::IsGrindTrick(int trickID) const {
-    return InPool(randomGrindTricks, trickID) || trickID == defaultGrindTrick;
+    return InPool(rideTricks.randomGrindTricks, trickID) || trickID == rideTricks.defaultGrindTrick;
 }
 
 bool SkaterControl::IsJumpTrick(int trickID) const {
-    return InPool(randomJumpTricks, trickID) || trickID == defaultJumpTrick;
+    return InPool(rideTricks.randomJumpTricks, trickID) || trickID == rideTricks.defaultJumpTrick;
 }
 
 bool SkaterControl::IsFlatTrick(int trickID) const {
-    return InPool(randomFlatTricks, trickID);
+    return InPool(rideTricks.randomFlatTricks, trickID);
 }
 
 bool SkaterControl::IsTricking() const {

@@ -12,38 +12,19 @@ using tileshape::DOf;
 using tileshape::Landing;
 using tileshape::UOf;
 
-// --- Sine rails: the swell's surface, grindDepth deeper.
+// --- Sine rails.
 
 bool Tile55::CheckSlam(SceneObject* collisionPoint) {
     return UOf(*this, collisionPoint) < tileWidth / 2.0 &&
            DOf(*this, collisionPoint) > 2.0 * tileHeight / 3.0;
 }
-bool Tile55::CheckCollision(SceneObject* skaterTransform, SceneObject* collisionPoint, bool forceSnapTo) {
-    return tileshape::SineContact(*this, skaterTransform, collisionPoint, forceSnapTo, phase, grindDepth);
-}
 
 bool Tile56::CheckSlam(SceneObject* collisionPoint) {
     return UOf(*this, collisionPoint) < tileWidth / 2.0 && DOf(*this, collisionPoint) > tileHeight / 2.0;
 }
-bool Tile56::CheckCollision(SceneObject* skaterTransform, SceneObject* collisionPoint, bool forceSnapTo) {
-    return tileshape::SineContact(*this, skaterTransform, collisionPoint, forceSnapTo, phase, grindDepth);
-}
 
 bool Tile57::CheckSlam(SceneObject* collisionPoint) {
     return UOf(*this, collisionPoint) < tileWidth / 2.0 && DOf(*this, collisionPoint) > tileHeight / 2.0;
-}
-bool Tile57::CheckCollision(SceneObject* skaterTransform, SceneObject* collisionPoint, bool forceSnapTo) {
-    return tileshape::SineContact(*this, skaterTransform, collisionPoint, forceSnapTo, phase, grindDepth);
-}
-
-bool Tile58::CheckCollision(SceneObject* skaterTransform, SceneObject* collisionPoint, bool forceSnapTo) {
-    return tileshape::SineContact(*this, skaterTransform, collisionPoint, forceSnapTo, phase, grindDepth);
-}
-bool Tile59::CheckCollision(SceneObject* skaterTransform, SceneObject* collisionPoint, bool forceSnapTo) {
-    return tileshape::SineContact(*this, skaterTransform, collisionPoint, forceSnapTo, phase, grindDepth);
-}
-bool Tile60::CheckCollision(SceneObject* skaterTransform, SceneObject* collisionPoint, bool forceSnapTo) {
-    return tileshape::SineContact(*this, skaterTransform, collisionPoint, forceSnapTo, phase, grindDepth);
 }
 
 // --- The curved rail: a circle centred 1/1.75 of a cell to the left.
@@ -117,34 +98,20 @@ bool RailTop(Tile& tile, Tile72& upperRail, SceneObject* skaterTransform, SceneO
 
 }  // namespace
 
-float Tile73::GetSlopeAtCollisionPoint(SceneObject*) {
+float RailTopTile::GetSlopeAtCollisionPoint(SceneObject*) {
     return 26;
 }
-bool Tile73::CheckCollision(SceneObject* skaterTransform, SceneObject* collisionPoint, bool) {
-    return RailTop(*this, upperRail_, skaterTransform, collisionPoint);
-}
-
-float Tile74::GetSlopeAtCollisionPoint(SceneObject*) {
-    return 26;
-}
-bool Tile74::CheckCollision(SceneObject* skaterTransform, SceneObject* collisionPoint, bool) {
+bool RailTopTile::CheckCollision(SceneObject* skaterTransform, SceneObject* collisionPoint, bool) {
     return RailTop(*this, upperRail_, skaterTransform, collisionPoint);
 }
 
 // --- Level rails on the top edge.
 
-float Tile76::GetSlopeAtCollisionPoint(SceneObject*) {
+float LevelRailTile::GetSlopeAtCollisionPoint(SceneObject*) {
     return flatTileAngle;
 }
-bool Tile76::CheckCollision(SceneObject* skaterTransform, SceneObject* collisionPoint, bool forceSnapTo) {
-    return Contact(*this, skaterTransform, collisionPoint, forceSnapTo,
-                   static_cast<double>(collisionBuffer) + grindDepth, Landing::Below);
-}
-
-float Tile79::GetSlopeAtCollisionPoint(SceneObject*) {
-    return flatTileAngle;
-}
-bool Tile79::CheckCollision(SceneObject* skaterTransform, SceneObject* collisionPoint, bool forceSnapTo) {
+bool LevelRailTile::CheckCollision(SceneObject* skaterTransform, SceneObject* collisionPoint,
+                                   bool forceSnapTo) {
     return Contact(*this, skaterTransform, collisionPoint, forceSnapTo,
                    static_cast<double>(collisionBuffer) + grindDepth, Landing::Below);
 }

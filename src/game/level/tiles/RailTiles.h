@@ -5,58 +5,48 @@
 #include "game/level/Tile.h"
 #include "game/level/tiles/CurveTiles.h"
 #include "game/level/tiles/LipTiles.h"
+#include "game/level/tiles/TileShapes.h"
 
-// --- Rails along the gentle sine swells.
-class Tile55 : public Tile47 {
+// --- Rails along the gentle sine swells: each is its swell (tiles 47-52) ground as a rail, the
+// board grindDepth deeper than on the swell.
+template <class Swell>
+class SineRail : public Swell {
 public:
     using Tile::CheckCollision;
+    bool IsGrind(engine::SceneObject*) override { return true; }
+    bool CheckCollision(engine::SceneObject* skaterTransform, engine::SceneObject* collisionPoint,
+                        bool forceSnapTo) override {
+        return tileshape::SineContact(*this, skaterTransform, collisionPoint, forceSnapTo, Swell::phase,
+                                      Tile::grindDepth);
+    }
+};
+// The first three crash a rider who sinks too deep into their left half.
+class Tile55 : public SineRail<Tile47> {
+public:
     int GetTileID() override { return 55; }
-    bool IsGrind(engine::SceneObject*) override { return true; }
     bool CheckSlam(engine::SceneObject* collisionPoint) override;
-    bool CheckCollision(engine::SceneObject* skaterTransform, engine::SceneObject* collisionPoint,
-                        bool forceSnapTo) override;
 };
-class Tile56 : public Tile48 {
+class Tile56 : public SineRail<Tile48> {
 public:
-    using Tile::CheckCollision;
     int GetTileID() override { return 56; }
-    bool IsGrind(engine::SceneObject*) override { return true; }
     bool CheckSlam(engine::SceneObject* collisionPoint) override;
-    bool CheckCollision(engine::SceneObject* skaterTransform, engine::SceneObject* collisionPoint,
-                        bool forceSnapTo) override;
 };
-class Tile57 : public Tile49 {
+class Tile57 : public SineRail<Tile49> {
 public:
-    using Tile::CheckCollision;
     int GetTileID() override { return 57; }
-    bool IsGrind(engine::SceneObject*) override { return true; }
     bool CheckSlam(engine::SceneObject* collisionPoint) override;
-    bool CheckCollision(engine::SceneObject* skaterTransform, engine::SceneObject* collisionPoint,
-                        bool forceSnapTo) override;
 };
-class Tile58 : public Tile50 {
+class Tile58 : public SineRail<Tile50> {
 public:
-    using Tile::CheckCollision;
     int GetTileID() override { return 58; }
-    bool IsGrind(engine::SceneObject*) override { return true; }
-    bool CheckCollision(engine::SceneObject* skaterTransform, engine::SceneObject* collisionPoint,
-                        bool forceSnapTo) override;
 };
-class Tile59 : public Tile51 {
+class Tile59 : public SineRail<Tile51> {
 public:
-    using Tile::CheckCollision;
     int GetTileID() override { return 59; }
-    bool IsGrind(engine::SceneObject*) override { return true; }
-    bool CheckCollision(engine::SceneObject* skaterTransform, engine::SceneObject* collisionPoint,
-                        bool forceSnapTo) override;
 };
-class Tile60 : public Tile52 {
+class Tile60 : public SineRail<Tile52> {
 public:
-    using Tile::CheckCollision;
     int GetTileID() override { return 60; }
-    bool IsGrind(engine::SceneObject*) override { return true; }
-    bool CheckCollision(engine::SceneObject* skaterTransform, engine::SceneObject* collisionPoint,
-                        bool forceSnapTo) override;
 };
 
 // A curved rail rising steeply to the right; the grind ends half-way across and the curve itself
@@ -115,11 +105,10 @@ public:
 // Where a 26-degree rail comes down out of the cell above: over most of the cell the rider rides
 // the line of the cell above's lower-half rail (worked out by a private tile 72 of their own, so
 // the shared tile-72 object is left where it was); near the right edge the rail runs on in this
-// cell's top strip. They always hold the rider.
-class Tile73 : public Tile {
+// cell's top strip. They always hold the rider. Tiles 73 and 74 are one piece.
+class RailTopTile : public Tile {
 public:
     using Tile::CheckCollision;
-    int GetTileID() override { return 73; }
     bool IsGrind(engine::SceneObject*) override { return true; }
     float GetSlopeAtCollisionPoint(engine::SceneObject* theSkater) override;
     bool CheckCollision(engine::SceneObject* skaterTransform, engine::SceneObject* collisionPoint,
@@ -128,17 +117,13 @@ public:
 private:
     Tile72 upperRail_;
 };
-class Tile74 : public Tile {
+class Tile73 : public RailTopTile {
 public:
-    using Tile::CheckCollision;
+    int GetTileID() override { return 73; }
+};
+class Tile74 : public RailTopTile {
+public:
     int GetTileID() override { return 74; }
-    bool IsGrind(engine::SceneObject*) override { return true; }
-    float GetSlopeAtCollisionPoint(engine::SceneObject* theSkater) override;
-    bool CheckCollision(engine::SceneObject* skaterTransform, engine::SceneObject* collisionPoint,
-                        bool forceSnapTo) override;
-
-private:
-    Tile72 upperRail_;
 };
 class Tile117 : public Tile73 {
 public:
@@ -156,24 +141,23 @@ public:
     bool IsGrind(engine::SceneObject*) override { return true; }
 };
 
-// --- Level rails along the top edge of the cell; a rider lands once below the rail.
-class Tile76 : public Tile {
+// --- Level rails along the top edge of the cell; a rider lands once below the rail. Tiles 76 and
+// 79 are one piece.
+class LevelRailTile : public Tile {
 public:
     using Tile::CheckCollision;
-    int GetTileID() override { return 76; }
     bool IsGrind(engine::SceneObject*) override { return true; }
     float GetSlopeAtCollisionPoint(engine::SceneObject* theSkater) override;
     bool CheckCollision(engine::SceneObject* skaterTransform, engine::SceneObject* collisionPoint,
                         bool forceSnapTo) override;
 };
-class Tile79 : public Tile {
+class Tile76 : public LevelRailTile {
 public:
-    using Tile::CheckCollision;
+    int GetTileID() override { return 76; }
+};
+class Tile79 : public LevelRailTile {
+public:
     int GetTileID() override { return 79; }
-    bool IsGrind(engine::SceneObject*) override { return true; }
-    float GetSlopeAtCollisionPoint(engine::SceneObject* theSkater) override;
-    bool CheckCollision(engine::SceneObject* skaterTransform, engine::SceneObject* collisionPoint,
-                        bool forceSnapTo) override;
 };
 class Tile69 : public Tile76 {
 public:

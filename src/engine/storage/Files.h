@@ -1,0 +1,20 @@
+// Reading a whole file the player named (or the game's own), with a clear reason when it cannot:
+// only a readable regular file is read, up to a size the caller gives; nothing here throws.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+// Reads `file` into `bytes`. False, with `error` saying why ("is a folder, not a file", "does not
+// exist", "is larger than 64 MiB" ...), when it is not a readable regular file or is bigger than
+// `maxBytes`.
+bool ReadRegularFile(const std::filesystem::path& file, std::uintmax_t maxBytes, std::string& bytes,
+                     std::string& error);
+
+// "64 MiB", "1 MiB", "512 KiB", "100 bytes": a size limit as the messages above give it.
+std::string SizeText(std::uintmax_t bytes);
+
+}  // namespace engine
