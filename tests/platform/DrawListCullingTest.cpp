@@ -53,7 +53,8 @@ struct ViewScene {
     }
     std::set<std::uint64_t> Drawn() {
         std::set<std::uint64_t> serials;
-        for (const auto& item : engine::BuildDrawList(scene, kW, kH).passes.at(0).items)
+        const engine::DrawList list = engine::BuildDrawList(scene, kW, kH);
+        for (const auto& item : list.passes.at(0).items)
             serials.insert(item.serial);
         return serials;
     }
