@@ -1,4 +1,8 @@
 // The game in a window: real time, real input, drawn every frame.
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +24,12 @@
 namespace app {
 
 int RunWindowed(const Options& options) {
+#ifdef M_MMAP_THRESHOLD
+    // Large blocks (a decoded picture, freed once its texture is made) are mapped on their own and
+    // go back to the system when freed. By default glibc raises that threshold after the first such
+    // block is freed, and the pictures of every menu opened once would then stay resident.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     // A level file that is not a level is refused before any window opens.
     if (!options.levelFile.empty()) {
         std::string text, error;

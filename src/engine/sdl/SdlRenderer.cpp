@@ -449,8 +449,6 @@ struct SdlRenderer::Impl {
         poly.swap(clipped);
     }
 
-    // Breaks each line between words so that none is wider than `wrapLines` line heights (a word
-    // wider than that stays whole on a line of its own). No width, or no font: the lines as they are.
     // Breaks each of `lines` between words so that none is wider than `wrapLines` line heights (a
     // word wider than that stays whole on a line of its own); the lines made live in `wrapped`. No
     // width, or no font: the lines stay as they are.
