@@ -16,6 +16,8 @@
 #include "engine/storage/SqlitePreferencesStore.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/StandInAdverts.h"
+#include "game/frontend/MenuScript_A.h"
+#include "game/frontend/MenuScript_B.h"
 #include "game/level/LevelGrid.h"
 #include "game/level/LevelSetup.h"
 #include "game/persistence/DesktopSettings.h"
@@ -116,20 +118,24 @@ bool Game::Boot(std::string& error) {
     }
     desktopInput_.SetBindings(options_.bindings.ApplyTo(bindings));
 
-    // What a launch reads back from the store, as the main menu does at its start (the main menu
-    // does it again when it starts; a launch straight into play has no menu before it): the run and
-    // settings, the achievements and best scores (a finish writes whole rows of them, so they must be
-    // in memory first), and on the very first launch the first-run values.
+    // The loudness of everything the game plays.
+    ctx.audio().SetListenerVolume(static_cast<float>(desktop.volume()) / 100.0f);
+
     GlobalSettings::ResetToDefaults();
-    GlobalSettings::LoadLevelSelectUserData();
-    GlobalSettings::LoadAchievements();
-    GlobalSettings::RunFirstLaunchStep();
-    GlobalSettings::LoadLevelScores();
     // Without a level or ride on the command line the game starts at its splash screen, and the
-    // menus choose the location and level.
+    // main menu reads the store back at its start (and, on a launch's first visit, counts the launch
+    // and, on the very first one, sets the first-run values).
     if (options_.startAtSplash) {
         ctx.scenes.LoadNow(GlobalSettings::SCENE_START);
     } else {
+        // Straight into play there is no menu before it, so the launch reads back here what the
+        // main menu would have: the run and settings, the achievements and best scores (a finish
+        // writes whole rows of them, so they must be in memory first), and the launch's first-launch
+        // step.
+        GlobalSettings::LoadLevelSelectUserData();
+        GlobalSettings::LoadAchievements();
+        GlobalSettings::RunFirstLaunchStep();
+        GlobalSettings::LoadLevelScores();
         // Otherwise it goes straight into play of the chosen level and ride: a level chosen here is a
         // fresh run, as one chosen in the level select is, so a checkpoint left from another level
         // (or an earlier run of this one) is not resumed.
@@ -172,8 +178,12 @@ void Game::Frame(double dt, double realNow) {
     if (engine::Scene* s = scene())
         for (engine::Camera* camera : s->Cameras())
             camera->SetPixelSize(ctx.screen.width, ctx.screen.height);
-    // The keys' gestures join this frame's touches before the controls read them.
+    // The keys' gestures join this frame's touches before the controls read them; a menu reads the
+    // keys itself, with the bindings in use.
     desktopInput_.Update(ctx.input, ctx.screen, play());
+    if (engine::Scene* s = scene())
+        if (auto* reader = dynamic_cast<UsesKeyBindings*>(s->controller()))
+            reader->keyBindings = &desktopInput_.editableBindings();
     ctx.audio().Tick(dt);
     // Advert callbacks arrive here, before the scene updates; an advert on screen takes the input.
     ctx.adverts().Tick(scene());
@@ -217,6 +227,18 @@ std::string JsonEscape(const std::string& text) {
 
 }  // namespace
 
+std::string Game::MenuMode() const {
+    const engine::Scene* s = scene();
+    const engine::Component* controller = s ? s->controller() : nullptr;
+    if (const auto* sc = dynamic_cast<const SkaterControl*>(controller))
+        return std::to_string(sc->menu.currentMenuMode);
+    if (const auto* a = dynamic_cast<const MenuScript_A*>(controller))
+        return std::to_string(a->currentMenuMode);
+    if (const auto* b = dynamic_cast<const MenuScript_B*>(controller))
+        return std::to_string(b->currentMenuMode);
+    return "null";
+}
+
 std::string Game::StateJson() const {
     const engine::Context& ctx = *context_;
     std::ostringstream o;
@@ -233,11 +255,9 @@ std::string Game::StateJson() const {
         o << ",\"state\":null,\"move\":null,\"x\":null,\"y\":null,\"angle\":null,\"vx\":null,\"vy\":null"
              ",\"trick\":null,\"frameIndex\":null";
     }
-    const SkaterControl* sc = play();
     o << ",\"score\":" << Number(GlobalSettings::levelSelectCurrentScore)
       << ",\"lives\":" << GlobalSettings::levelSelectNumberOfLives
-      << ",\"tokens\":" << GlobalSettings::levelSelectTokensCollectedLevel
-      << ",\"menu\":" << (sc ? std::to_string(sc->menu.currentMenuMode) : std::string("null"))
+      << ",\"tokens\":" << GlobalSettings::levelSelectTokensCollectedLevel << ",\"menu\":" << MenuMode()
       << ",\"location\":" << GlobalSettings::levelSelectCurrentLocationNumber
       << ",\"level\":" << GlobalSettings::levelSelectCurrentLevelNumber
       << ",\"ride\":" << static_cast<int>(GlobalSettings::currentVehicleType);

@@ -51,6 +51,9 @@ public:
 
     // The state line of the command line's --state and --trace.
     std::string StateJson() const;
+    // The state line's "menu": the play scene's menu mode, the main menu's screen, the level
+    // select's mode; null in the other scenes.
+    std::string MenuMode() const;
 
     static std::filesystem::path DefaultDataFolder();
 

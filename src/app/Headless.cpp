@@ -2,6 +2,7 @@
 // software-rendered screenshot of the last frame and a recording of the run's sound.
 #include <cstdio>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/Game.h"
@@ -75,6 +76,10 @@ int RunHeadless(const Options& options) {
             timeline->Apply(frameEnd + 1e-9, game.context().input,
                             [&](bool paused) { game.ApplicationPause(paused); });
         game.Frame(options.dt, 0.0);
+        // Without a window, a request for fullscreen or a window is granted as it is asked.
+        engine::Screen& screen = game.context().screen;
+        if (screen.fullscreenRequest)
+            screen.fullscreen = *std::exchange(screen.fullscreenRequest, std::nullopt);
         recordFrame();
         if (options.trace) std::printf("%s\n", game.StateJson().c_str());
         if (game.context().quitRequested) break;

@@ -59,7 +59,9 @@ bool ParseRide(const std::string& s, VehicleType& ride) {
 
 const char* UsageText() {
     return "Usage: ridgeline [options]\n"
-           "Without --level, --ride or --level-file the game starts at its splash screen.\n"
+           "Without --level, --ride or --level-file the game starts at its splash screen and then\n"
+           "its main menu, which works from the mouse, the keys and a gamepad (the desktop\n"
+           "settings screen, under Settings, changes the keys, the volume and fullscreen).\n"
            "\n"
            "  --level L-N            play level N (1-30) of location L (1-4); default 1-1\n"
            "  --ride RIDE            snowboard, sled, ski, snowskate, dazezedi or bmx; default snowboard\n"
@@ -88,6 +90,7 @@ const char* UsageText() {
            "  --input FILE           input timeline, one event a line:\n"
            "                           <seconds> down|move|up <finger> <x> <y>\n"
            "                           <seconds> key <name> down|up\n"
+           "                           <seconds> wheel <notches>\n"
            "                           <seconds> pause|resume\n"
            "  --screenshot FILE.png  save the last frame\n"
            "  --audio-out FILE.wav   record the run's sound (stereo, 16-bit, 44.1 kHz), mixed in\n"

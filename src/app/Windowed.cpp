@@ -66,6 +66,7 @@ int RunWindowed(const Options& options) {
         return 2;
     }
     game.SetScreenSize(window->drawableWidth(), window->drawableHeight());
+    game.context().screen.fullscreen = window->fullscreen();
 
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
@@ -105,6 +106,13 @@ int RunWindowed(const Options& options) {
         if (input.GetKeyDown("f11") ||
             (input.GetKeyDown("return") && (input.GetKey("left alt") || input.GetKey("right alt"))))
             window->ToggleFullscreen();
+        // The game's own switch (the desktop settings screen).
+        engine::Screen& screen = game.context().screen;
+        if (screen.fullscreenRequest) {
+            if (*screen.fullscreenRequest != window->fullscreen()) window->ToggleFullscreen();
+            screen.fullscreenRequest.reset();
+        }
+        screen.fullscreen = window->fullscreen();
         if (options.trace) {
             std::printf("%s\n", game.StateJson().c_str());
             std::fflush(stdout);
@@ -128,8 +136,9 @@ int RunWindowed(const Options& options) {
         pacer.Pace();
     }
     if (options.state) std::printf("%s\n", game.StateJson().c_str());
-    // Remembered for the next start.
-    // Remembered for the next start: the windowed size (also when the game ends in fullscreen).
+    // Remembered for the next start: the windowed size (also when the game ends in fullscreen). The
+    // file is read again first, so what the game's settings screens wrote meanwhile is kept.
+    settings.Load();
     if (!options.windowSizeGiven) settings.SetWindowSize(window->windowedWidth(), window->windowedHeight());
     if (!options.fullscreen) settings.SetWindowFullscreen(window->fullscreen());
     return 0;

@@ -43,7 +43,8 @@ TEST(DataFolder, ACorruptStoreIsMovedAsideAndTheGameStarts) {
     const fs::path data = dir.path() / "data";
     fs::create_directories(data);
     std::ofstream(data / "preferences.db", std::ios::binary) << "this is not a database, it is a note";
-    ASSERT_EQ(RunHeadless(data), 0);
+    // Long enough to reach the main menu, which counts the launch in the fresh store.
+    ASSERT_EQ(RunHeadless(data, "--frames 300"), 0);
     ASSERT_TRUE(fs::exists(data / "preferences.db.corrupt-1"));
     std::ifstream kept(data / "preferences.db.corrupt-1");
     std::string text((std::istreambuf_iterator<char>(kept)), {});

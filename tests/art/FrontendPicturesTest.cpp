@@ -205,7 +205,12 @@ std::vector<std::pair<std::string, std::vector<Placed>>> Screens() {
                                     At("frontend_settings_panel", layout::kSettingsPanel),
                                     At("frontend_button_rides", layout::kSettingsButtons[0]),
                                     At("frontend_button_credits", layout::kSettingsButtons[1]),
+                                    At("frontend_button_desktop", layout::kSettingsButtons[2]),
                                     At("frontend_button_back", back)};
+
+    std::vector<Placed> desktop = {At("frontend_header_desktop", layout::kHeader),
+                                   At("frontend_desktop_panel", layout::kDesktopPanel),
+                                   At("frontend_button_back", back)};
 
     std::vector<Placed> rides = {At("frontend_header_rides", layout::kHeader),
                                  At("frontend_button_back", back)};
@@ -221,11 +226,8 @@ std::vector<std::pair<std::string, std::vector<Placed>>> Screens() {
         At("levelselect_page_next", FromCorner(false, false, layout::kPageButtonInset)),
         At("frontend_button_back", FromCorner(true, true, layout::kLevelSelectBackInset))};
 
-    return {{"title", title},
-            {"strip", strip},
-            {"settings", settings},
-            {"rides", rides},
-            {"level select", levels}};
+    return {{"title", title}, {"strip", strip},        {"settings", settings}, {"desktop settings", desktop},
+            {"rides", rides}, {"level select", levels}};
 }
 
 bool Overlap(const Placed& a, const Placed& b) {

@@ -2,11 +2,13 @@
 // the real program going from the splash to play with a tap on the main menu.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "app/Options.h"
 #include "engine/core/Context.h"
+#include "engine/storage/PreferencesStore.h"
 #include "engine/storage/SqlitePreferencesStore.h"
 #include "frontend/FrontendHarness.h"
 #include "game/persistence/GlobalSettings.h"
@@ -37,19 +39,41 @@ TEST(Boot, OnlyALaunchWithoutLevelRideOrLevelFileStartsAtTheSplash) {
     EXPECT_FALSE(app::Options{}.startAtSplash);
 }
 
-TEST(Boot, TheSplashLaunchIsStillAFirstLaunch) {
+TEST(Boot, TheFirstLaunchStepRunsWhenTheMainMenuStartsOncePerLaunch) {
     FrontendHarness h;
+    engine::PreferencesStore& store = h.context().preferences();
+    // The splash writes nothing.
     EXPECT_EQ(h.scene(), GlobalSettings::SCENE_START);
-    EXPECT_EQ(GlobalSettings::timesPlayed, 1);
+    EXPECT_FALSE(store.HasKey("TIMES_PLAYED2"));
+    ASSERT_TRUE(h.RunUntilScene(GlobalSettings::SCENE_MENU_A, 400));
+    h.Frames(1);
+    // A fresh install's first-run values, stored; the run score and the unlock counts are not.
+    EXPECT_EQ(store.GetInt("TIMES_PLAYED2"), 1);
+    EXPECT_EQ(store.GetInt("SOUND_ENABLED"), 1);
+    EXPECT_FLOAT_EQ(store.GetFloat("SOUND_VOLUME"), 95);
+    EXPECT_EQ(store.GetInt("SHOW_CONTROLS"), 1);
+    EXPECT_EQ(store.GetInt("LEVEL_SELECT_AUTO_MODE"), 1);
+    EXPECT_EQ(store.GetInt("LEVEL_SELECT_NUMBER_OF_LIVES"), 5);
+    EXPECT_TRUE(GlobalSettings::HashMatches("5", store.GetString("LSNLVH")));
+    EXPECT_EQ(store.GetInt("VEHICLE_TYPE"), 0);
+    for (const char* key : {"LEVEL_SELECT_CURRENT_SCORE", "LSCSCH", "LEVELS_UNLOCKED_1", "LEVELS_UNLOCKED_2"})
+        EXPECT_FALSE(store.HasKey(key)) << key;
+    EXPECT_EQ(GlobalSettings::numberOfLevelsUnlocked, (std::array<int, 4>{1, 0, 0, 0}));
     EXPECT_EQ(GlobalSettings::levelSelectCurrentLocationNumber, 1);
     EXPECT_EQ(GlobalSettings::levelSelectCurrentLevelNumber, 1);
-    EXPECT_EQ(h.context().preferences().GetInt("TIMES_PLAYED2"), 1);
+
+    // The main menu again in the same launch does not count it again.
+    h.context().scenes.LoadNow(GlobalSettings::SCENE_MENU_A);
+    h.Frames(1);
+    EXPECT_EQ(store.GetInt("TIMES_PLAYED2"), 1);
 }
 
-TEST(Boot, TheProgramGoesFromTheSplashToPlayWithATapOnTheMainMenu) {
+TEST(Boot, TheProgramGoesFromTheSplashToPlayWithTwoTapsOnTheMainMenu) {
     TempDir dir;
-    // The main menu arrives after about 4.2 s; the tap comes at 5 s, in the middle of the screen.
-    const auto input = dir.Write("tap.txt", "5.0 down 0 640 360\n5.05 up 0 640 360\n");
+    // The main menu arrives after about 4.2 s; a tap at 5 s on Play, in the middle of the screen, opens
+    // the location strip, and a tap at 6 s on its middle presses the first location's panel.
+    const auto input = dir.Write(
+        "tap.txt", "5.0 down 0 640 360\n5.05 up 0 640 360\n6.0 down 0 640 360\n6.05 up 0 640 360\n");
     const ProgramRun r = RunGame("--headless --frames 420 --trace --input " + input.string() +
                                  " --data-dir " + (dir.path() / "data").string());
     ASSERT_EQ(r.status, 0) << r.out.substr(0, 400);

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 
-#include "game/frontend/PlaceholderMenuScript.h"
 #include "game/level/Tile.h"
 
 namespace {
@@ -38,13 +37,13 @@ std::string SilentWav(double seconds) {
 
 FrontendHarness::FrontendHarness(bool withMusic) {
     Tile::ResetStatics();
-    PlaceholderMenuScript::passThroughToPlay = false;
     app::Options o;
     o.headless = true;
     o.startAtSplash = true;
     o.dataDir = (dir_.path() / "data").string();
     if (withMusic) {
         dir_.Write("assets/Sounds/menu_music.wav", SilentWav(0.5));
+        dir_.Write("assets/Sounds/menu_music_b.wav", SilentWav(0.5));
         o.assetsDir = (dir_.path() / "assets").string();
     }
     game_ = std::make_unique<app::Game>(o);

@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "engine/render/TextLabel.h"
+#include "engine/storage/PreferencesStore.h"
 #include "frontend/FrontendHarness.h"
 #include "game/frontend/LoadingText.h"
 #include "game/frontend/MainGameRedirection.h"
-#include "game/frontend/PlaceholderMenuScript.h"
+#include "game/frontend/MenuScript_B.h"
 #include "game/persistence/GlobalSettings.h"
 
 namespace {
@@ -77,15 +78,17 @@ TEST(LoadingText, StepsOnlyOnceTheTimerHasPassedTheDelay) {
     EXPECT_EQ(a.dotCount, 1);
 }
 
-TEST(LoadingText, TheLevelSelectStandInAnimatesTheMenuCycleWhilePlayLoads) {
+TEST(LoadingText, TheLevelSelectAnimatesTheMenuCycleWhilePlayLoads) {
     FrontendHarness h;
+    h.context().preferences().SetInt("MENU_PANEL_NUMBER", 1);
     h.context().scenes.LoadNow(GlobalSettings::SCENE_MENU_B);
     h.Frames(1);
-    PlaceholderMenuScript* menu = h.controller<PlaceholderMenuScript>();
+    MenuScript_B* menu = h.controller<MenuScript_B>();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->loadingTextMesh->text, "");
+    // Return presses the focused button, the first level; it acts once the key is up.
     h.Key("return");
-    h.Frames(1, 0.7);
+    h.Frames(2, 0.7);
     ASSERT_TRUE(menu->showLoadingIngame);
     EXPECT_EQ(h.loadingScene(), GlobalSettings::SCENE_INGAME);
     EXPECT_EQ(menu->loadingTextMesh->text, "");  // the frame that asks for play shows nothing yet

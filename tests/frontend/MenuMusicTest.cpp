@@ -6,6 +6,7 @@
 
 #include "engine/core/Context.h"
 #include "engine/core/SceneObject.h"
+#include "engine/storage/PreferencesStore.h"
 #include "frontend/FrontendHarness.h"
 #include "game/frontend/MenuMusic.h"
 #include "game/frontend/SceneFlow.h"
@@ -88,9 +89,11 @@ TEST(MenuMusic, OneSharedMusicPlaysOnAcrossMenuScenesAndEndsInPlay) {
 
 TEST(MenuMusic, FollowsTheSoundSetting) {
     FrontendHarness h(/*withMusic=*/true);
-    // Sound turned off and saved, as the settings switch does; the main menu reads it back.
+    // Sound turned off and saved on an earlier launch, as the settings switch does; the main menu
+    // reads it back.
     GlobalSettings::soundEnabled = false;
     GlobalSettings::SaveSoundSettings();
+    h.context().preferences().SetInt("TIMES_PLAYED2", 1);
     h.context().scenes.LoadNow(GlobalSettings::SCENE_MENU_A);
     h.Frames(1);
     // Adopted, but silent while sound is off.

@@ -20,11 +20,14 @@ TEST(TimelineParse, ReadsEveryKindOfLine) {
         "1 key escape up\n"
         "\t# indented comment\n"
         "2 pause\n"
-        "2.5 resume",
+        "2.5 resume\n"
+        "3 wheel -1.5",
         error);
     ASSERT_TRUE(t) << error;
     const auto& e = t->events();
-    ASSERT_EQ(e.size(), 7u);
+    ASSERT_EQ(e.size(), 8u);
+    EXPECT_EQ(e[7].kind, Kind::Wheel);
+    EXPECT_EQ(e[7].x, -1.5);
     EXPECT_EQ(e[0].kind, Kind::Down);
     EXPECT_EQ(e[0].time, 0.5);
     EXPECT_EQ(e[0].finger, 0);
@@ -73,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"nan pause", "line 1: bad time 'nan' (seconds from the start, 0 or more)"},
         BadCase{"1.5 pause\n\n# c\n1.25 resume", "line 4: time 1.25 is before the time of the line above"},
         BadCase{"3", "line 1: an event is missing after the time"},
-        BadCase{"1 jump 0 1 2", "line 1: unknown event 'jump' (down, move, up, key, pause or resume)"},
-        BadCase{"1 DOWN 0 1 2", "line 1: unknown event 'DOWN' (down, move, up, key, pause or resume)"},
+        BadCase{"1 jump 0 1 2", "line 1: unknown event 'jump' (down, move, up, key, wheel, pause or resume)"},
+        BadCase{"1 DOWN 0 1 2", "line 1: unknown event 'DOWN' (down, move, up, key, wheel, pause or resume)"},
         BadCase{"1 down 0 1", "line 1: 'down' takes a finger, x and y: <seconds> down <finger> <x> <y>"},
         BadCase{"1 move 0 1 2 3", "line 1: 'move' takes a finger, x and y: <seconds> move <finger> <x> <y>"},
         BadCase{"1 up -1 1 2", "line 1: bad finger '-1' (a whole number, 0 or more)"},
@@ -88,8 +91,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"1 key left_shfit down",
                 "line 1: 'left_shfit' is not the name of a key (did you mean left_shift?)"},
         BadCase{"1 pause now", "line 1: 'pause' takes nothing after it"},
+        BadCase{"1 wheel", "line 1: 'wheel' takes the notches turned: <seconds> wheel <notches>"},
+        BadCase{"1 wheel up", "line 1: bad notches 'up'"},
         BadCase{"1 down 0 1 2 # tap",
                 "line 1: 'down' takes a finger, x and y: <seconds> down <finger> <x> <y>"}));
+
+TEST(TimelineApply, WheelTurnsOfOneFrameAddUpAndLastThatFrameOnly) {
+    std::string error;
+    auto t = Timeline::Parse("0 wheel 1\n0 wheel 2\n0.02 wheel -1\n", error);
+    ASSERT_TRUE(t) << error;
+    engine::Input input;
+    std::vector<double> turns;
+    for (int frame = 0; frame < 3; ++frame) {
+        t->Apply(frame / 60.0, input, nullptr);
+        input.BeginFrame();
+        turns.push_back(input.mouseScrollDelta());
+    }
+    EXPECT_EQ(turns, (std::vector<double>{3, 0, -1}));
+}
 
 TEST(TimelineApply, DeliversEachEventOnTheFirstFrameThatReachesItsTime) {
     std::string error;

@@ -196,7 +196,7 @@ TEST(AudioOut, TheMenuMusicIsRecordedTheSameEveryRun) {
                     /*withLog=*/true);
         ASSERT_EQ(r.status, 0) << r.out;
         // The frame the menu's music shows up in the state lines.
-        const auto musicAt = r.out.find("\"sounds\":{\"menu_music\":[1,1]}");
+        const auto musicAt = r.out.find("\"sounds\":{\"soundMenuMusic\":[1,1]}");
         ASSERT_NE(musicAt, std::string::npos) << "the menu music never played";
         const auto frameAt = r.out.rfind("{\"frame\":", musicAt);
         const long frame = std::stol(r.out.substr(frameAt + 9));

@@ -550,24 +550,28 @@ Canvas SettingsPanel() {
     return c;
 }
 
-Canvas Switch(bool on) {
-    Canvas c = NewPicture(on ? "frontend_switch_on" : "frontend_switch_off");
-    cairo_t* cr = c.cr();
-    const Rgba face = on ? kGreen : Hex(0x5d6878);
-    RaisedFace(cr, 3, 3, 126, 54, 25, face, 5);
-    const double cy = 3 + (54 - 5) / 2.0;
-    const double knobX = on ? 100 : 32;
-    Circle(cr, knobX, cy + 1.5, 20);
+// A white knob lit from the top left, with its shadow under it.
+void Knob(cairo_t* cr, double cx, double cy, double r) {
+    Circle(cr, cx, cy + 1.5, r + 1);
     SetColor(cr, Hex(0x000000, 0.3));
     cairo_fill(cr);
-    Circle(cr, knobX, cy, 19);
-    cairo_pattern_t* g = cairo_pattern_create_radial(knobX - 6, cy - 7, 2, knobX, cy, 19);
+    Circle(cr, cx, cy, r);
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.32, cy - r * 0.37, 2, cx, cy, r);
     cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 1);
     cairo_pattern_add_color_stop_rgba(g, 1, 0.8, 0.84, 0.9, 1);
     cairo_set_source(cr, g);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(g);
     Outline(cr, kInk, 2);
+}
+
+Canvas Switch(bool on) {
+    Canvas c = NewPicture(on ? "frontend_switch_on" : "frontend_switch_off");
+    cairo_t* cr = c.cr();
+    const Rgba face = on ? kGreen : Hex(0x5d6878);
+    RaisedFace(cr, 3, 3, 126, 54, 25, face, 5);
+    const double cy = 3 + (54 - 5) / 2.0;
+    Knob(cr, on ? 100 : 32, cy, 19);
     Text(cr, on ? "ON" : "OFF", on ? 48 : 84, cy, 22, kWhite, Darker(face, 0.6), 1.5);
     return c;
 }
@@ -644,6 +648,131 @@ Canvas ControlsPanel(bool automatic) {
         Text(cr, lines[i], 196, 230 + i * 20, 15, kBody);
     DrawGlyph(cr, Glyph::Swap, 126, 272, 11);
     Text(cr, "TAP TO CHANGE", 146, 272, 14, kLabel, {}, 0, Align::Left);
+    return c;
+}
+
+// ------------------------------------------------------------------ desktop settings
+
+struct DesktopRow {
+    Glyph glyph;
+    const char* label;
+    const char* caption;
+    double y;  // the label's line, from the panel's centre, y up
+};
+
+constexpr DesktopRow kDesktopRows[3] = {
+    {Glyph::Screen, "FULLSCREEN", "Fills the whole screen", layout::kFullscreenSwitch.y},
+    {Glyph::Speaker, "VOLUME", "Everything the game plays", 50},
+    {Glyph::Video, "ADVERTS", "Shown between plays", layout::kAdvertsSwitch.y},
+};
+
+// The desktop settings panel: on the left the window, volume and advert rows with sockets for the
+// switches and the slider; on the right a well with the keys' heading, where the key rows go.
+Canvas DesktopPanel() {
+    Canvas c = NewPicture("frontend_desktop_panel");
+    cairo_t* cr = c.cr();
+    constexpr double w = 900, h = 460, cx = w / 2, cy = h / 2;
+    Plate(cr, 6, 4, w - 12, h - 16, 30);
+    for (int i = 0; i < 3; ++i) {
+        const DesktopRow& row = kDesktopRows[i];
+        const double y = cy - row.y;
+        Circle(cr, 54, y, 28);
+        SetColor(cr, Hex(0x0b1524, 0.55));
+        cairo_fill(cr);
+        DrawGlyph(cr, row.glyph, 54, y, 21);
+        Text(cr, row.label, 96, y - 11, 20, kBody, kInk, 1.4, Align::Left);
+        Text(cr, row.caption, 96, y + 16, 14, kLabel, {}, 0, Align::Left);
+        if (i < 2) {
+            cairo_move_to(cr, 28, y + (i == 0 ? 50 : 100));
+            cairo_line_to(cr, cx + layout::kFirstKeyRow.x - 230, y + (i == 0 ? 50 : 100));
+            Outline(cr, Hex(0xffffff, 0.12), 2);
+        }
+    }
+    for (const layout::Point p : {layout::kFullscreenSwitch, layout::kAdvertsSwitch})
+        Well(cr, cx + p.x - 74, cy - p.y - 36, 148, 72, 36);
+    Well(cr, cx + layout::kVolumeBar.x - 156, cy - layout::kVolumeBar.y - 26, 312, 52, 26);
+    // The keys: a heading over a well as tall as the nine rows.
+    const double kx = cx + layout::kFirstKeyRow.x;
+    DrawGlyph(cr, Glyph::Keyboard, kx - 60, 36, 13);
+    Text(cr, "KEYS", kx - 38, 36, 20, kLabel, kInk, 1.2, Align::Left);
+    const double top = cy - layout::kFirstKeyRow.y - 24;
+    Well(cr, kx - 210, top, 420, -layout::kKeyRowGap * 8 + 48, 20);
+    return c;
+}
+
+// The volume slider's track: a groove lit from the left, as a level meter.
+Canvas SliderBar() {
+    Canvas c = NewPicture("frontend_slider_bar");
+    cairo_t* cr = c.cr();
+    RoundedRect(cr, 4, 5, 272, 14, 7);
+    cairo_pattern_t* g = cairo_pattern_create_linear(4, 0, 276, 0);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0.18, 0.62, 0.31, 1);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1.0, 0.83, 0.32, 1);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    Outline(cr, kInk, 2);
+    for (int i = 1; i < 10; ++i) {
+        cairo_move_to(cr, 4 + i * 27.2, 8);
+        cairo_line_to(cr, 4 + i * 27.2, 16);
+    }
+    Outline(cr, Hex(0x0e1724, 0.35), 1.2);
+    return c;
+}
+
+// The slider's knob: a white disc with a grip.
+Canvas SliderKnob() {
+    Canvas c = NewPicture("frontend_slider_knob");
+    cairo_t* cr = c.cr();
+    Knob(cr, 20, 20, 16);
+    for (double x : {15.0, 20.0, 25.0}) {
+        cairo_move_to(cr, x, 14);
+        cairo_line_to(cr, x, 26);
+    }
+    Outline(cr, Hex(0x6f7c8c), 1.6);
+    return c;
+}
+
+// A key row: a flat bar the game writes the action and its keys on; the waiting one (while the
+// screen waits for the new key) glows gold.
+Canvas KeyRow(bool waiting) {
+    Canvas c = NewPicture(waiting ? "frontend_key_row_waiting" : "frontend_key_row");
+    cairo_t* cr = c.cr();
+    RoundedRect(cr, 2, 2, 396, 30, 10);
+    if (waiting)
+        FillAndOutline(cr, Hex(0x6b4a00), kTitle, 2.2);
+    else
+        FillAndOutline(cr, Hex(0x22385a), Hex(0x8fb6dc, 0.55), 1.4);
+    // The action's name sits in a darker tab.
+    RoundedRect(cr, 4, 4, 82, 26, 8);
+    SetColor(cr, waiting ? Hex(0x4a3300) : Hex(0x14233a));
+    cairo_fill(cr);
+    return c;
+}
+
+// The keyboard's focus ring, to be cut into corners and edges: a bright gold line with a dark
+// edge and a soft glow outside it, round a hole.
+Canvas FocusRingPicture() {
+    Canvas c = NewPicture("frontend_focus_ring");
+    cairo_t* cr = c.cr();
+    constexpr double size = 64, inset = 16, radius = 14;
+    auto ringPath = [&] { RoundedRect(cr, inset, inset, size - 2 * inset, size - 2 * inset, radius); };
+    {
+        Saved s(cr);
+        cairo_rectangle(cr, 0, 0, size, size);
+        ringPath();
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_clip(cr);
+        const double glow[][2] = {{24, 0.1}, {16, 0.18}, {9, 0.32}};
+        for (const auto& [width, alpha] : glow) {
+            ringPath();
+            Outline(cr, Hex(0xffd451, alpha), width);
+        }
+    }
+    ringPath();
+    Outline(cr, Hex(0x4a3000, 0.85), 7);
+    ringPath();
+    Outline(cr, Hex(0xfff1a8), 4);
     return c;
 }
 
@@ -826,6 +955,17 @@ std::vector<TextureJob> MainMenuJobs() {
          [] {
              return LabelButton("frontend_button_credits", kSlate, Glyph::Info, {"CREDITS"}, kRowTextSize);
          }},
+        {"frontend_button_desktop",
+         [] {
+             return LabelButton("frontend_button_desktop", kTeal, Glyph::Screen, {"DESKTOP"}, kRowTextSize);
+         }},
+        {"frontend_header_desktop", [] { return Header("frontend_header_desktop", "DESKTOP SETTINGS"); }},
+        {"frontend_desktop_panel", DesktopPanel},
+        {"frontend_slider_bar", SliderBar},
+        {"frontend_slider_knob", SliderKnob},
+        {"frontend_key_row", [] { return KeyRow(false); }},
+        {"frontend_key_row_waiting", [] { return KeyRow(true); }},
+        {"frontend_focus_ring", FocusRingPicture},
         {"frontend_button_back", BackButton},
         {"frontend_menu_background", MenuBackground},
         {"frontend_panel_rides", RidesPanel},

@@ -191,6 +191,7 @@ void SettingsScreen(Screen& s, const SettingsState& st) {
           {panel.x + layout::kControlsPanel.x, panel.y + layout::kControlsPanel.y});
     s.Put("frontend_button_rides", layout::kSettingsButtons[0]);
     s.Put("frontend_button_credits", layout::kSettingsButtons[1]);
+    s.Put("frontend_button_desktop", layout::kSettingsButtons[2]);
     s.Put("frontend_button_back", s.FromCorner(Corner::TopLeft, layout::kBackButtonInset));
 }
 

@@ -312,6 +312,42 @@ void GoldStar(cairo_t* cr, double cx, double cy, double r) {
     Fill(cr, r, kGold);
 }
 
+void Screen(cairo_t* cr, double cx, double cy, double r) {
+    // A monitor on its stand, its picture's corners marked as fullscreen.
+    RoundedRect(cr, cx - r * 0.86, cy - r * 0.62, r * 1.72, r * 1.06, r * 0.12);
+    Fill(cr, r);
+    cairo_rectangle(cr, cx - r * 0.14, cy + r * 0.44, r * 0.28, r * 0.22);
+    Fill(cr, r);
+    RoundedRect(cr, cx - r * 0.42, cy + r * 0.62, r * 0.84, r * 0.16, r * 0.06);
+    Fill(cr, r);
+    SetColor(cr, Hex(0x2f7fd8));
+    for (double sx : {-1.0, 1.0})
+        for (double sy : {-1.0, 1.0}) {
+            const double x = cx + sx * r * 0.6, y = cy - r * 0.09 + sy * r * 0.3;
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x - sx * r * 0.26, y);
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x, y - sy * r * 0.2);
+        }
+    cairo_set_line_width(cr, r * 0.12);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+void Keyboard(cairo_t* cr, double cx, double cy, double r) {
+    RoundedRect(cr, cx - r * 0.9, cy - r * 0.5, r * 1.8, r * 1.0, r * 0.16);
+    Fill(cr, r);
+    SetColor(cr, kInk);
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 5; ++col) {
+            RoundedRect(cr, cx - r * 0.74 + col * r * 0.3, cy - r * 0.34 + row * r * 0.28, r * 0.2, r * 0.18,
+                        r * 0.04);
+            cairo_fill(cr);
+        }
+    RoundedRect(cr, cx - r * 0.44, cy + r * 0.22, r * 0.88, r * 0.16, r * 0.05);
+    cairo_fill(cr);
+}
+
 using GlyphDrawing = void (*)(cairo_t*, double, double, double);
 
 // The drawing of each glyph, in the order of the enumeration.
@@ -335,8 +371,10 @@ constexpr GlyphDrawing kGlyphs[] = {
     Check,
     Swap,
     GoldStar,
+    Screen,
+    Keyboard,
 };
-static_assert(std::size(kGlyphs) == static_cast<std::size_t>(Glyph::Star) + 1);
+static_assert(std::size(kGlyphs) == static_cast<std::size_t>(Glyph::Keyboard) + 1);
 
 }  // namespace
 

@@ -59,6 +59,8 @@ enum class Glyph {
     Check,
     Swap,
     Star,
+    Screen,    // a screen with its corners marked: the window and fullscreen
+    Keyboard,  // a few keys: the key bindings
 };
 // A white icon with a dark edge, centred on (cx, cy) and about `r` in radius.
 void DrawGlyph(cairo_t* cr, Glyph glyph, double cx, double cy, double r);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/audio/Audio.h"
@@ -25,6 +26,11 @@ struct Screen {
     // The game asks for the screen never to dim or sleep while it runs (desktop windows keep the
     // screen awake anyway: SDL holds off the screen saver while a window is open).
     bool neverSleep = false;
+    // Whether the game fills the display rather than a window (kept up to date by the run loop).
+    bool fullscreen = false;
+    // Set by the game to ask for fullscreen (true) or a window (false); the run loop carries the
+    // request out at the end of the frame and clears it.
+    std::optional<bool> fullscreenRequest;
 };
 
 class Context {

@@ -95,11 +95,15 @@ std::optional<Timeline> Timeline::Parse(std::string_view text, std::string& erro
                 e.key.push_back(c == '_' ? ' '
                                          : static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
             if (!IsKeyName(e.key)) return fail(NotAKeyName(e.key, '_'));
+        } else if (verb == "wheel") {
+            if (f.size() != 3) return fail("'wheel' takes the notches turned: <seconds> wheel <notches>");
+            e.kind = TimelineEvent::Kind::Wheel;
+            if (!ParseNumber(f[2], e.x)) return fail("bad notches " + Quote(f[2]));
         } else if (verb == "pause" || verb == "resume") {
             if (f.size() != 2) return fail(Quote(verb) + " takes nothing after it");
             e.kind = verb == "pause" ? TimelineEvent::Kind::Pause : TimelineEvent::Kind::Resume;
         } else {
-            return fail("unknown event " + Quote(verb) + " (down, move, up, key, pause or resume)");
+            return fail("unknown event " + Quote(verb) + " (down, move, up, key, wheel, pause or resume)");
         }
         lastTime = e.time;
         timeline.events_.push_back(std::move(e));
@@ -125,6 +129,9 @@ void Timeline::Apply(double now, Input& input, const std::function<void(bool pau
                 break;
             case TimelineEvent::Kind::KeyUp:
                 input.KeyUp(e.key);
+                break;
+            case TimelineEvent::Kind::Wheel:
+                input.MouseWheel(e.x);
                 break;
             case TimelineEvent::Kind::Pause:
                 if (onPause) onPause(true);

@@ -2,6 +2,7 @@
 //
 //   <seconds> down|move|up <finger> <x> <y>    a touch, in pixels with y up
 //   <seconds> key <name> down|up               a key; '_' stands for a space ("left_shift")
+//   <seconds> wheel <notches>                  the mouse wheel (positive: away from the player)
 //   <seconds> pause|resume                     the application is paused or resumed
 //
 // Blank lines and lines starting with '#' are skipped; times never go back.
@@ -19,13 +20,13 @@
 namespace engine::headless {
 
 struct TimelineEvent {
-    enum class Kind { Down, Move, Up, KeyDown, KeyUp, Pause, Resume };
+    enum class Kind { Down, Move, Up, KeyDown, KeyUp, Wheel, Pause, Resume };
     double time = 0;
     Kind kind = Kind::Down;
     int finger = 0;
-    double x = 0, y = 0;
-    std::string key;  // the engine's key name, with spaces
-    int line = 0;     // where it was written
+    double x = 0, y = 0;  // a touch's position; x is the wheel's notches
+    std::string key;      // the engine's key name, with spaces
+    int line = 0;         // where it was written
 };
 
 class Timeline {

@@ -21,6 +21,10 @@ void Input::KeyUp(std::string_view key) {
     queue_.push_back({Event::KeyUp, 0, {0, 0}, std::string(key)});
 }
 
+void Input::MouseWheel(double notches) {
+    queue_.push_back({Event::Wheel, 0, {notches, 0}, {}});
+}
+
 void Input::Reset() {
     queue_.clear();
     fingers_.clear();
@@ -29,6 +33,7 @@ void Input::Reset() {
     keysDown_.clear();
     keysUp_.clear();
     primaryDown_ = primaryHeld_ = primaryUp_ = false;
+    scrollDelta_ = 0;
 }
 
 void Input::BeginFrame() {
@@ -55,6 +60,7 @@ void Input::StartFrameForFingers() {
     keysDown_.clear();
     keysUp_.clear();
     primaryDown_ = primaryUp_ = false;
+    scrollDelta_ = 0;
 }
 
 void Input::ApplyQueuedEvents() {
@@ -62,6 +68,11 @@ void Input::ApplyQueuedEvents() {
     deferred_.clear();
     bool blocked = false;  // keep the event order: once one event waits, the rest wait too
     for (Event& e : queue_) {
+        if (!blocked && e.kind == Event::Wheel) {
+            // Turns of the wheel in one frame add up.
+            scrollDelta_ += e.pos.x;
+            continue;
+        }
         if (!blocked) {
             const bool isKey = e.kind == Event::KeyDown || e.kind == Event::KeyUp;
             blocked = isKey ? ApplyKeyEvent(e) : ApplyFingerEvent(e);

@@ -34,6 +34,8 @@ public:
     void FingerCancel(int finger);
     void KeyDown(std::string_view key);
     void KeyUp(std::string_view key);
+    // The mouse wheel turned by `notches` (positive: away from the player, as to scroll up).
+    void MouseWheel(double notches);
 
     // Called once at the start of every frame, before the scene updates.
     void BeginFrame();
@@ -49,9 +51,15 @@ public:
     bool GetMouseButtonUp(int button) const { return button == 0 && primaryUp_; }
     Vector2 mousePosition() const { return primaryPosition_; }
 
+    // Key names, looked up by string_view as they are.
+    using KeySet = std::set<std::string, std::less<>>;
     bool GetKeyDown(std::string_view key) const { return keysDown_.count(key) != 0; }
     bool GetKey(std::string_view key) const { return keysHeld_.count(key) != 0; }
     bool GetKeyUp(std::string_view key) const { return keysUp_.count(key) != 0; }
+    // Every key that went down this frame.
+    const KeySet& keysDownThisFrame() const { return keysDown_; }
+    // The wheel's turn this frame, in notches (positive: away from the player).
+    double mouseScrollDelta() const { return scrollDelta_; }
 
     // Drops every touch and held key (for example when the window loses focus).
     void Reset();
@@ -69,7 +77,7 @@ public:
 
 private:
     struct Event {
-        enum Kind { Down, Move, Up, Cancel, KeyDown, KeyUp } kind;
+        enum Kind { Down, Move, Up, Cancel, KeyDown, KeyUp, Wheel } kind;
         int finger;
         Vector2 pos;
         std::string key;
@@ -92,7 +100,6 @@ private:
     void PublishTouches();
     void UpdatePrimaryPointer();
 
-    using KeySet = std::set<std::string, std::less<>>;  // looked up by string_view as it is
     std::deque<Event> queue_;
     std::map<int, Finger> fingers_;
     std::vector<Touch> touches_;
@@ -103,6 +110,7 @@ private:
     std::deque<Event> deferred_;
     bool primaryDown_ = false, primaryHeld_ = false, primaryUp_ = false;
     Vector2 primaryPosition_{0, 0};
+    double scrollDelta_ = 0;
 };
 
 }  // namespace engine

@@ -149,6 +149,13 @@ bool EventTranslator::Handle(const SDL_Event& e, Input& input) {
             input.FingerUp(0, PixelX(e.button.x), PixelY(e.button.y));
             return true;
 
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) return true;
+            const double notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+            if (notches != 0) input.MouseWheel(notches);
+            return true;
+        }
+
         case SDL_FINGERDOWN: {
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return true;  // made up from the mouse
             if (touchFingers_.count(e.tfinger.fingerId)) return true;

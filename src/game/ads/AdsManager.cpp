@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/services/NoAdvertService.h"
+#include "game/ads/StandInAdverts.h"
 
 float AdsManager::adCooldownTimer = 0;
 bool AdsManager::hasInitialised = false;
@@ -63,6 +65,27 @@ void AdsManager::Initialise() {
         }
     }
     adCooldownTimer = adColdStartDelay;
+}
+
+void AdsManager::SetAdvertsEnabled(bool on) {
+    if (configuration.enabled == on) return;
+    configuration.enabled = on;
+    Say(on ? "adverts are turned on" : "adverts are turned off");
+    if (!_instance) return;
+    if (!on) {
+        _instance->DestroyAdverts();
+        _instance->isPlayingAd = false;
+        return;
+    }
+    // A run that began without adverts has the no-adverts twin serving: the stand-in takes over.
+    engine::Context& ctx = engine::Context::Get();
+    if (dynamic_cast<engine::NoAdvertService*>(&ctx.adverts())) {
+        _instance->DestroyAdverts();
+        ctx.SetAdverts(MakeAdvertService(ctx, true));
+    }
+    ctx.adverts().Initialize(configuration.applicationId);
+    _instance->CacheRewardedVideo();
+    _instance->CacheInterstitial();
 }
 
 template <class Method>

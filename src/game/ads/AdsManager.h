@@ -45,6 +45,10 @@ public:
     static void Initialise();
     // Back to the state of a fresh start of the application (the run's start, and tests).
     static void ResetStaticState();
+    // Turns adverts on or off while the game runs (the desktop settings screen): off lets go of
+    // every advert held, so none shows from then on; on starts the service if it never was and
+    // loads one advert of each kind ahead.
+    static void SetAdvertsEnabled(bool on);
 
     // --- The service's adverts (nullptr until asked for).
     engine::AdvertPtr bannerView, interstitial, rewardedAd;

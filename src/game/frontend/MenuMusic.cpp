@@ -1,9 +1,11 @@
 #include "game/frontend/MenuMusic.h"
 
 #include "engine/core/Context.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "game/persistence/GlobalSettings.h"
+#include "game/play/SoundClips.h"
 
 namespace {
 
@@ -14,10 +16,13 @@ MenuMusic* SharedMusic() {
 
 }  // namespace
 
-MenuMusic::MenuMusic(const std::string& clipName) : source_(engine::Context::Get().audio()) {
+MenuMusic::MenuMusic(std::string_view field) : source_(engine::Context::Get().audio()) {
     engine::Context& ctx = engine::Context::Get();
-    source_.clip = ctx.resources.LoadClip(clipName, &ctx.audio());
+    source_.name = std::string(field);
     source_.loop = true;
+    for (const SoundClipEntry& e : kMenuSoundClips)
+        if (e.field == field) source_.clip = ctx.resources.LoadClip(e.clip, &ctx.audio());
+    if (!source_.clip) engine::Log("menu music: no clip for " + std::string(field));
 }
 
 void MenuMusic::Play() {

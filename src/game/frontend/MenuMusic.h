@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Component.h"
@@ -16,9 +17,13 @@ class SceneObject;
 // nothing and reports that it is not playing.
 class MenuMusic : public engine::Component {
 public:
-    static constexpr const char* kClipName = "menu_music";
+    // The main menu's track and the level select's own calmer one (the menus' sound table gives
+    // their clips).
+    static constexpr const char* kMainMenuMusic = "soundMenuMusic";
+    static constexpr const char* kLevelSelectMusic = "soundMenuMusicB";
 
-    explicit MenuMusic(const std::string& clipName = kClipName);
+    // `field`: the controller field the music belongs to.
+    explicit MenuMusic(std::string_view field = kMainMenuMusic);
 
     void Play();
     void Stop();

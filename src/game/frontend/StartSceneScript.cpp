@@ -4,34 +4,26 @@
 #include "engine/core/SceneObject.h"
 #include "game/frontend/LoadingText.h"
 #include "game/frontend/SceneFlow.h"
+#include "game/layout/OutOfSight.h"
 #include "game/persistence/GlobalSettings.h"
+
+using outofsight::HideSideways;
+using outofsight::kSplashHiding;
+using outofsight::ShowSideways;
 
 namespace {
 
-// Objects left of this x are off screen.
-constexpr double kHiddenBelowX = -100;
-constexpr double kHideDistance = 10000;
 // The native alert dialogs of the menus use this look.
 constexpr int kAlertTheme = 5;
 
 }  // namespace
 
 void StartSceneScript::ShowObject(engine::SceneObject* object) {
-    if (!object) return;
-    engine::Vector3 p = object->position();
-    if (p.x < kHiddenBelowX) {
-        p.x += kHideDistance;
-        object->SetPosition(p);
-    }
+    ShowSideways(object, kSplashHiding);
 }
 
 void StartSceneScript::HideObject(engine::SceneObject* object) {
-    if (!object) return;
-    engine::Vector3 p = object->position();
-    if (p.x > kHiddenBelowX) {
-        p.x -= kHideDistance;
-        object->SetPosition(p);
-    }
+    HideSideways(object, kSplashHiding);
 }
 
 void StartSceneScript::Start() {

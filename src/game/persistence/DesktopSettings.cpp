@@ -82,6 +82,18 @@ bool IsWindowSize(std::string_view v) {
     return ParseWindowSize(v).has_value();
 }
 
+// A whole percentage, 0 to 100.
+std::optional<int> ParsePercent(std::string_view v) {
+    int n = 0;
+    const auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (r.ec != std::errc() || r.ptr != v.data() + v.size() || n < 0 || n > 100) return std::nullopt;
+    return n;
+}
+
+bool IsPercent(std::string_view v) {
+    return ParsePercent(v).has_value();
+}
+
 struct KnownKey {
     const char* key;
     bool (*accepts)(std::string_view);
@@ -100,6 +112,7 @@ const KnownKey kKnownKeys[] = {
      "a comma-separated list of device ids of 32 upper-case hexadecimal digits"},
     {DesktopSettings::kWindowSize, IsWindowSize, "a window size WxH, from 320x200 to 16384x16384"},
     {DesktopSettings::kWindowFullscreen, IsSwitch, "on or off"},
+    {DesktopSettings::kVolume, IsPercent, "a whole number from 0 to 100"},
 };
 
 const KnownKey* FindKnown(std::string_view key) {
@@ -112,7 +125,8 @@ const char* const kHeader[] = {
     "# Ridgeline desktop settings: one `key = value` a line; lines starting with # are comments.",
     "# adverts = on|off turns the adverts on or off.",
     "# window.size = WxH and window.fullscreen = on|off are how the window opens (F11 switches).",
-    "# bind.<action> = keys: the keys of push, jump, up, down, left, right, pause and back.",
+    "# volume = 0..100 is the loudness of everything the game plays, in percent.",
+    "# bind.<action> = keys: the keys of push, jump, up, down, left, right, pause, back and select.",
 };
 
 }  // namespace
@@ -306,6 +320,15 @@ bool DesktopSettings::windowFullscreen() const {
 
 bool DesktopSettings::SetWindowFullscreen(bool on) {
     return Set(kWindowFullscreen, on ? "on" : "off");
+}
+
+int DesktopSettings::volume() const {
+    const std::optional<std::string> v = Usable(kVolume);
+    return v ? ParsePercent(*v).value_or(100) : 100;
+}
+
+bool DesktopSettings::SetVolume(int percent) {
+    return Set(kVolume, std::to_string(percent));
 }
 
 AdvertConfiguration DesktopSettings::advertConfiguration() const {

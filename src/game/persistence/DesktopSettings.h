@@ -44,6 +44,7 @@ public:
     static constexpr const char* kAdvertTestDevices = "adverts.test_devices";
     static constexpr const char* kWindowSize = "window.size";
     static constexpr const char* kWindowFullscreen = "window.fullscreen";
+    static constexpr const char* kVolume = "volume";
 
     explicit DesktopSettings(std::filesystem::path file);
     // The settings file of a data folder.
@@ -72,6 +73,9 @@ public:
     bool SetWindowSize(int width, int height);
     bool windowFullscreen() const;
     bool SetWindowFullscreen(bool on);
+    // The loudness of everything the game plays, in percent (0 to 100; 100 by default).
+    int volume() const;
+    bool SetVolume(int percent);
 
     // Writes the file now (atomically). False, with a log line, when it cannot.
     bool Save();

@@ -282,6 +282,9 @@ public:
     static bool IsWideScreenAspect();
     static bool IsUltraWideScreenAspect();
     static bool IsIpadAspect();                    // a tablet-shaped screen, whatever the device
+    // Whether the network can be reached, which the level select's review prompt asks: this build
+    // answers no, so the prompt's counter never moves.
+    static bool IsNetworkReachable() { return false; }
     static bool IsRetinaAspect() { return true; }  // every desktop screen counts as high-density
     static bool IsNonRetinaDevice() { return false; }
     static int GetDeviceScreenWidth();

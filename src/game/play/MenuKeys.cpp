@@ -1,12 +1,12 @@
 // The in-game menu panel from the keyboard and a gamepad: the focused button, its ring, and the keys
 // that move the focus and press the button.
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "engine/core/Context.h"
 #include "engine/core/SceneObject.h"
 #include "game/ads/AdsManager.h"
+#include "game/layout/FocusNavigation.h"
 #include "game/layout/OutOfSight.h"
 #include "game/play/SkaterControl.h"
 #include "game/tricks/KeyBindings.h"
@@ -15,10 +15,6 @@ namespace {
 
 // The ring is drawn just in front of the button it surrounds.
 constexpr double kRingLift = 0.1;
-// A button off to the side counts this much more than one straight ahead in the direction asked,
-// and one more than this much further to the side than ahead is not that way at all.
-constexpr double kAcrossWeight = 3;
-constexpr double kWidestAcross = 2.5;
 
 engine::Vector2 PanelPoint(const engine::SceneObject* o) {
     const engine::Vector3 p = o->localPosition();
@@ -52,24 +48,15 @@ void SkaterControl::FocusMainAction(int displayMenuMode) {
 
 void SkaterControl::MoveMenuFocus(engine::Vector2 direction) {
     if (!outofsight::IsInSight(menu.menuFocusButton)) return;
-    const engine::Vector2 from = PanelPoint(menu.menuFocusButton);
-    const engine::Vector2 d = glm::normalize(direction);
-    engine::SceneObject* best = nullptr;
-    double bestScore = 0;
+    std::vector<engine::SceneObject*> others;
+    std::vector<engine::Vector2> points;
     for (const auto& [button, item] : EndgameMenuButtons()) {
         if (button == menu.menuFocusButton || !outofsight::IsInSight(button)) continue;
-        const engine::Vector2 v = PanelPoint(button) - from;
-        const double along = glm::dot(v, d);
-        if (along <= 1e-6) continue;
-        const double across = std::abs(v.x * d.y - v.y * d.x);
-        if (across > kWidestAcross * along) continue;
-        const double score = along + kAcrossWeight * across;
-        if (!best || score < bestScore) {
-            best = button;
-            bestScore = score;
-        }
+        others.push_back(button);
+        points.push_back(PanelPoint(button));
     }
-    if (best) FocusMenuButton(best);
+    const int best = focusnavigation::NearestInDirection(PanelPoint(menu.menuFocusButton), direction, points);
+    if (best >= 0) FocusMenuButton(others[static_cast<std::size_t>(best)]);
 }
 
 void SkaterControl::StepMenuFocus(int step) {

@@ -4,7 +4,6 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "engine/query/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/TextLabel.h"
@@ -75,9 +74,7 @@ SceneObject* Picture(engine::Scene& scene, const std::string& name, double w, do
 SceneObject* Button(engine::Scene& scene, const std::string& name, double w, double h,
                     const std::string& texture, SceneObject* root, double x, double y) {
     SceneObject* b = Picture(scene, name, w, h, texture, root, x, y, kButtonZ);
-    engine::Collider& c = b->AddCollider();
-    c.kind = engine::Collider::Kind::Mesh;
-    c.mesh = b->meshRenderer()->mesh;
+    scenes::AddQuadCollider(b);
     return b;
 }
 

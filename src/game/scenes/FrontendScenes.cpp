@@ -7,10 +7,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "game/frontend/MainGameRedirection.h"
-#include "game/frontend/MenuMusic.h"
-#include "game/frontend/PlaceholderMenuScript.h"
 #include "game/frontend/StartSceneScript.h"
-#include "game/persistence/GlobalSettings.h"
+#include "game/scenes/FrontendSceneParts.h"
 #include "game/scenes/SceneContent.h"
 
 namespace {
@@ -20,21 +18,11 @@ using engine::SceneObject;
 using engine::TextAnchor;
 using engine::Vector3;
 
-// The screens outside play use a camera whose world units are the pixels of a 720-line screen.
+// The splash and the redirect use a camera whose world units are the pixels of a 720-line screen.
 constexpr double kScreenHalfHeight = 360;
 
 engine::Camera& MakeScreenCamera(engine::Scene& scene, Color background) {
-    SceneObject* cameraObject = scene.CreateObject("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->SetPosition({0, 0, -10});
-    engine::Camera& camera = cameraObject->AddCamera();
-    camera.orthographicSize = kScreenHalfHeight;
-    camera.nearClipPlane = 0.3;
-    camera.farClipPlane = 1000;
-    camera.backgroundColor = background;
-    const engine::Screen& screen = scene.context().screen;
-    camera.SetPixelSize(screen.width, screen.height);
-    return camera;
+    return scenes::MakeMenuCamera(scene, "Main Camera", {0, 0}, kScreenHalfHeight, background);
 }
 
 // A flat coloured quad, turned by `degrees` about the view axis.
@@ -48,14 +36,6 @@ SceneObject* ColourQuad(engine::Scene& scene, const std::string& name, double w,
     return quad;
 }
 
-SceneObject* Text(engine::Scene& scene, const std::string& name, const std::string& text, double size,
-                  TextAnchor anchor, Color color, SceneObject* parent, Vector3 localPosition) {
-    SceneObject* label = scenes::MakeText(scene, name, size, anchor, color, parent);
-    label->textLabel()->text = text;
-    label->SetLocalPosition(localPosition);
-    return label;
-}
-
 // The publisher's logo: a flame of three stacked diamonds over the name.
 SceneObject* MakePublisherLogo(engine::Scene& scene) {
     SceneObject* logo = scene.CreateObject("PublisherLogo");
@@ -63,10 +43,10 @@ SceneObject* MakePublisherLogo(engine::Scene& scene) {
     ColourQuad(scene, "FlameOuter", 130, 130, {0.93f, 0.36f, 0.12f, 1}, logo, {0, 110, 0.3}, 45);
     ColourQuad(scene, "FlameMiddle", 84, 84, {0.98f, 0.6f, 0.16f, 1}, logo, {0, 96, 0.2}, 45);
     ColourQuad(scene, "FlameInner", 40, 40, {1.0f, 0.88f, 0.42f, 1}, logo, {0, 82, 0.1}, 45);
-    Text(scene, "PublisherName", "RIDGELINE", 72, TextAnchor::MiddleCenter, {1, 0.95f, 0.88f, 1}, logo,
-         {0, -40, 0});
-    Text(scene, "PublisherTagline", "GAMES", 26, TextAnchor::MiddleCenter, {0.98f, 0.6f, 0.16f, 1}, logo,
-         {0, -100, 0});
+    scenes::MakeLabel(scene, "PublisherName", "RIDGELINE", 72, TextAnchor::MiddleCenter, {1, 0.95f, 0.88f, 1},
+                      logo, {0, -40, 0});
+    scenes::MakeLabel(scene, "PublisherTagline", "GAMES", 26, TextAnchor::MiddleCenter,
+                      {0.98f, 0.6f, 0.16f, 1}, logo, {0, -100, 0});
     return logo;
 }
 
@@ -77,10 +57,10 @@ SceneObject* MakeDeveloperLogo(engine::Scene& scene) {
     ColourQuad(scene, "CogSquare", 110, 110, {0.62f, 0.66f, 0.7f, 1}, logo, {0, 100, 0.3});
     ColourQuad(scene, "CogDiamond", 110, 110, {0.62f, 0.66f, 0.7f, 1}, logo, {0, 100, 0.25}, 45);
     ColourQuad(scene, "CogHub", 46, 46, {0.16f, 0.18f, 0.2f, 1}, logo, {0, 100, 0.2}, 45);
-    Text(scene, "DeveloperName", "SNOWLINE", 64, TextAnchor::MiddleCenter, {0.9f, 0.92f, 0.94f, 1}, logo,
-         {0, -40, 0});
-    Text(scene, "DeveloperTagline", "STUDIO", 24, TextAnchor::MiddleCenter, {0.62f, 0.66f, 0.7f, 1}, logo,
-         {0, -100, 0});
+    scenes::MakeLabel(scene, "DeveloperName", "SNOWLINE", 64, TextAnchor::MiddleCenter,
+                      {0.9f, 0.92f, 0.94f, 1}, logo, {0, -40, 0});
+    scenes::MakeLabel(scene, "DeveloperTagline", "STUDIO", 24, TextAnchor::MiddleCenter,
+                      {0.62f, 0.66f, 0.7f, 1}, logo, {0, -100, 0});
     return logo;
 }
 
@@ -89,33 +69,9 @@ SceneObject* MakeLoadingPanel(engine::Scene& scene, const std::string& text, Sce
     SceneObject* panel = scene.CreateObject("LoadingPanel");
     panel->SetPosition({0, 0, 0.5});
     ColourQuad(scene, "LoadingPanelBackground", 150, 44, {0, 0, 0, 0.55f}, panel, {0, 0, 0.1});
-    textObject =
-        Text(scene, "LoadingPanelText", text, 24, TextAnchor::MiddleLeft, {1, 1, 1, 1}, panel, {-52, 0, 0});
+    textObject = scenes::MakeLabel(scene, "LoadingPanelText", text, 24, TextAnchor::MiddleLeft, {1, 1, 1, 1},
+                                   panel, {-52, 0, 0});
     return panel;
-}
-
-SceneObject* MakeMenuMusic(engine::Scene& scene) {
-    SceneObject* music = scene.CreateObject("MenuMusic");
-    music->AddComponent<MenuMusic>();
-    return music;
-}
-
-void BuildPlaceholder(engine::Scene& scene, int sceneNumber, const std::string& title, Color background) {
-    MakeScreenCamera(scene, background);
-    SceneObject* root = scene.CreateObject("Placeholder");
-    root->SetPosition({0, 0, 1});
-    Text(scene, "Title", title, 72, TextAnchor::MiddleCenter, {1, 1, 1, 1}, root, {0, 60, 0});
-    SceneObject* hint = Text(scene, "Hint", "Tap to play", 28, TextAnchor::MiddleCenter, {0.85f, 0.9f, 1, 1},
-                             root, {0, -40, 0});
-    // Empty until play is on its way.
-    SceneObject* loading =
-        Text(scene, "LoadingText", "", 28, TextAnchor::MiddleLeft, {1, 1, 1, 1}, root, {-60, -160, 0});
-    SceneObject* control = scene.CreateObject("MenuControl");
-    auto* script = control->AddComponent<PlaceholderMenuScript>(sceneNumber);
-    script->loadingPanel3DText = loading;
-    script->hint = hint;
-    if (sceneNumber != GlobalSettings::SCENE_ENDGAME) script->menuMusic = MakeMenuMusic(scene);
-    scene.SetController(script);
 }
 
 }  // namespace
@@ -146,16 +102,4 @@ void BuildRedirectScene(engine::Scene& scene) {
     auto* script = control->AddComponent<MainGameRedirection>();
     script->loadingPanel3DText = loadingText;
     scene.SetController(script);
-}
-
-void BuildMainMenuPlaceholder(engine::Scene& scene) {
-    BuildPlaceholder(scene, GlobalSettings::SCENE_MENU_A, "MAIN MENU", {0.12f, 0.25f, 0.45f, 1});
-}
-
-void BuildLevelSelectPlaceholder(engine::Scene& scene) {
-    BuildPlaceholder(scene, GlobalSettings::SCENE_MENU_B, "LEVEL SELECT", {0.1f, 0.33f, 0.3f, 1});
-}
-
-void BuildCreditsPlaceholder(engine::Scene& scene) {
-    BuildPlaceholder(scene, GlobalSettings::SCENE_ENDGAME, "CREDITS", {0.2f, 0.15f, 0.3f, 1});
 }

@@ -1,5 +1,4 @@
-// The scenes outside play: the start (splash) scene, the redirect into play, and the plain stand-in
-// screens of the main menu, the level select and the credits.
+// The two scenes that only lead on: the start (splash) scene and the redirect into play.
 #pragma once
 
 namespace engine {
@@ -8,6 +7,3 @@ class Scene;
 
 void BuildStartScene(engine::Scene& scene);
 void BuildRedirectScene(engine::Scene& scene);
-void BuildMainMenuPlaceholder(engine::Scene& scene);
-void BuildLevelSelectPlaceholder(engine::Scene& scene);
-void BuildCreditsPlaceholder(engine::Scene& scene);

@@ -24,28 +24,6 @@ using scenes::MakeQuad;
 using scenes::MakeText;
 using scenes::TextureMaterial;
 
-// Keeps a quad that is a child of the camera covering the whole view, whatever the window's shape,
-// with its picture in its own proportions: what does not fit the view is cut off evenly at two sides.
-class CoverCameraView : public engine::Component {
-public:
-    explicit CoverCameraView(const engine::Camera* camera) : camera_(camera) {}
-    void Update() override {
-        const double h = 2.0 * camera_->orthographicSize;
-        const double w = h * camera_->aspect();
-        const engine::MeshRenderer* r = gameObject()->meshRenderer();
-        const engine::Texture* picture = r && r->sharedMaterial && r->sharedMaterial->mainTexture
-                                             ? r->sharedMaterial->mainTexture.get()
-                                             : nullptr;
-        const auto [coverW, coverH] =
-            scenes::CoverSize(w, h, picture ? picture->width : 0, picture ? picture->height : 0);
-        // A little larger, so no edge of the picture ever shows.
-        gameObject()->SetLocalScale({coverW * 1.02, coverH * 1.02, 1});
-    }
-
-private:
-    const engine::Camera* camera_;
-};
-
 // Templates are kept far behind the camera, where they are neither drawn nor hit.
 constexpr double kTemplateZ = -9999999;
 
@@ -87,7 +65,7 @@ void BuildPlayScene(engine::Scene& scene) {
     auto backgroundMaterial = TextureMaterial("");
     engine::SceneObject* background = MakeQuad(scene, "Background", 1, 1, backgroundMaterial, cameraObject);
     background->SetLocalPosition({0, 0, 900});
-    background->AddComponent<CoverCameraView>(&camera);
+    background->AddComponent<scenes::CoverCameraView>(&camera);
 
     // The parallax layer between the background and the terrain.
     engine::SceneObject* midground =

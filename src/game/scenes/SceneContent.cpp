@@ -3,6 +3,8 @@
 #include "engine/core/Context.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/query/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 
 namespace scenes {
@@ -40,6 +42,27 @@ engine::SceneObject* MakeText(engine::Scene& scene, const std::string& name, dou
     t.anchor = anchor;
     t.color = color;
     return o;
+}
+
+void AddQuadCollider(engine::SceneObject* quad) {
+    if (!quad || !quad->meshRenderer()) return;
+    engine::Collider& c = quad->AddCollider();
+    c.kind = engine::Collider::Kind::Mesh;
+    c.mesh = quad->meshRenderer()->mesh;
+}
+
+void CoverCameraView::Update() {
+    if (!camera_) return;
+    const double h = 2.0 * camera_->orthographicSize;
+    const double w = h * camera_->aspect();
+    const engine::MeshRenderer* r = gameObject()->meshRenderer();
+    const engine::Texture* picture = r && r->sharedMaterial && r->sharedMaterial->mainTexture
+                                         ? r->sharedMaterial->mainTexture.get()
+                                         : nullptr;
+    const auto [coverW, coverH] =
+        CoverSize(w, h, picture ? picture->width : 0, picture ? picture->height : 0);
+    // A little larger, so no edge of the picture ever shows.
+    gameObject()->SetLocalScale({coverW * 1.02, coverH * 1.02, 1});
 }
 
 }  // namespace scenes

@@ -48,6 +48,8 @@ public:
     void Update(engine::Input& input, const engine::Screen& screen, SkaterControl* play);
 
     const KeyBindings& bindings() const { return bindings_; }
+    // The bindings in use, for the screen that changes them while the game runs.
+    KeyBindings& editableBindings() { return bindings_; }
     void SetBindings(KeyBindings bindings) { bindings_ = std::move(bindings); }
     // Lets go of every virtual finger at once, without an end phase (as after a scene change).
     void Reset();

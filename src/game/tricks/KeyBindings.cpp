@@ -64,6 +64,11 @@ KeyBindings KeyBindings::Defaults() {
     return b;
 }
 
+const KeyBindings& UsesKeyBindings::Keys() const {
+    static const KeyBindings defaults = KeyBindings::Defaults();
+    return keyBindings ? *keyBindings : defaults;
+}
+
 const std::vector<std::string>& KeyBindings::KeysOf(DesktopAction action) const {
     return keys_[Index(action)];
 }
@@ -224,8 +229,45 @@ std::string KeyBindings::Format() const {
 std::vector<std::string> KeyBindings::KeyboardKeysOf(DesktopAction action) const {
     std::vector<std::string> keys;
     for (const std::string& k : KeysOf(action))
-        if (k.rfind(kPadPrefix, 0) != 0) keys.push_back(k);
+        if (!IsPadKey(k)) keys.push_back(k);
     return keys;
+}
+
+bool KeyBindings::IsPadKey(std::string_view key) {
+    return key.rfind(kPadPrefix, 0) == 0;
+}
+
+bool KeyBindings::ShareAScreen(DesktopAction a, DesktopAction b) {
+    const auto inPlay = [](DesktopAction x) { return x != DesktopAction::Select; };
+    const auto inMenus = [](DesktopAction x) { return x != DesktopAction::Push && x != DesktopAction::Jump; };
+    return (inPlay(a) && inPlay(b)) || (inMenus(a) && inMenus(b));
+}
+
+std::optional<DesktopAction> KeyBindings::ConflictOf(DesktopAction action, std::string_view key) const {
+    for (DesktopAction other : AllActions()) {
+        if (other == action || !ShareAScreen(action, other)) continue;
+        const auto& keys = KeysOf(other);
+        if (std::find(keys.begin(), keys.end(), key) != keys.end()) return other;
+    }
+    return std::nullopt;
+}
+
+const char* KeyBindings::ReservedFor(DesktopAction action, std::string_view key) {
+    if (key == "escape" && action != DesktopAction::Back) return "Escape is always the back key";
+    if (key == "f11") return "F11 switches between the window and fullscreen";
+    if (key == "f12") return "F12 takes a picture of the screen";
+    if (key == "tab") return "Tab steps through the buttons of the menus in play";
+    return nullptr;
+}
+
+void KeyBindings::Rebind(DesktopAction action, const std::string& key) {
+    std::vector<std::string> keys;
+    keys.push_back(key);
+    for (const std::string& k : KeysOf(action))
+        if (IsPadKey(k) != IsPadKey(key)) keys.push_back(k);
+    // Keyboard keys first, as the defaults list them.
+    std::stable_partition(keys.begin(), keys.end(), [](const std::string& k) { return !IsPadKey(k); });
+    SetKeys(action, std::move(keys));
 }
 
 std::string KeyBindings::DisplayName(std::string_view key) {

@@ -61,6 +61,21 @@ public:
     // The whole text form, one line per action.
     std::string Format() const;
 
+    // Whether two actions are read on one screen, so that one key cannot serve both: play reads push
+    // to back; the menus (in play and outside it) read the directions, select, back and pause. Jump
+    // and select can share a key (Space, pad A): play never reads select, the menus never jump.
+    static bool ShareAScreen(DesktopAction a, DesktopAction b);
+    // The other action `key` is bound to that it would clash with as a key of `action`, if any.
+    std::optional<DesktopAction> ConflictOf(DesktopAction action, std::string_view key) const;
+    // Why the game keeps `key` from `action` for itself, or nullptr: Escape is always the back
+    // key, F11 switches fullscreen, F12 takes a picture of the screen and Tab steps through the
+    // in-game menus' buttons.
+    static const char* ReservedFor(DesktopAction action, std::string_view key);
+    // `key` becomes the action's key of its kind: a keyboard key replaces the action's keyboard keys
+    // and a gamepad button its gamepad buttons; the keys of the other kind stay.
+    void Rebind(DesktopAction action, const std::string& key);
+    static bool IsPadKey(std::string_view key);
+
     // The keys of an action that are on the keyboard (not the gamepad's "pad ..." buttons), in order.
     std::vector<std::string> KeyboardKeysOf(DesktopAction action) const;
     // A key as a player reads it on screen: "left shift" is "Left Shift", "j" is "J", "," is "Comma".
@@ -68,6 +83,18 @@ public:
 
 private:
     std::array<std::vector<std::string>, kActionCount> keys_;
+};
+
+// A scene controller that reads the desktop keys itself (the menus outside play): the run loop
+// hands it the bindings in use every frame, and the desktop settings screen changes them through
+// it. Without them the defaults are read.
+class UsesKeyBindings {
+public:
+    KeyBindings* keyBindings = nullptr;
+    const KeyBindings& Keys() const;
+
+protected:
+    ~UsesKeyBindings() = default;
 };
 
 // Command-line bindings ("--bind ACTION=KEY[,KEY...]", repeatable) collected over the defaults: the
