@@ -86,7 +86,8 @@ bool Game::Boot(std::string& error) {
     }
 
     ctx.dataFolder = options_.dataDir.empty() ? DefaultDataFolder() : fs::path(options_.dataDir);
-    ctx.SetPreferences(engine::OpenSqlitePreferences(ctx.dataFolder / "preferences.db"));
+    ctx.SetPreferences(preferences_ ? std::move(preferences_)
+                                    : engine::OpenSqlitePreferences(ctx.dataFolder / "preferences.db"));
     ctx.SetAudio(audio_ ? std::move(audio_) : engine::OpenAudioBackend());
 
     RegisterScenes(ctx.scenes);
@@ -254,10 +255,11 @@ std::string Game::StateJson() const {
         o << ",\"state\":" << sc->currentGameState << ",\"move\":" << sc->currentMoveType
           << ",\"x\":" << Number(p.x) << ",\"y\":" << Number(p.y) << ",\"angle\":" << Number(angle)
           << ",\"vx\":" << Number(sc->moveVector.x) << ",\"vy\":" << Number(sc->moveVector.y)
-          << ",\"trick\":" << sc->currentTrick << ",\"frameIndex\":" << sc->currentFrame;
+          << ",\"trick\":" << sc->currentTrick << ",\"frameIndex\":" << sc->currentFrame
+          << ",\"combo\":" << sc->combo.currentComboList.size();
     } else {
         o << ",\"state\":null,\"move\":null,\"x\":null,\"y\":null,\"angle\":null,\"vx\":null,\"vy\":null"
-             ",\"trick\":null,\"frameIndex\":null";
+             ",\"trick\":null,\"frameIndex\":null,\"combo\":null";
     }
     o << ",\"score\":" << Number(GlobalSettings::levelSelectCurrentScore)
       << ",\"lives\":" << GlobalSettings::levelSelectNumberOfLives

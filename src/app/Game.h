@@ -30,6 +30,10 @@ public:
 
     // The sound backend to use in place of the sound card's (set before Boot).
     void UseAudio(std::unique_ptr<engine::AudioBackend> backend) { audio_ = std::move(backend); }
+    // The preferences store to use in place of the data folder's database (set before Boot): a
+    // store in memory lets a process that forks copies of a running game give every copy its own
+    // saves, which one database file shared by all of them could not.
+    void UsePreferences(std::unique_ptr<engine::PreferencesStore> store) { preferences_ = std::move(store); }
 
     // Opens the data folder and its stores, finds the resources, applies the command line to the
     // game's shared record and loads the first scene. False (with `error`) when the game cannot start,
@@ -62,6 +66,7 @@ private:
     std::unique_ptr<engine::Context> context_;
     DesktopInput desktopInput_;
     std::unique_ptr<engine::AudioBackend> audio_;
+    std::unique_ptr<engine::PreferencesStore> preferences_;
     long frame_ = 0;
 };
 

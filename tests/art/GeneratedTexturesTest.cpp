@@ -150,6 +150,7 @@ struct SpriteSheet {
 const SpriteSheet kSpriteSheets[] = {
     {"cliff_hanger", 256, 110, 512, 2, 4},
     {"whale_spout", 128, 128, 512, 4, 10},
+    {"flaming_barrel", 83, 110, 256, 2, 4},
 };
 
 TEST(GeneratedTextures, SpriteSheetsHoldOnePictureInEachFrameCell) {

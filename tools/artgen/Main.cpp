@@ -1,18 +1,24 @@
 // Draws every texture the game loads by name into <out>/Textures/<name>.png.
 //
 //   artgen --out DIR [--icons DIR] [--contact-sheets DIR] [--only NAME]
+//   artgen --level-picture LEVEL.txt LOCATION OUT.png [--cell PIXELS]
 //
 // --icons writes the application icon at every desktop size into DIR/hicolor/<N>x<N>/apps/;
 // --contact-sheets also writes one review sheet per rider (every frame with its number under it),
 // the pickups and hazards, the terrain atlases (every cell, and short stretches of course) and
 // mock-ups of the front end's screens;
 // --only draws just the textures whose name contains NAME (for working on one picture).
+// --level-picture draws a whole level file as the game draws its terrain in LOCATION (with its
+// pickups), PIXELS a cell (default 24), for looking at a course at a glance.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -21,7 +27,9 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
+#include "CoursePictures.h"
 #include "Textures.h"
+#include "game/level/LevelGrid.h"
 
 namespace {
 
@@ -57,6 +65,26 @@ bool WriteAll(const std::vector<artgen::TextureJob>& jobs, const fs::path& folde
     return ok;
 }
 
+// Draws a level file's picture; the exit status of the tool.
+int LevelPicture(const char* levelFile, const char* location, const char* out, double cell) {
+    std::ifstream in(levelFile, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const LevelParseResult level = ParseLevelText(text.str());
+    const int loc = std::atoi(location);
+    if (!in || !level.ok || loc < 1 || loc > 4 || cell < 1 || cell > 184) {
+        std::fprintf(stderr, "artgen: cannot draw %s in location %s: %s\n", levelFile, location,
+                     !in         ? "the file cannot be read"
+                     : !level.ok ? level.error.c_str()
+                                 : "location 1-4, cell 1-184");
+        return 1;
+    }
+    const bool ok = artgen::DrawLevelPicture(level.grid, loc, cell).SavePng(out);
+    cairo_debug_reset_static_data();
+    FcFini();
+    return ok ? 0 : 1;
+}
+
 std::vector<artgen::TextureJob> Filter(std::vector<artgen::TextureJob> jobs, const char* only) {
     if (!only) return jobs;
     std::erase_if(jobs, [&](const artgen::TextureJob& j) { return j.name.find(only) == std::string::npos; });
@@ -70,9 +98,16 @@ int main(int argc, char** argv) {
     const char* icons = nullptr;
     const char* sheets = nullptr;
     const char* only = nullptr;
+    const char* levelPicture[3] = {nullptr, nullptr, nullptr};
+    double cell = 24;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
-        if (std::strcmp(argv[i], "--out") == 0 && hasValue) {
+        if (std::strcmp(argv[i], "--level-picture") == 0 && i + 3 < argc) {
+            for (const char*& value : levelPicture)
+                value = argv[++i];
+        } else if (std::strcmp(argv[i], "--cell") == 0 && hasValue) {
+            cell = std::atof(argv[++i]);
+        } else if (std::strcmp(argv[i], "--out") == 0 && hasValue) {
             out = argv[++i];
         } else if (std::strcmp(argv[i], "--icons") == 0 && hasValue) {
             icons = argv[++i];
@@ -85,11 +120,15 @@ int main(int argc, char** argv) {
             out = nullptr;
             icons = nullptr;
             sheets = nullptr;
+            levelPicture[0] = nullptr;
             break;
         }
     }
+    if (levelPicture[0]) return LevelPicture(levelPicture[0], levelPicture[1], levelPicture[2], cell);
     if (!out && !icons && !sheets) {
-        std::fprintf(stderr, "usage: artgen --out DIR [--icons DIR] [--contact-sheets DIR] [--only NAME]\n");
+        std::fprintf(stderr,
+                     "usage: artgen --out DIR [--icons DIR] [--contact-sheets DIR] [--only NAME]\n"
+                     "       artgen --level-picture LEVEL.txt LOCATION OUT.png [--cell PIXELS]\n");
         return 2;
     }
 
@@ -114,7 +153,8 @@ int main(int argc, char** argv) {
     }
     if (sheets) {
         auto jobs = artgen::RiderContactSheetJobs();
-        for (auto family : {artgen::PropReviewJobs, artgen::TerrainReviewJobs, artgen::FrontendMockupJobs}) {
+        for (auto family : {artgen::PropReviewJobs, artgen::TerrainReviewJobs, artgen::CoursePieceJobs,
+                            artgen::FrontendMockupJobs}) {
             auto more = family();
             std::move(more.begin(), more.end(), std::back_inserter(jobs));
         }

@@ -15,14 +15,26 @@ constexpr double kRoundFill = 0.92;
 
 // The police car is drawn for a 20 x 20 world-unit quad centred on the car's origin, facing +x;
 // its wheel arches sit at the car's wheel offsets (x -6.3 and +7.2, y -2.1), where the two wheel
-// objects are placed.
+// objects are placed. The road runs 2.5 below the origin (the car's ground probe sits 3.2 below
+// it, 0.7 under the road), so a wheel of radius 1.25 presses 0.85 into the snow on the road.
 constexpr double kCarQuadUnits = 20.0;
 constexpr double kCarWheelLeftX = -6.3, kCarWheelRightX = 7.2, kCarWheelY = -2.1;
-constexpr double kCarWheelRadiusUnits = 1.9;
+constexpr double kCarWheelRadiusUnits = 1.25;
 
-// The flaming barrel stands on the bottom edge of its picture (drawn for a 10 x 10 quad centred
-// on the object, whose origin the level puts on the top edge of its cell, 5 units above the ground line).
-constexpr double kBarrelQuadUnits = 10.0;
+// The flaming barrel sheet: 256 x 256, cells 83 x 110, two across, frames 0-3 (the same drum with
+// its flames in four flickers). A cell is drawn for a quad of 7.55 x 10 world units (11 pixels a
+// unit) centred on the object, whose origin the level puts on the top edge of its cell: the drum
+// stands on the cell's bottom edge, the ground line. It is as wide and as high as the crash zone of
+// its cell (5 units across the cell's middle, 2.5 above the ground), so clearing the drum clears
+// the crash.
+constexpr int kBarrelSheet = 256, kBarrelCellW = 83, kBarrelCellH = 110, kBarrelAcross = 2, kBarrelFrames = 4;
+constexpr double kBarrelPixelsPerUnit = 11.0;
+// The barrel's origin lies w/2.1 into its cell, 0.24 units left of the cell's middle.
+constexpr double kBarrelDrumShift = 0.24;
+
+// The whale jump is drawn for a 14 x 14 quad centred on the whale: the body about 12 units long and
+// 7 high (3.6 below the centre, 3.4 above), so at the top of its bob the rider passes under it.
+constexpr double kWhaleQuadUnits = 14.0;
 
 // The whale spout sheet: 512 x 512, cells 128 x 128, four across, frames 0-9 (9 is the calm sea
 // between puffs, 0-7 a spout rising to its full height; 8 is not used and repeats 7).

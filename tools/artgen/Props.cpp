@@ -22,6 +22,20 @@ const Rgba kInk = Hex(0x14202e);
 const Rgba kGold = Hex(0xf7c744);
 const Rgba kGoldDark = Hex(0x9a6a08);
 
+// A square sprite sheet of `frames` cells, `across` to a row from the top-left; each cell is drawn
+// clipped a pixel inside its edges, so linear filtering never picks up a neighbour.
+Canvas Sheet(int sheetPixels, int cellW, int cellH, int across, int frames, void (*drawCell)(cairo_t*, int)) {
+    Canvas c(sheetPixels, sheetPixels);
+    for (int f = 0; f < frames; ++f) {
+        Saved s(c.cr());
+        const double x = (f % across) * cellW, y = (f / across) * cellH;
+        cairo_rectangle(c.cr(), x + 1, y + 1, cellW - 2, cellH - 2);
+        cairo_clip(c.cr());
+        drawCell(c.cr(), f);
+    }
+    return c;
+}
+
 void RadialFill(cairo_t* cr, double cx, double cy, double r, const Rgba& inner, const Rgba& outer) {
     cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.4, r * 0.05, cx, cy, r);
     cairo_pattern_add_color_stop_rgba(g, 0, inner.r, inner.g, inner.b, inner.a);
@@ -112,11 +126,18 @@ Canvas BoostArrow() {
 }
 
 Canvas Boulder() {
-    // A giant rolling snowball, with lumps and grit so its spin shows.
+    // A giant rolling snowball. It turns as it rolls, so its shading is the same all round (a lit
+    // spot would turn with it) and lumps, grit and a rolled-in twig show the spin.
     Canvas c(kPicturePixels, kPicturePixels);
     cairo_t* cr = c.cr();
     Circle(cr, kC, kC, kR - 4);
-    RadialFill(cr, kC, kC, kR, Hex(0xffffff), Hex(0xa9bfd8));
+    cairo_pattern_t* shade = cairo_pattern_create_radial(kC, kC, kR * 0.1, kC, kC, kR);
+    cairo_pattern_add_color_stop_rgb(shade, 0, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgb(shade, 0.7, 0.9, 0.94, 0.98);
+    cairo_pattern_add_color_stop_rgb(shade, 1, 0.66, 0.75, 0.85);
+    cairo_set_source(cr, shade);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(shade);
     Outline(cr, Hex(0x3c5672), 8);
     Saved s(cr);
     Circle(cr, kC, kC, kR - 8);
@@ -125,20 +146,29 @@ Canvas Boulder() {
     for (int i = 0; i < 9; ++i) {  // packed lumps of snow
         const double a = rng.Range(0, 2 * kPi), d = rng.Range(0.2, 0.8) * kR, r = rng.Range(14, 26);
         const double x = kC + std::cos(a) * d, y = kC + std::sin(a) * d;
-        cairo_arc(cr, x, y, r, kPi * 0.1, kPi * 0.9);
-        SetColor(cr, Hex(0x7f9bbb, 0.55));
+        cairo_arc(cr, x, y, r, a + kPi * 0.1, a + kPi * 0.9);
+        SetColor(cr, Hex(0x7f9bbb, 0.6));
         cairo_set_line_width(cr, 5);
         cairo_stroke(cr);
     }
-    for (int i = 0; i < 24; ++i) {  // bits of grit and twigs rolled in
+    for (int i = 0; i < 24; ++i) {  // bits of grit rolled in
         const double a = rng.Range(0, 2 * kPi), d = rng.Range(0.0, 0.85) * kR;
         Circle(cr, kC + std::cos(a) * d, kC + std::sin(a) * d, rng.Range(2.5, 5));
         SetColor(cr, Hex(0x5b4a3a, 0.8));
         cairo_fill(cr);
     }
-    Ellipse(cr, kC - kR * 0.4, kC - kR * 0.45, kR * 0.22, kR * 0.14);
-    SetColor(cr, Hex(0xffffff, 0.9));
-    cairo_fill(cr);
+    // A twig and a pebble, big enough to follow from a distance.
+    cairo_move_to(cr, kC - kR * 0.55, kC + kR * 0.15);
+    cairo_line_to(cr, kC - kR * 0.1, kC - kR * 0.25);
+    cairo_line_to(cr, kC + kR * 0.05, kC - kR * 0.55);
+    cairo_move_to(cr, kC - kR * 0.1, kC - kR * 0.25);
+    cairo_line_to(cr, kC + kR * 0.2, kC - kR * 0.2);
+    SetColor(cr, Hex(0x5b3e26));
+    cairo_set_line_width(cr, 8);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    Ellipse(cr, kC + kR * 0.45, kC + kR * 0.4, 14, 10);
+    FillAndOutline(cr, Hex(0x8a8f96), Hex(0x3c4048), 4);
     return c;
 }
 
@@ -252,29 +282,48 @@ Canvas SawBlade() {
     return c;
 }
 
-void Flame(cairo_t* cr, double x, double base, double w, double h, const Rgba& c) {
+// A tongue of flame rising from `base`, w wide and h high, its tip leaning `lean` pixels sideways.
+void Flame(cairo_t* cr, double x, double base, double w, double h, double lean, const Rgba& c) {
     cairo_new_path(cr);
     cairo_move_to(cr, x - w / 2, base);
-    cairo_curve_to(cr, x - w / 2, base - h * 0.45, x - w * 0.1, base - h * 0.6, x + w * 0.1, base - h);
-    cairo_curve_to(cr, x + w * 0.25, base - h * 0.6, x + w / 2, base - h * 0.45, x + w / 2, base);
+    cairo_curve_to(cr, x - w / 2, base - h * 0.45, x - w * 0.1 + lean * 0.5, base - h * 0.6, x + lean,
+                   base - h);
+    cairo_curve_to(cr, x + w * 0.25 + lean * 0.5, base - h * 0.6, x + w / 2, base - h * 0.45, x + w / 2,
+                   base);
     cairo_close_path(cr);
     SetColor(cr, c);
     cairo_fill(cr);
 }
 
-Canvas FlamingBarrel() {
-    Canvas c(kPicturePixels, kPicturePixels);
-    cairo_t* cr = c.cr();
-    const double ppu = kS / kBarrelQuadUnits;
-    const double bottom = kS - 3, top = bottom - 4.6 * ppu, left = kC - 1.8 * ppu, right = kC + 1.8 * ppu;
-    // Flames first, rising from the open top.
-    Flame(cr, kC, top + 8, 4.2 * ppu, 4.6 * ppu, Hex(0xe8461c));
-    Flame(cr, kC - 0.9 * ppu, top + 8, 2.0 * ppu, 3.4 * ppu, Hex(0xf57a1f));
-    Flame(cr, kC + 1.0 * ppu, top + 8, 1.8 * ppu, 3.0 * ppu, Hex(0xf57a1f));
-    Flame(cr, kC, top + 8, 2.2 * ppu, 2.6 * ppu, Hex(0xffc93a));
-    Flame(cr, kC + 0.2 * ppu, top + 8, 1.0 * ppu, 1.4 * ppu, Hex(0xfff2b0));
-    // The drum: a rusty oil barrel with two ribs.
-    RoundedRect(cr, left, top, right - left, bottom - top, 8);
+// ---- The flaming barrel sheet: one squat oil drum, its fire in four flickers.
+void BarrelCell(cairo_t* cr, int frame) {
+    const double u = kBarrelPixelsPerUnit;
+    const double x0 = (frame % kBarrelAcross) * kBarrelCellW, y0 = (frame / kBarrelAcross) * kBarrelCellH;
+    // The level puts the barrel a little left of its cell's middle; the drum is drawn back over it.
+    const double cx = x0 + kBarrelCellW / 2.0 + kBarrelDrumShift * u, bottom = y0 + kBarrelCellH - 1.5;
+    const double top = bottom - 2.9 * u, left = cx - 2.45 * u, right = cx + 2.45 * u;
+    // Each flicker has its own tongue heights (units) and lean (pixels).
+    struct Flicker {
+        double outer, leftTongue, rightTongue, core, lean;
+    };
+    static constexpr Flicker kFlickers[kBarrelFrames] = {
+        {5.4, 3.8, 3.0, 2.8, -3}, {4.6, 3.0, 4.0, 2.4, 4}, {5.9, 3.4, 3.4, 3.1, 1}, {5.0, 4.2, 2.8, 2.6, -2}};
+    const Flicker& f = kFlickers[frame];
+    // A glow round the fire, for the night.
+    cairo_pattern_t* glow = cairo_pattern_create_radial(cx, top - 1.5 * u, 2, cx, top - 1.5 * u, 3.6 * u);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1.0, 0.7, 0.25, 0.45);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1.0, 0.5, 0.1, 0.0);
+    cairo_set_source(cr, glow);
+    cairo_paint(cr);
+    cairo_pattern_destroy(glow);
+    const double base = top + 4;
+    Flame(cr, cx, base, 4.2 * u, f.outer * u, f.lean * 2, Hex(0xe8461c));
+    Flame(cr, cx - 1.1 * u, base, 2.0 * u, f.leftTongue * u, f.lean - 3, Hex(0xf57a1f));
+    Flame(cr, cx + 1.1 * u, base, 1.9 * u, f.rightTongue * u, f.lean + 3, Hex(0xf57a1f));
+    Flame(cr, cx, base, 2.4 * u, f.core * u, f.lean, Hex(0xffc93a));
+    Flame(cr, cx + 0.2 * u, base, 1.1 * u, f.core * 0.5 * u, f.lean * 0.5, Hex(0xfff2b0));
+    // The drum: a rusty oil drum with two ribs and the glowing mouth of the fire.
+    RoundedRect(cr, left, top, right - left, bottom - top, 4);
     cairo_pattern_t* g = cairo_pattern_create_linear(left, 0, right, 0);
     cairo_pattern_add_color_stop_rgb(g, 0, 0.45, 0.16, 0.10);
     cairo_pattern_add_color_stop_rgb(g, 0.35, 0.78, 0.33, 0.18);
@@ -282,22 +331,31 @@ Canvas FlamingBarrel() {
     cairo_set_source(cr, g);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(g);
-    Outline(cr, kInk, 6);
-    for (double t : {0.3, 0.7}) {
+    Outline(cr, kInk, 3);
+    for (double t : {0.35, 0.7}) {
         const double y = top + (bottom - top) * t;
         cairo_move_to(cr, left, y);
         cairo_line_to(cr, right, y);
     }
-    Outline(cr, kInk, 5);
-    Ellipse(cr, kC, top, (right - left) / 2, 8);
-    FillAndOutline(cr, Hex(0x2a0e08), kInk, 5);
-    return c;
+    Outline(cr, kInk, 2.5);
+    Ellipse(cr, cx, top, (right - left) / 2, 3.5);
+    FillAndOutline(cr, Hex(0xffb347), kInk, 2.5);
+}
+
+Canvas FlamingBarrel() {
+    return Sheet(kBarrelSheet, kBarrelCellW, kBarrelCellH, kBarrelAcross, kBarrelFrames, BarrelCell);
 }
 
 Canvas WhaleJump() {
-    // A whale breaching, facing the rider (left), with its tail curled up behind.
+    // A whale breaching, facing the rider (left), with its tail curled up behind and the sea
+    // streaming off it. The body is laid out on a 256 grid, then fitted to its size in the quad.
     Canvas c(kPicturePixels, kPicturePixels);
     cairo_t* cr = c.cr();
+    const double ppu = kS / kWhaleQuadUnits;
+    cairo_save(cr);
+    cairo_translate(cr, kC, kC - 3.4 * ppu);
+    cairo_scale(cr, 12.0 * ppu / 232.0, 7.0 * ppu / 156.0);
+    cairo_translate(cr, -130, -60);
     const Rgba back = Hex(0x2f5f86), belly = Hex(0xdbe9f2);
     cairo_new_path(cr);
     cairo_move_to(cr, 14, 150);
@@ -339,23 +397,21 @@ Canvas WhaleJump() {
     cairo_move_to(cr, 40, 100);
     cairo_curve_to(cr, 70, 80, 110, 76, 140, 84);
     Outline(cr, Hex(0xffffff, 0.35), 6);
-    // The sea it rises from: a swell with a crest of foam.
-    cairo_new_path(cr);
-    cairo_move_to(cr, 4, kS - 4);
-    cairo_line_to(cr, 4, 226);
-    for (int i = 0; i < 6; ++i) {
-        const double x0 = 4 + i * (kS - 8) / 6.0, x1 = x0 + (kS - 8) / 6.0;
-        cairo_curve_to(cr, x0 + 8, 212, x1 - 14, 212, x1, 226);
+    cairo_restore(cr);
+    // Sea water running off the flanks and dripping from the belly as it rises.
+    Rng rng(31);
+    for (int i = 0; i < 14; ++i) {
+        const double x = kC + rng.Range(-5.0, 4.0) * ppu, y = kC + rng.Range(1.0, 5.5) * ppu;
+        const double r = rng.Range(2.5, 5.5);
+        Ellipse(cr, x, y, r * 0.8, r * 1.2);
+        FillAndOutline(cr, Hex(0xdff7ff), Hex(0x2f8aa6), 2);
     }
-    cairo_line_to(cr, kS - 4, kS - 4);
-    cairo_close_path(cr);
-    FillAndOutline(cr, Hex(0x3fa9c4), Hex(0x1f5566), 5);
-    cairo_move_to(cr, 10, 232);
-    for (int i = 0; i < 6; ++i) {
-        const double x0 = 4 + i * (kS - 8) / 6.0, x1 = x0 + (kS - 8) / 6.0;
-        cairo_curve_to(cr, x0 + 10, 222, x1 - 14, 222, x1 - 2, 232);
+    for (double x : {-3.5, -1.0, 1.5}) {  // streams off the belly
+        cairo_move_to(cr, kC + x * ppu, kC + 3.0 * ppu);
+        cairo_curve_to(cr, kC + (x - 0.2) * ppu, kC + 3.8 * ppu, kC + (x + 0.1) * ppu, kC + 4.6 * ppu,
+                       kC + (x - 0.1) * ppu, kC + 5.4 * ppu);
     }
-    Outline(cr, Hex(0xeafcff), 5);
+    Outline(cr, Hex(0xdff7ff, 0.9), 4);
     return c;
 }
 
@@ -402,15 +458,7 @@ void SpoutCell(cairo_t* cr, int frame) {
 }
 
 Canvas WhaleSpout() {
-    Canvas c(kSpoutSheet, kSpoutSheet);
-    for (int f = 0; f < kSpoutFrames; ++f) {
-        Saved s(c.cr());
-        const double x = (f % kSpoutAcross) * kSpoutCell, y = (f / kSpoutAcross) * kSpoutCell;
-        cairo_rectangle(c.cr(), x + 1, y + 1, kSpoutCell - 2, kSpoutCell - 2);
-        cairo_clip(c.cr());
-        SpoutCell(c.cr(), f);
-    }
-    return c;
+    return Sheet(kSpoutSheet, kSpoutCell, kSpoutCell, kSpoutAcross, kSpoutFrames, SpoutCell);
 }
 
 // ---- The cliff hanger sheet: an ice ledge with icicles that cracks, breaks and falls.
@@ -486,15 +534,7 @@ void HangerCell(cairo_t* cr, int frame) {
 }
 
 Canvas CliffHanger() {
-    Canvas c(kHangerSheet, kHangerSheet);
-    for (int f = 0; f < kHangerFrames; ++f) {
-        Saved s(c.cr());
-        const double x = (f % kHangerAcross) * kHangerCellW, y = (f / kHangerAcross) * kHangerCellH;
-        cairo_rectangle(c.cr(), x + 1, y + 1, kHangerCellW - 2, kHangerCellH - 2);
-        cairo_clip(c.cr());
-        HangerCell(c.cr(), f);
-    }
-    return c;
+    return Sheet(kHangerSheet, kHangerCellW, kHangerCellH, kHangerAcross, kHangerFrames, HangerCell);
 }
 
 }  // namespace

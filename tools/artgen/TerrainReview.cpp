@@ -110,20 +110,6 @@ const Stretch kStretches[] = {
       {22, 22, 22, 22, 22, 22, 22, 22, 22, 22}}},
 };
 
-constexpr double kInset = kCellSampleInset * kCellPixels;  // the game's inset, in atlas pixels
-
-// Draws cell `id` of the atlas into the square at (x, y) of side `size`, as the game maps it.
-void PasteCell(cairo_t* cr, cairo_surface_t* atlas, int id, double x, double y, double size) {
-    const CellOrigin o = CellAt(id);
-    const double shown = kCellPixels - 2 * kInset;
-    Saved keep(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, size / shown, size / shown);
-    cairo_set_source_surface(cr, atlas, -(o.x + kInset), -(o.y + kInset));
-    cairo_rectangle(cr, 0, 0, shown, shown);
-    cairo_fill(cr);
-}
-
 void Sky(Canvas& page, int location) {
     const LocationPalette& pal = PaletteFor(location);
     VerticalGradient(page.cr(), 0, 0, page.width(), page.height(),
@@ -165,6 +151,19 @@ Canvas StretchPage(const Stretch& stretch, int location) {
 }
 
 }  // namespace
+
+void PasteCell(cairo_t* cr, cairo_surface_t* atlas, int id, double x, double y, double size) {
+    constexpr double kInset = kCellSampleInset * kCellPixels;  // the game's inset, in atlas pixels
+    const CellOrigin o = CellAt(id);
+    const double shown = kCellPixels - 2 * kInset;
+    Saved keep(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, size / shown, size / shown);
+    cairo_set_source_surface(cr, atlas, -(o.x + kInset), -(o.y + kInset));
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_rectangle(cr, 0, 0, shown, shown);
+    cairo_fill(cr);
+}
 
 std::vector<TextureJob> TerrainReviewJobs() {
     std::vector<TextureJob> jobs;

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "game/level/TileRegistry.h"
 #include "game/persistence/GlobalSettings.h"
 
 namespace courses {
@@ -17,17 +16,8 @@ namespace {
 
 using GS = GlobalSettings;
 
-// A word of the course in single quotes, for messages. Built by appending: GCC 12 at -O3 misreads
-// "'" + std::string(...), an insert at the front, as an overlapping copy (-Werror=restrict).
-std::string Quoted(std::string_view word) {
-    std::string q(1, '\'');
-    q += word;
-    q += '\'';
-    return q;
-}
-
-// The tiles the pieces are made of. Every ground line runs through the middle of its cell (depth
-// 5 of 10) where a piece begins and ends, so pieces join each other in any order.
+// The tiles every location builds with. Every ground line runs through the middle of its cell
+// (depth 5 of 10) where a piece begins and ends, so pieces join each other in any order.
 constexpr int kAir = 0;
 constexpr int kFlat = 1;
 constexpr int kBody = 22;  // the hill's body under the ground: drawn solid, no behaviour
@@ -39,24 +29,190 @@ constexpr int kDown45In = 5, kDown45 = 9, kDown45Out = 7, kUnderDown45 = 6;
 // 45 degrees up: the same the other way; the cell under each rising cell holds the rider's point
 // where the line leaves the rising cell's bottom-left corner.
 constexpr int kUp45In = 2, kUp45 = 8, kUp45Out = 4, kUnderUp45 = 3;
-// About 26 degrees (one row down over two cells): the lower half of a row, then the upper half of
-// the next row.
-constexpr int kDown26Lower = 29, kDown26Upper = 31, kUnderDown26 = 40;
-constexpr int kUp26Upper = 30, kUp26Lower = 28, kUnderUp26 = 39;
-// A rolling bump (up, crest, down) and a hollow, all within one row.
+
+// One cell of a piece, with the cell under it that keeps the rider on the line (or air).
+struct Cell {
+    int id = kAir;
+    int under = kAir;
+};
+
+// About 26 degrees, one row over two cells. Down: the lower half of the row, then the upper half of
+// the next row. Up: the upper half of the row, then the lower half of the row above.
+struct Slope26 {
+    Cell first, second;
+};
+
+// A rail falling at 26 degrees (its lower half, with the cell under it that keeps the rider on the
+// rail, and its upper half), laid over the location's 26-degree slope two rows lower.
+struct FallingRail {
+    Cell lower;
+    int upper;
+};
+
+// A rail falling at 26 degrees from the ground to the ground: its top end, a cell with ground on its
+// left and a post under the rail (the rider ollies onto the rail or crashes); the falling rail's
+// halves; and its foot, where the rail meets the ground on the lower row.
+struct Handrail {
+    int top;
+    FallingRail rail;
+    int foot;
+};
+
+// A rail climbing at 26 degrees: its lower half and its upper half, one row per two cells, and the
+// grind that holds the rider on the rail where the line passes from one row's upper half to the
+// next row's lower half (the rider's point runs just below the line, in the cell under the lower
+// half).
+struct ClimbingRail {
+    int lower, upper, join;
+};
+
+// A deck half a row above the ground: a step up at its start, deck cells, and a sloping drop at its
+// end back to the ground line.
+struct Deck {
+    int step, deck, end;
+};
+
+// The kicker curve: the first half of a 26-degree descent into its run-in, the run-in rising out of
+// it, and the curve that throws the rider up.
+struct CurveKicker {
+    Cell descent, runIn;
+    int curve;
+};
+
+// The pieces a location has, by the tiles it builds them from; a piece without tiles (0, empty) is
+// not a piece of the location. Flat ground, 45-degree slopes, gaps, drops and rises are pieces of
+// every location: their tiles keep the base behaviour everywhere.
+struct LocationPieces {
+    std::optional<Slope26> down26, up26;
+    std::optional<Slope26> slowDown26, slowUp26;  // slopes on which the rider turns slowly
+    bool waves = false;                           // the rolling bump and the hollow of ground
+    std::vector<int> railDip;                     // a rail along a dip, over a pit
+    int kickerLip = 0;                            // after the 45-degree curve up, over its lip
+    std::optional<CurveKicker> curveKicker;
+    int rail = 0;  // a flat rail on its cell's top edge
+    std::optional<FallingRail> fallingRail;
+    std::optional<ClimbingRail> climbingRail;
+    std::optional<Handrail> handrail;
+    int ledge = 0;  // a box with a rail along its top edge
+    std::optional<Deck> deck;
+    std::vector<int> rampUp;    // a shallow ramp from the ground line up to a lip
+    std::vector<int> rampDown;  // a shallow ramp on the row below that a rider drops onto
+    int rocks = 0;              // a bed of rock: a crash everywhere in the cell
+    int rock = 0;               // a single rock on flat ground
+    int wall = 0;               // flat ground with a wall over its right part
+};
+
+const LocationPieces& PiecesOf(int location) {
+    // Location 1: the base tiles.
+    static const LocationPieces base = [] {
+        LocationPieces p;
+        p.down26 = Slope26{{29, 40}, {31, kAir}};
+        p.up26 = Slope26{{30, kAir}, {28, 39}};
+        p.waves = true;
+        p.kickerLip = 68;
+        p.rail = 76;
+        p.fallingRail = FallingRail{{72, 73}, 71};
+        p.ledge = 114;
+        p.rocks = 33;
+        p.rock = 32;
+        p.wall = 27;
+        return p;
+    }();
+    // Location 2, the lumber yard: its own 26-degree cells (and the slow ones), its kicker, rails
+    // and log ledge, the rail along the sine dip, and the timber deck.
+    static const LocationPieces lumberYard = [] {
+        LocationPieces p;
+        p.down26 = Slope26{{62, 40}, {63, kAir}};
+        p.up26 = Slope26{{84, kAir}, {46, 41}};
+        p.slowDown26 = Slope26{{62, 40}, {68, kAir}};
+        p.slowUp26 = Slope26{{67, kAir}, {46, 41}};
+        p.railDip = {117, 118, 119, 120, 54};
+        p.kickerLip = 34;
+        p.rail = 55;
+        p.fallingRail = FallingRail{{60, 70}, 59};
+        p.ledge = 56;
+        p.deck = Deck{13, 81, 14};
+        p.rocks = 33;
+        p.rock = 32;
+        p.wall = 47;
+        return p;
+    }();
+    // Location 3, the arctic: no 26-degree ground; shallow ramps, rails that climb an ice
+    // staircase, the handrail with its ends, its kicker, its ledge, rock and wall.
+    static const LocationPieces arctic = [] {
+        LocationPieces p;
+        p.kickerLip = 32;
+        p.climbingRail = ClimbingRail{13, 38, 37};
+        p.handrail = Handrail{117, {{109, 49}, 119}, 118};
+        p.ledge = 66;
+        p.rampUp = {113, 114, 115, 116};
+        p.rampDown = {111, 112, 113, 114};
+        p.rock = 70;
+        p.wall = 33;
+        return p;
+    }();
+    // Location 4, the night city: the base slopes, rails and bed of rock; its own kicker, the
+    // kicker curve, the handrail with its ends, its ledge, rock and wall. No bump or hollow.
+    static const LocationPieces city = [] {
+        LocationPieces p = base;
+        p.waves = false;
+        p.kickerLip = 66;
+        p.curveKicker = CurveKicker{base.down26->first, {91, 39}, 92};
+        p.handrail = Handrail{13, *base.fallingRail, 14};
+        p.ledge = 78;
+        p.rock = 53;
+        p.wall = 41;
+        return p;
+    }();
+    switch (location) {
+        case 2:
+            return lumberYard;
+        case 3:
+            return arctic;
+        case 4:
+            return city;
+        default:
+            return base;
+    }
+}
+
+// The bump and the hollow of ground (location 1): up, crest, down; and a shallow hollow.
 constexpr int kBump[] = {46, 47, 48, 49, 62};
-constexpr int kDip[] = {66, 51, 53};
-// The kicker: a curve up into the launching lip one row higher.
-constexpr int kKickerLip = 68;
-// Rails: a flat rail on its cell's top edge; a 26-degree rail falling to the right (its lower and
-// upper halves, and the cell under the lower half that keeps the rider on the rail).
-constexpr int kRail = 76;
-constexpr int kDownRailLower = 72, kDownRailUpper = 71, kUnderDownRail = 73;
-// A rock box with a rail along its top: the rider ollies onto it and grinds, or crashes into it.
-constexpr int kLedge = 114;
-// A rock on flat ground, and a bed of rock half a cell high.
-constexpr int kLoneRock = 32;
-constexpr int kRocks = 33;
+constexpr int kHollow[] = {66, 51, 53};
+
+// The pieces by the words that name them, for the message that lists a location's pieces.
+struct PieceName {
+    const char* name;
+    bool (*has)(const LocationPieces&);
+};
+
+const PieceName kPieceNames[] = {
+    {"flat", [](const LocationPieces&) { return true; }},
+    {"down 45", [](const LocationPieces&) { return true; }},
+    {"up 45", [](const LocationPieces&) { return true; }},
+    {"down 26", [](const LocationPieces& p) { return p.down26.has_value(); }},
+    {"up 26", [](const LocationPieces& p) { return p.up26.has_value(); }},
+    {"down 26 slow", [](const LocationPieces& p) { return p.slowDown26.has_value(); }},
+    {"up 26 slow", [](const LocationPieces& p) { return p.slowUp26.has_value(); }},
+    {"ramp up", [](const LocationPieces& p) { return !p.rampUp.empty(); }},
+    {"ramp down", [](const LocationPieces& p) { return !p.rampDown.empty(); }},
+    {"bump", [](const LocationPieces& p) { return p.waves; }},
+    {"dip", [](const LocationPieces& p) { return p.waves || !p.railDip.empty(); }},
+    {"deck", [](const LocationPieces& p) { return p.deck.has_value(); }},
+    {"kicker", [](const LocationPieces& p) { return p.kickerLip != 0; }},
+    {"curve-kicker", [](const LocationPieces& p) { return p.curveKicker.has_value(); }},
+    {"gap", [](const LocationPieces&) { return true; }},
+    {"drop", [](const LocationPieces&) { return true; }},
+    {"rise", [](const LocationPieces&) { return true; }},
+    {"rail", [](const LocationPieces& p) { return p.rail != 0; }},
+    {"rail down", [](const LocationPieces& p) { return p.fallingRail.has_value(); }},
+    {"rail up", [](const LocationPieces& p) { return p.climbingRail.has_value(); }},
+    {"handrail", [](const LocationPieces& p) { return p.handrail.has_value(); }},
+    {"ledge", [](const LocationPieces& p) { return p.ledge != 0; }},
+    {"rocks", [](const LocationPieces& p) { return p.rocks != 0; }},
+    {"rock", [](const LocationPieces& p) { return p.rock != 0; }},
+    {"wall", [](const LocationPieces& p) { return p.wall != 0; }},
+};
 
 // How far below the lower rim of a pit its rock floor lies, in rows.
 constexpr int kPitDepth = 2;
@@ -86,29 +242,13 @@ bool Solid(Role r) {
     return r == Role::Ground || r == Role::Under || r == Role::Crash || r == Role::Ledge || r == Role::Kicker;
 }
 
-const char* SurfaceName(Role r) {
-    switch (r) {
-        case Role::Air:
-            return "a gap";
-        case Role::Rail:
-            return "a rail";
-        case Role::Crash:
-            return "rock";
-        case Role::Ledge:
-            return "a ledge";
-        case Role::Kicker:
-            return "a kicker";
-        default:
-            return "a slope";
-    }
-}
-
 // What the rider meets at one column: the row of the surface it rides (for a gap, the row it
-// flies across) and what that surface is.
+// flies across), what that surface is, and the piece's name for it in messages.
 struct Column {
     bool laid = false;
     int row = 0;
     Role surface = Role::Air;
+    const char* what = "a gap";
 };
 
 enum class MarkerKind {
@@ -176,7 +316,7 @@ std::optional<int> Number(const std::string& word, int most) {
 
 class Builder {
 public:
-    explicit Builder(std::string fileName) : file_(std::move(fileName)) {}
+    Builder(std::string fileName, BuildOptions options) : file_(std::move(fileName)), options_(options) {}
 
     CourseResult Run(std::string_view source) {
         int lineNumber = 0;
@@ -219,14 +359,32 @@ private:
         if (!started_ && !Begin()) return;
         if (const MarkerInfo* m = FindMarker(word)) {
             Marker(*m, w);
-        } else if (word == "flat") {
+            return;
+        }
+        const LocationPieces& p = PiecesOf(*location_);
+        if (word == "flat") {
             if (auto n = Count(w, 1, "flat N")) Flat(*n);
         } else if (word == "down" || word == "up") {
-            Slope(w);
-        } else if (word == "bump" || word == "dip") {
-            if (Arguments(w, 0, word.c_str())) Wave(word == "bump");
+            Slope(w, p);
+        } else if (word == "ramp") {
+            Ramp(w, p);
+        } else if (word == "bump") {
+            if (Has("bump", p.waves) && Arguments(w, 0, "bump")) Cells("a bump", kBump);
+        } else if (word == "dip") {
+            if (!Has("dip", p.waves || !p.railDip.empty()) || !Arguments(w, 0, "dip")) return;
+            if (p.waves)
+                Cells("a dip", kHollow);
+            else
+                RailDip(p.railDip);
+        } else if (word == "deck") {
+            if (Has("deck", p.deck.has_value()))
+                if (auto n = Count(w, 1, "deck N")) DeckPiece(*p.deck, *n);
         } else if (word == "kicker") {
-            Kicker(w);
+            if (Has("kicker", p.kickerLip != 0))
+                if (auto gap = PitAfter(w, "kicker")) Kicker(p.kickerLip, *gap);
+        } else if (word == "curve-kicker") {
+            if (Has("curve-kicker", p.curveKicker.has_value()))
+                if (auto gap = PitAfter(w, "curve-kicker")) CurveKickerPiece(*p.curveKicker, *gap);
         } else if (word == "gap") {
             if (auto n = Count(w, 1, "gap N")) Gap(*n);
         } else if (word == "drop") {
@@ -234,13 +392,20 @@ private:
         } else if (word == "rise") {
             if (auto n = Count(w, 1, "rise N")) Rise(*n);
         } else if (word == "rail") {
-            Rail(w);
+            Rail(w, p);
+        } else if (word == "handrail") {
+            if (Has("handrail", p.handrail.has_value()))
+                if (auto n = Count(w, 1, "handrail N")) HandrailPiece(*p.handrail, *n);
         } else if (word == "ledge") {
-            if (auto n = Count(w, 1, "ledge N")) Row(*n, kLedge, Role::Ledge, "ledge");
+            if (Has("ledge", p.ledge != 0))
+                if (auto n = Count(w, 1, "ledge N")) Row(*n, p.ledge, Role::Ledge, "a ledge");
         } else if (word == "rocks") {
-            if (auto n = Count(w, 1, "rocks N")) Row(*n, kRocks, Role::Crash, "rocks");
+            if (Has("rocks", p.rocks != 0))
+                if (auto n = Count(w, 1, "rocks N")) Row(*n, p.rocks, Role::Crash, "rock");
         } else if (word == "rock") {
-            if (Arguments(w, 0, "rock")) Row(1, kLoneRock, Role::Crash, "rock");
+            if (Has("rock", p.rock != 0) && Arguments(w, 0, "rock")) Row(1, p.rock, Role::Crash, "rock");
+        } else if (word == "wall") {
+            if (Has("wall", p.wall != 0) && Arguments(w, 0, "wall")) Row(1, p.wall, Role::Crash, "a wall");
         } else {
             Fail(line_,
                  "unknown word '" + word + "' (see tools/levels/README.md for the pieces and markers)");
@@ -329,16 +494,15 @@ private:
         return Fail(line_, "write it as '" + std::string(form) + "'");
     }
 
-    // A piece whose tiles the location gives a behaviour of its own cannot be built there: the
-    // same ids would ride differently.
-    bool Available(const char* piece, std::initializer_list<int> ids) {
-        const std::vector<int>& replaced = TileRegistry::ReplacedEntries(*location_);
-        for (const int id : ids)
-            if (std::find(replaced.begin(), replaced.end(), id) != replaced.end())
-                return Fail(line_, Quoted(piece) + " is not available in location " +
-                                       std::to_string(*location_) + ": that location gives tile " +
-                                       std::to_string(id) + " a behaviour of its own");
-        return true;
+    // Refuses a piece the course's location does not have, naming the pieces it has.
+    bool Has(const std::string& piece, bool has) {
+        if (has) return true;
+        std::string names;
+        const LocationPieces& p = PiecesOf(*location_);
+        for (const PieceName& n : kPieceNames)
+            if (n.has(p)) names += (names.empty() ? "" : ", ") + std::string(n.name);
+        return Fail(line_, "'" + piece + "' is not a piece of location " + std::to_string(*location_) +
+                               "; its pieces are " + names);
     }
 
     // ---- Laying cells.
@@ -373,7 +537,7 @@ private:
     bool Surface(int column, int row, int id, Role role, int under = kAir, Role underRole = Role::Under) {
         if (!Lay(column, row, id, role)) return false;
         if (under != kAir && !Lay(column, row + 1, under, underRole)) return false;
-        columnInfo_[static_cast<std::size_t>(column)] = {true, row, role};
+        columnInfo_[static_cast<std::size_t>(column)] = {true, row, role, what_};
         return ClosePit(column, row);
     }
 
@@ -382,24 +546,35 @@ private:
         ++col_;
         return true;
     }
+    bool Ground(const Cell& cell) { return Ground(cell.id, cell.under); }
 
     // ---- Pieces.
     void Flat(int n) {
+        what_ = "flat ground";
         for (int i = 0; i < n; ++i)
             if (!Ground(kFlat)) return;
     }
 
-    void Slope(const std::vector<std::string>& w) {
+    // Cells of ground one after the other along the row.
+    template <std::size_t N>
+    void Cells(const char* what, const int (&ids)[N]) {
+        what_ = what;
+        for (const int id : ids)
+            if (!Ground(id)) return;
+    }
+
+    void Slope(const std::vector<std::string>& w, const LocationPieces& p) {
         const bool down = w[0] == "down";
-        const std::optional<int> degrees = w.size() == 3 ? Number(w[1], 90) : std::nullopt;
-        const std::optional<int> n = w.size() == 3 ? Number(w[2], kMaxRows) : std::nullopt;
-        if (!degrees || !n || *n < 1 || (*degrees != 45 && *degrees != 26)) {
-            Fail(line_, "write it as '" + w[0] + " 45 N' or '" + w[0] + " 26 N' (N rows " +
-                            (down ? "down" : "up") + ")");
+        const bool slow = w.size() == 4 && w[3] == "slow";
+        const std::optional<int> degrees = w.size() == 3 || slow ? Number(w[1], 90) : std::nullopt;
+        const std::optional<int> n = degrees ? Number(w[2], kMaxRows) : std::nullopt;
+        if (!degrees || !n || *n < 1 || (*degrees != 45 && *degrees != 26) || (slow && *degrees != 26)) {
+            Fail(line_, "write it as '" + w[0] + " 45 N', '" + w[0] + " 26 N' or '" + w[0] +
+                            " 26 N slow' (N rows " + (down ? "down" : "up") + ")");
             return;
         }
+        what_ = "a slope";
         if (*degrees == 45 && down) {
-            if (!Available("down 45", {kDown45In, kDown45, kDown45Out, kUnderDown45})) return;
             if (!Ground(kDown45In, kUnderDown45)) return;
             for (int k = 1; k < *n; ++k) {
                 ++row_;
@@ -407,8 +582,9 @@ private:
             }
             ++row_;
             Ground(kDown45Out);
-        } else if (*degrees == 45) {
-            if (!Available("up 45", {kUp45In, kUp45, kUp45Out, kUnderUp45})) return;
+            return;
+        }
+        if (*degrees == 45) {
             if (!Ground(kUp45In)) return;
             for (int k = 1; k < *n; ++k) {
                 --row_;
@@ -416,52 +592,42 @@ private:
             }
             --row_;
             Ground(kUp45Out, kUnderUp45);
-        } else if (down) {
-            if (!Available("down 26", {kDown26Lower, kDown26Upper, kUnderDown26})) return;
-            for (int k = 0; k < *n; ++k) {
-                if (!Ground(kDown26Lower, kUnderDown26)) return;
-                ++row_;
-                if (!Ground(kDown26Upper)) return;
-            }
-        } else {
-            if (!Available("up 26", {kUp26Upper, kUp26Lower, kUnderUp26})) return;
-            for (int k = 0; k < *n; ++k) {
-                if (!Ground(kUp26Upper)) return;
-                --row_;
-                if (!Ground(kUp26Lower, kUnderUp26)) return;
-            }
-        }
-    }
-
-    void Wave(bool bump) {
-        if (bump) {
-            if (!Available("bump", {46, 47, 48, 49, 62})) return;
-            for (const int id : kBump)
-                if (!Ground(id)) return;
-        } else {
-            if (!Available("dip", {66, 51, 53})) return;
-            for (const int id : kDip)
-                if (!Ground(id)) return;
-        }
-    }
-
-    void Kicker(const std::vector<std::string>& w) {
-        int gap = 0;
-        if (w.size() == 2) {
-            const std::optional<int> n = Number(w[1], kMaxColumns);
-            if (!n) {
-                Fail(line_, "write it as 'kicker' or 'kicker N' (N columns of pit after the lip)");
-                return;
-            }
-            gap = *n;
-        } else if (!Arguments(w, 0, "kicker N")) {
             return;
         }
-        if (!Available("kicker", {kUp45In, kKickerLip, kUnderUp45})) return;
-        if (!Ground(kUp45In)) return;
-        if (!Surface(col_, row_ - 1, kKickerLip, Role::Kicker, kUnderUp45)) return;
-        ++col_;
-        if (gap > 0) Gap(gap);
+        const std::string name = w[0] + " 26" + (slow ? " slow" : "");
+        const std::optional<Slope26>& slope =
+            down ? (slow ? p.slowDown26 : p.down26) : (slow ? p.slowUp26 : p.up26);
+        if (!Has(name, slope.has_value())) return;
+        for (int k = 0; k < *n; ++k) {
+            if (!Ground(slope->first)) return;
+            row_ += down ? 1 : -1;
+            if (!Ground(slope->second)) return;
+        }
+    }
+
+    // "ramp up N": a shallow ramp from the ground line up to a lip, which throws the rider over a pit
+    // N columns wide. "ramp down": the ground drops onto the row below, where a long shallow ramp
+    // takes the landing rider down to that row's ground line.
+    void Ramp(const std::vector<std::string>& w, const LocationPieces& p) {
+        const bool up = w.size() == 3 && w[1] == "up";
+        const std::optional<int> gap = up ? Number(w[2], kMaxColumns) : std::nullopt;
+        if ((up && (!gap || *gap < 1)) || (!up && !(w.size() == 2 && w[1] == "down"))) {
+            Fail(line_, "write it as 'ramp up N' (N columns of pit after its lip, from 1) or 'ramp down'");
+            return;
+        }
+        const std::vector<int>& ids = up ? p.rampUp : p.rampDown;
+        if (!Has(up ? "ramp up" : "ramp down", !ids.empty())) return;
+        if (!up) {
+            if (!pit_.empty()) {
+                Fail(line_, "'ramp down' starts from the ground, not after a gap");
+                return;
+            }
+            ++row_;
+        }
+        what_ = "a ramp";
+        for (const int id : ids)
+            if (!Ground(id)) return;
+        if (up) Gap(*gap);
     }
 
     // Columns of air. Their floor (rock, a crash for a rider who falls short) and the wall under
@@ -513,9 +679,72 @@ private:
         return true;
     }
 
-    void Rail(const std::vector<std::string>& w) {
-        if (w.size() == 3 && w[1] == "down") {
-            if (auto n = Count(w, 2, "rail down N")) DownRail(*n);
+    // The N columns of pit after a kicker: "kicker" or "kicker N".
+    std::optional<int> PitAfter(const std::vector<std::string>& w, const std::string& piece) {
+        if (w.size() == 1) return 0;
+        const std::optional<int> n = w.size() == 2 ? Number(w[1], kMaxColumns) : std::nullopt;
+        if (!n) Fail(line_, "write it as '" + piece + "' or '" + piece + " N' (N columns of pit after it)");
+        return n;
+    }
+
+    // The 45-degree curve up into the kicker's lip, one row higher, and the pit after it.
+    void Kicker(int lip, int gap) {
+        what_ = "a kicker";
+        if (!Ground(kUp45In)) return;
+        if (!Surface(col_, row_ - 1, lip, Role::Kicker, kUnderUp45)) return;
+        ++col_;
+        if (gap > 0) Gap(gap);
+    }
+
+    // Half a 26-degree descent into the run-in, which rises into the curve; the curve throws the
+    // rider up and on, over the pit after it.
+    void CurveKickerPiece(const CurveKicker& k, int gap) {
+        what_ = "a kicker";
+        if (!Ground(k.descent) || !Ground(k.runIn)) return;
+        if (!Surface(col_, row_, k.curve, Role::Kicker)) return;
+        ++col_;
+        if (gap > 0) Gap(gap);
+    }
+
+    // A rail that dips along its row over a pit: it enters and leaves just under the ground line,
+    // so the rider rolls straight onto it and off it again. A rider who leaves it falls onto the
+    // pit's rock.
+    void RailDip(const std::vector<int>& ids) {
+        if (!pit_.empty()) {
+            Fail(line_, "the dip starts from the ground, not after a gap");
+            return;
+        }
+        what_ = "a rail";
+        for (const int id : ids) {
+            if (!Lay(col_, row_, id, Role::Rail)) return;
+            columnInfo_[static_cast<std::size_t>(col_)] = {true, row_, Role::Rail, what_};
+            pit_.push_back({col_, row_});
+            ++col_;
+        }
+    }
+
+    // A step up onto a deck half a row above the ground line, reached by a curve up, and a sloping
+    // drop off its end back to the ground line.
+    void DeckPiece(const Deck& d, int n) {
+        what_ = "a deck";
+        if (!Ground(kUp45In) || !Ground(d.step)) return;
+        for (int i = 0; i < n; ++i)
+            if (!Ground(d.deck)) return;
+        Ground(d.end);
+    }
+
+    void Rail(const std::vector<std::string>& w, const LocationPieces& p) {
+        if (w.size() == 3 && (w[1] == "down" || w[1] == "up")) {
+            const bool down = w[1] == "down";
+            if (!Has(down ? "rail down" : "rail up",
+                     down ? p.fallingRail && p.down26 : p.climbingRail.has_value()))
+                return;
+            if (auto n = Count(w, 2, down ? "rail down N" : "rail up N")) {
+                if (down)
+                    DownRail(*p.fallingRail, *p.down26, *n);
+                else
+                    UpRail(*p.climbingRail, *n);
+            }
             return;
         }
         const bool ramp = w.size() == 3 && w[2] == "ramp";
@@ -525,14 +754,16 @@ private:
             Fail(line_, "write it as 'rail N [ramp]' with N a whole number from 1");
             return;
         }
-        if (!Available("rail", {kDown26Lower, kUnderDown26, kRail, kFlat})) return;
+        if (!Has("rail", p.rail != 0) || (ramp && !Has("rail N ramp", p.down26.has_value()))) return;
         // The rail runs half a row below the ground line, over ground two rows down; the course goes
         // on along that ground. Without a ramp the rider rolls off the edge and falls onto the rail;
-        // a ramp (a short 26-degree slope) rolls it straight on.
-        if (ramp && !Ground(kDown26Lower, kUnderDown26)) return;
+        // a ramp (half a 26-degree slope) rolls it straight on.
+        what_ = "a slope";
+        if (ramp && !Ground(p.down26->first)) return;
+        what_ = "a rail";
         const int railRow = row_ + 1;
         for (int i = 0; i < *n; ++i) {
-            if (!Surface(col_, railRow, kRail, Role::Rail)) return;
+            if (!Surface(col_, railRow, p.rail, Role::Rail)) return;
             if (!Lay(col_, railRow + kRailHeight - 1, kFlat, Role::Ground)) return;
             ++col_;
         }
@@ -541,30 +772,82 @@ private:
 
     // A rail falling at 26 degrees from the ground line, over a slope of the same steepness two
     // rows lower; the course goes on along that slope's foot.
-    void DownRail(int n) {
-        if (!Available("rail down", {kDownRailLower, kDownRailUpper, kUnderDownRail, kDown26Lower,
-                                     kDown26Upper, kUnderDown26}))
-            return;
+    void DownRail(const FallingRail& rail, const Slope26& slope, int n) {
         if (!pit_.empty()) {
             Fail(line_, "a falling rail starts from the ground, not after a gap");
             return;
         }
+        what_ = "a rail";
         for (int k = 0; k < n; ++k) {
-            if (!Surface(col_, row_, kDownRailLower, Role::Rail, kUnderDownRail, Role::RailUnder)) return;
-            if (!Lay(col_, row_ + kRailHeight, kDown26Lower, Role::Ground)) return;
-            if (!Lay(col_, row_ + kRailHeight + 1, kUnderDown26, Role::Under)) return;
+            if (!Surface(col_, row_, rail.lower.id, Role::Rail, rail.lower.under, Role::RailUnder)) return;
+            if (!Lay(col_, row_ + kRailHeight, slope.first.id, Role::Ground)) return;
+            if (!Lay(col_, row_ + kRailHeight + 1, slope.first.under, Role::Under)) return;
             ++col_;
             ++row_;
-            if (!Surface(col_, row_, kDownRailUpper, Role::Rail)) return;
-            if (!Lay(col_, row_ + kRailHeight, kDown26Upper, Role::Ground)) return;
+            if (!Surface(col_, row_, rail.upper, Role::Rail)) return;
+            if (!Lay(col_, row_ + kRailHeight, slope.second.id, Role::Ground)) return;
             ++col_;
         }
         row_ += kRailHeight;
     }
 
+    // A rail climbing at 26 degrees, one row per two columns, up a staircase of rock: its foot
+    // starts half a row above the ground line, where the rider ollies onto it; the rider grinds up
+    // and flies off its top. A rider who misses it crashes into the first step. The course goes on
+    // along the ground after the staircase.
+    void UpRail(const ClimbingRail& rail, int n) {
+        what_ = "a rail";
+        const int ground = row_;
+        for (int k = 0; k < n; ++k) {
+            const int railRow = ground - 1 - k;
+            for (const int id : {rail.lower, rail.upper}) {
+                // The ground under the foot; rock under the rest of the rail, and the join that holds
+                // the rider where the rail passes into this row from the row below.
+                const bool foot = k == 0 && id == rail.lower;
+                if (!Surface(col_, ground, foot ? kFlat : kRock, foot ? Role::Ground : Role::Crash)) return;
+                if (!Lay(col_, railRow, id, Role::Rail)) return;
+                for (int r = railRow + 1; r < ground; ++r) {
+                    const bool join = id == rail.lower && r == railRow + 1;
+                    if (!Lay(col_, r, join ? rail.join : kRock, join ? Role::RailUnder : Role::Crash)) return;
+                }
+                columnInfo_[static_cast<std::size_t>(col_)] = {true, railRow, Role::Rail, what_};
+                ++col_;
+            }
+        }
+    }
+
+    // A rail falling at 26 degrees from the ground to the ground N rows lower, over a pit: the rider
+    // ollies onto its top over the post, grinds down and rolls off its foot; a rider who misses the
+    // rail crashes into the post or onto the pit's rock. The course goes on from the foot.
+    void HandrailPiece(const Handrail& h, int n) {
+        if (!pit_.empty()) {
+            Fail(line_, "a handrail starts from the ground, not after a gap");
+            return;
+        }
+        what_ = "a handrail";
+        if (!Surface(col_, row_, h.top, Role::Rail)) return;
+        ++col_;
+        for (int k = 1; k <= n; ++k) {
+            if (!Lay(col_, row_, h.rail.lower.id, Role::Rail)) return;
+            if (!Lay(col_, row_ + 1, h.rail.lower.under, Role::RailUnder)) return;
+            columnInfo_[static_cast<std::size_t>(col_)] = {true, row_, Role::Rail, what_};
+            pit_.push_back({col_, row_});
+            ++col_;
+            ++row_;
+            if (k == n) break;
+            if (!Lay(col_, row_, h.rail.upper, Role::Rail)) return;
+            columnInfo_[static_cast<std::size_t>(col_)] = {true, row_, Role::Rail, what_};
+            pit_.push_back({col_, row_});
+            ++col_;
+        }
+        // The foot: the end of the rail, then ground; it closes the pit.
+        if (!Surface(col_, row_, h.foot, Role::Ground)) return;
+        ++col_;
+    }
+
     // n cells of one tile on the ground row.
-    void Row(int n, int id, Role role, const char* piece) {
-        if (!Available(piece, {id})) return;
+    void Row(int n, int id, Role role, const char* what) {
+        what_ = what;
         for (int i = 0; i < n; ++i) {
             if (!Surface(col_, row_, id, role)) return;
             ++col_;
@@ -594,7 +877,7 @@ private:
             (isUp ? sawUp : sawAhead) = true;
         }
         if (m.location != 0 && m.location != *location_) {
-            Fail(line_, Quoted(m.word) + " belongs to location " + std::to_string(m.location) +
+            Fail(line_, "'" + std::string(m.word) + "' belongs to location " + std::to_string(m.location) +
                             " only; this course is in location " + std::to_string(*location_));
             return;
         }
@@ -619,7 +902,7 @@ private:
         FillBody();
         for (const PlacedMarker& m : markers_)
             Place(m);
-        if (!errors_.empty()) return;
+        if (!errors_.empty() || !options_.wholeLevel) return;
         CheckStart();
         CheckTokensAndFinish();
     }
@@ -650,10 +933,7 @@ private:
         if (m.info->onGround) {
             const int id = grid_.At(column.row, m.column);
             if (column.surface != Role::Ground || id != kFlat) {
-                const std::string on = column.surface != Role::Ground ? SurfaceName(column.surface)
-                                       : id == kFlat                  ? "flat ground"
-                                       : IsMarkerId(id)               ? "another marker"
-                                                                      : "a slope";
+                const std::string on = IsMarkerId(id) ? "another marker" : column.what;
                 Fail(m.line,
                      what + " must stand on flat ground; column " + std::to_string(m.column) + " is " + on);
                 return;
@@ -723,6 +1003,7 @@ private:
     };
 
     std::string file_;
+    BuildOptions options_;
     std::vector<std::string> errors_;
     int line_ = 0;
     std::optional<int> location_, startRow_;
@@ -732,6 +1013,7 @@ private:
     std::vector<Role> roles_;
     std::vector<Column> columnInfo_;
     int col_ = 0, row_ = 0;
+    const char* what_ = "flat ground";  // what the piece being laid is, for messages
     std::vector<PitColumn> pit_;
     std::vector<PlacedMarker> markers_;
     std::vector<FinishCell> finishes_;
@@ -752,8 +1034,8 @@ std::string LevelText(const LevelGrid& grid) {
     return text;
 }
 
-CourseResult BuildCourse(std::string_view source, const std::string& fileName) {
-    return Builder(fileName).Run(source);
+CourseResult BuildCourse(std::string_view source, const std::string& fileName, BuildOptions options) {
+    return Builder(fileName, options).Run(source);
 }
 
 }  // namespace courses

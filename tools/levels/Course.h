@@ -24,9 +24,15 @@ struct CourseResult {
     std::vector<std::string> errors;
 };
 
+struct BuildOptions {
+    // The rules of a whole level: exactly five tokens, a finish, and flat ground under the rider's
+    // start. Off for a sketch of a few pieces (the pictures of the pieces).
+    bool wholeLevel = true;
+};
+
 // Builds the level that `source` describes. `fileName` is only used to name the description in
 // error messages.
-CourseResult BuildCourse(std::string_view source, const std::string& fileName);
+CourseResult BuildCourse(std::string_view source, const std::string& fileName, BuildOptions options = {});
 
 // The level file of a grid: ids separated by commas, one row per line.
 std::string LevelText(const LevelGrid& grid);

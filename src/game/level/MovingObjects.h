@@ -1,18 +1,12 @@
-// Behaviour components of the objects the level spawns. They get their movement in the hazards
-// work; for now a car only knows its two wheels.
+// The behaviour components of the objects the level spawns: the hazards (boulders, police cars,
+// saw blades, whale jumps), the cliff hangers and whale spouts, and animated scenery.
 #pragma once
 
-#include <memory>
-
-#include "engine/core/Component.h"
-
-namespace engine {
-class SceneObject;
-}
-
-class Car : public engine::Component {
-public:
-    engine::SceneObject* lhsWheel = nullptr;
-    engine::SceneObject* rhsWheel = nullptr;
-    std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<Car>(); }
-};
+#include "game/level/hazards/AnimatingObject.h"
+#include "game/level/hazards/BackImageJitter.h"
+#include "game/level/hazards/Boulder.h"
+#include "game/level/hazards/Car.h"
+#include "game/level/hazards/CliffHangerScript.h"
+#include "game/level/hazards/SawScript.h"
+#include "game/level/hazards/WhaleJumpScript.h"
+#include "game/level/hazards/WhaleSpoutScript.h"

@@ -176,6 +176,7 @@ void SkaterControl::FirstRun() {
     levelValues.levelNumberAtStart = levelSetupScript->loadedLevel;
     levelValues.tileWidth = levelSetupScript->tileWidth;
     levelValues.tileHeight = levelSetupScript->tileHeight;
+    FindMovingObjects();
 
     // A stored restart point outside this level (an edited store, or one left by another level) is
     // no restart point: the play starts from the beginning.
@@ -242,6 +243,8 @@ void SkaterControl::Update() {
     UpdateScreenLayout();
     CheckAndroidBackButton();
     TakeFrameTime();
+    // The moving objects stand still while play does, under a menu or a trick tip.
+    hazards.clock.frozen = menu.showEndgameMenu || currentGameState == GAME_STATE_TRICK_TIP;
     if (flow.finishNextFrame) {
         flow.finishNextFrame = false;
         OnReachedFinish();

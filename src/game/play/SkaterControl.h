@@ -18,6 +18,7 @@
 #include "engine/core/Math.h"
 #include "game/Types.h"
 #include "game/layout/HudSprites.h"
+#include "game/level/HazardState.h"
 #include "game/level/PlayLevelState.h"
 #include "game/physics/RiderMotion.h"
 #include "game/play/FinishState.h"
@@ -84,6 +85,7 @@ public:
     ComboState combo;          // tricks/ComboState.h
     FinishState finish;        // play/FinishState.h
     PickupState pickups;       // level/PlayLevelState.h
+    HazardState hazards;       // level/HazardState.h
     MenuState menu;            // play/MenuPanel.h
     MenuPanel menuPanel;       // play/MenuPanel.h
     HudLabels hud;             // play/HudLabels.h
@@ -268,8 +270,14 @@ public:
     void RefreshLives();
 
     // ===================================================================== Pickups and hazards
+    // The level's moving objects (level/Hazards.cpp). Once the level has loaded their components
+    // are found; each playing frame wakes the ones the rider comes near, moves boulders and cars
+    // along the ground, and crashes the rider on contact; after a crash all go back.
+    void FindMovingObjects();
     void UpdateMovingObjects();
     void ResetMovingItems();
+    // Whether another car stands close behind `theCar` (only ever in locations 2 and 3).
+    bool CheckHitOtherCar(const engine::SceneObject* theCar) const;
     // Fills skaterCorners for probes spread q to each side of the rider.
     void FindPickupProbeCells(double q);
     void UpdateDetectToken();
@@ -391,6 +399,12 @@ public:
     void PlayBoostSound();
     void CheckForSoundDropouts();
     void UpdateRollSoundPitch();
+    // The moving objects' sounds. A loop through PlayDynamicSFX fades out over
+    // `sensitivityThreshold` world units of distance to its object.
+    void PlayDynamicSFX(MovingObjectSound audioToPlay, float sensitivityThreshold, float distanceToObject);
+    void PlayMovingObjectSound(MovingObjectSound sound);
+    void StopMovingObjectSound(MovingObjectSound sound);
+    bool IsMovingObjectSoundPlaying(MovingObjectSound sound) const;
 
     // ===================================================================== Trick tips
     void ShowTrickTip();
@@ -416,6 +430,21 @@ private:
     void MoveRiderAndWorld();            // controls, movement, objects, tiles, pickups, contact
     void TurnRiderAfterContact();        // rotation, and the fall when the ground is gone
     void FollowRiderUnlessSlamming();    // checkpoints and the camera
+
+    // The passes of UpdateMovingObjects, in order. Each returns true when the rider was hit, which
+    // ends the moving objects' frame.
+    bool UpdateBouldersAndCars(const RiderPoints& rider, bool& boulderMoved, bool& carMoved);
+    // A woken boulder or car rolls on along the ground; true when it moved this frame.
+    bool MoveBoulder(engine::SceneObject* object, Boulder& boulder, const RiderPoints& rider);
+    bool MoveCar(engine::SceneObject* object, Car& car, const RiderPoints& rider);
+    void BreakBoulder(engine::SceneObject* object, Boulder& boulder);
+    void TestCliffHangers(const RiderPoints& rider);
+    void WakeWhaleSpouts(const RiderPoints& rider);
+    bool UpdateWhaleJumps(const RiderPoints& rider);
+    bool UpdateSaws(const RiderPoints& rider, float& nearestSaw);
+    void UpdateMovingObjectSounds(bool boulderMoved, bool carMoved, float nearestSaw);
+    // A hazard touched the rider: the crash, unless one is already under way.
+    void OnHazardHit();
 
     // The steps of ShowEndgameMenu.
     void HideEveryMenuElement();

@@ -21,3 +21,9 @@ void SkaterControl::StopAllMovingObjectSounds() {}
 void SkaterControl::PlayCheckPointSound() {}
 void SkaterControl::PlayTokenSound() {}
 void SkaterControl::PlayBoostSound() {}
+void SkaterControl::PlayDynamicSFX(MovingObjectSound, float, float) {}
+void SkaterControl::PlayMovingObjectSound(MovingObjectSound) {}
+void SkaterControl::StopMovingObjectSound(MovingObjectSound) {}
+bool SkaterControl::IsMovingObjectSoundPlaying(MovingObjectSound) const {
+    return false;
+}

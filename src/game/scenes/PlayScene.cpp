@@ -5,6 +5,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/query/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/TextLabel.h"
@@ -26,6 +27,17 @@ using scenes::TextureMaterial;
 
 // Templates are kept far behind the camera, where they are neither drawn nor hit.
 constexpr double kTemplateZ = -9999999;
+// A template that must keep its own depth waits this far to the side instead.
+constexpr double kFarAside = -99999;
+
+// The moving objects' quads, in world units (the pictures' layouts are the art generator's).
+constexpr double kBoulderQuad = 5.6;
+constexpr double kCarQuad = 20, kWheelQuad = 2.72, kWheelZ = -0.62;
+constexpr double kSawQuad = 8;
+constexpr double kBarrelQuadW = 7.55, kBarrelQuadH = 10;
+constexpr double kHangerQuadW = 8, kHangerQuadH = 3.4;
+constexpr double kSpoutQuad = 8;
+constexpr double kWhaleQuad = 14;
 
 engine::SceneObject* MakeTemplate(engine::Scene& scene, const std::string& name, double w, double h,
                                   const std::string& texture, engine::SceneObject* root) {
@@ -46,6 +58,66 @@ engine::SceneObject* MakeBurstTemplate(engine::Scene& scene, const std::string& 
     return o;
 }
 
+// A box collider of the object's drawn shape, deep enough along the view axis that the ray from
+// the rider's board (a little in front of the terrain) starts inside it or runs into it.
+void AddBoxCollider(engine::SceneObject* o, double centerX, double centerY, double width, double height) {
+    engine::Collider& c = o->AddCollider();
+    c.kind = engine::Collider::Kind::Box;
+    c.center = {centerX, centerY, 0};
+    c.size = {width, height, 2};
+}
+
+// Snow thrown out where a boulder breaks: small snowballs flying apart.
+engine::SceneObject* MakeSnowballBurst(engine::Scene& scene, engine::SceneObject* root) {
+    engine::SceneObject* o = MakeBurstTemplate(scene, "SnowballBurst", "boulder", {1, 1, 1, 1}, root);
+    auto* burst = o->GetComponent<PickupBurst>();
+    burst->sparkCount = 10;
+    burst->sparkSize = 1.8;
+    burst->speed = 20;
+    burst->gravity = 45;
+    burst->lifetime = 0.7;
+    return o;
+}
+
+// The templates of the level's moving objects, each with its behaviour and a collider of its drawn
+// shape where the rider's touch is tested by ray.
+void MakeHazardTemplates(engine::Scene& scene, LevelSetup& level, engine::SceneObject* templates) {
+    level.boulderMaster = MakeTemplate(scene, "Boulder", kBoulderQuad, kBoulderQuad, "boulder", templates);
+    level.boulderMaster->AddComponent<Boulder>();
+
+    level.carMaster = MakeTemplate(scene, "PoliceCar", kCarQuad, kCarQuad, "police_car", templates);
+    level.carMaster->AddComponent<Car>();
+    // From the bottom of the wheels to the light bar, bumper to bumper.
+    AddBoxCollider(level.carMaster, 0.1, 0.525, 18.8, 7.75);
+    // The wheels are cloned where their template stands, and keep its depth: just in front of the
+    // car's body. The template itself waits far to the side.
+    level.wheelMaster =
+        MakeQuad(scene, "PoliceWheel", kWheelQuad, kWheelQuad, TextureMaterial("police_wheel"));
+    level.wheelMaster->SetPosition({kFarAside, kFarAside, kWheelZ});
+
+    level.sawBladeMaster = MakeTemplate(scene, "SawBlade", kSawQuad, kSawQuad, "saw_blade", templates);
+    level.sawBladeMaster->AddComponent<SawScript>();
+    // The box turns with the blade: its corners reach the tips of the teeth.
+    AddBoxCollider(level.sawBladeMaster, 0, 0, kSawQuad * 0.65, kSawQuad * 0.65);
+
+    level.flamingBarrelMaster =
+        MakeTemplate(scene, "FlamingBarrel", kBarrelQuadW, kBarrelQuadH, "flaming_barrel", templates);
+    level.flamingBarrelMaster->AddComponent<AnimatingObject>()->animationFrames = {0, 1, 2, 3};
+
+    level.cliffHangerMaster =
+        MakeTemplate(scene, "CliffHanger", kHangerQuadW, kHangerQuadH, "cliff_hanger", templates);
+    level.cliffHangerMaster->AddComponent<CliffHangerScript>();
+    AddBoxCollider(level.cliffHangerMaster, 0, 0.1, kHangerQuadW * 0.86, kHangerQuadH * 0.85);
+
+    level.whaleSpoutMaster =
+        MakeTemplate(scene, "WhaleSpout", kSpoutQuad, kSpoutQuad, "whale_spout", templates);
+    level.whaleSpoutMaster->AddComponent<WhaleSpoutScript>();
+
+    level.whaleJumpMaster = MakeTemplate(scene, "WhaleJump", kWhaleQuad, kWhaleQuad, "whale_jump", templates);
+    level.whaleJumpMaster->AddComponent<WhaleJumpScript>();
+    // The body from snout to the root of the tail, back to belly.
+    AddBoxCollider(level.whaleJumpMaster, -0.4, -0.15, 10.8, 6.3);
+}
 }  // namespace
 
 void BuildPlayScene(engine::Scene& scene) {
@@ -83,15 +155,7 @@ void BuildPlayScene(engine::Scene& scene) {
     level->starMaster->AddComponent<StarRotationScript>();
     level->arrowMaster = MakeTemplate(scene, "BoostArrow", 5, 5, "boost_arrow", templates);
     level->arrowMaster->AddComponent<ArrowRotationScript>();
-    level->boulderMaster = MakeTemplate(scene, "Boulder", 9, 9, "boulder", templates);
-    level->carMaster = MakeTemplate(scene, "PoliceCar", 16, 8, "police_car", templates);
-    level->carMaster->AddComponent<Car>();
-    level->wheelMaster = MakeTemplate(scene, "PoliceWheel", 3, 3, "police_wheel", templates);
-    level->sawBladeMaster = MakeTemplate(scene, "SawBlade", 8, 8, "saw_blade", templates);
-    level->flamingBarrelMaster = MakeTemplate(scene, "FlamingBarrel", 5, 7, "flaming_barrel", templates);
-    level->cliffHangerMaster = MakeTemplate(scene, "CliffHanger", 8, 3.4, "cliff_hanger", templates);
-    level->whaleSpoutMaster = MakeTemplate(scene, "WhaleSpout", 8, 8, "whale_spout", templates);
-    level->whaleJumpMaster = MakeTemplate(scene, "WhaleJump", 14, 8, "whale_jump", templates);
+    MakeHazardTemplates(scene, *level, templates);
     level->tileMaterial = TextureMaterial("", "Transparent/Diffuse");
     level->backgroundMaterial = backgroundMaterial;
     level->Initialise();
@@ -127,6 +191,8 @@ void BuildPlayScene(engine::Scene& scene) {
     sc.pickups.tokenEmitter = MakeBurstTemplate(scene, "TokenBurst", "token", {1, 0.9f, 0.4f, 1}, templates);
     sc.pickups.starEmitter = MakeBurstTemplate(scene, "StarBurst", "star", {1, 1, 1, 1}, templates);
     sc.pickups.boostEmitter = MakeBurstTemplate(scene, "BoostBurst", "star", {0.5f, 0.9f, 1, 1}, templates);
+    sc.hazards.movingObjectBasePoint = scene.CreateObject("MovingObjectBasePoint");
+    sc.hazards.snowballEmitter = MakeSnowballBurst(scene, templates);
 
     sc.hud.GUI_lives3DText = MakeText(scene, "GUI_lives", 2.2, engine::TextAnchor::UpperLeft, white, gui);
     sc.hud.GUI_lives3DText->SetLocalPosition({-30, 21.5, -1});
