@@ -24,7 +24,7 @@ namespace bench {
 
 namespace fs = std::filesystem;
 
-std::string BusyLevel(int columns, int rows) {
+std::string BusyLevel(int columns, int rows, bool boulders) {
     std::vector<std::vector<int>> g(rows, std::vector<int>(columns, 0));
     int r = 10;
     for (int c = 0; c < columns; ++c) {
@@ -32,6 +32,7 @@ std::string BusyLevel(int columns, int rows) {
         if (phase < 10) {
             g[r][c] = 1;
             if (c % 6 == 3) g[r - 1][c] = 99;
+            if (boulders && c % 48 == 5) g[r - 1][c] = 102;
         } else if (phase == 10) {
             g[r][c] = 29;
         } else if (phase < 14 && r + 1 < rows - 2) {

@@ -24,8 +24,9 @@ namespace bench {
 long AllocationCount();
 
 // A level of `columns` x `rows` cells as busy on every screen as the game's busiest: rolling ground
-// with slopes, a rail and a token every few cells, and solid ground below the surface.
-std::string BusyLevel(int columns = 180, int rows = 90);
+// with slopes, a rail and a token every few cells, and solid ground below the surface; with
+// `boulders`, a boulder every 48 columns as well.
+std::string BusyLevel(int columns = 180, int rows = 90, bool boulders = false);
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
 struct TempDir {
