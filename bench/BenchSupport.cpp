@@ -114,6 +114,11 @@ void PlayLoop::Recover() {
     }
     for (int i = 0; i < 400 && sc_->currentGameState != sc_->GAME_STATE_PLAYING; ++i)
         game_.Frame(kDt, 0);
+    // A long session fills the recording buffers: start them again, as a new play would.
+    if (GlobalSettings::ghostFrameCount >= GlobalSettings::maxGhostFrames) {
+        GlobalSettings::FlushRecordedGhost();
+        GlobalSettings::ghostFrameCount = 0;
+    }
     // A few frames into the ride, so the timing starts in steady play.
     for (int i = 0; i < 10; ++i)
         game_.Frame(kDt, 0);

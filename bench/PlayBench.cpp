@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "BenchSupport.h"
@@ -10,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "game/level/LevelGrid.h"
 #include "game/level/LevelSetup.h"
+#include "game/persistence/GlobalSettings.h"
 #include "game/play/SkaterControl.h"
 
 namespace {
@@ -80,6 +83,32 @@ void BM_PlayFrameBoulders(benchmark::State& state) {
     TimePlay(state, *game);
 }
 BENCHMARK(BM_PlayFrameBoulders)->ArgName("columns")->Arg(180)->Arg(2880)->Unit(benchmark::kMicrosecond);
+
+// The busy level with a ghost of the longest run a ghost file holds riding along (placed from its
+// buffers every frame), besides the recording of the rider's own run that every frame of play makes.
+void BM_PlayFrameWithGhost(benchmark::State& state) {
+    bench::TempDir dir;
+    auto game = bench::StartPlay(dir, bench::BusyLevel());
+    std::string ghost;
+    auto put = [&ghost](float v) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &v, 4);
+        for (int b = 0; b < 4; ++b)
+            ghost.push_back(static_cast<char>(bits >> (8 * b)));
+    };
+    put(static_cast<float>(GlobalSettings::maxGhostFrames));
+    for (int i = 0; i < GlobalSettings::maxGhostFrames; ++i) {
+        const float t = static_cast<float>(i + 1) / 60;
+        for (float v : {32 + 25 * t, -90.0f, 0.0f, t, static_cast<float>(i % 121)})
+            put(v);
+    }
+    GlobalSettings::LoadGhostResource(reinterpret_cast<const unsigned char*>(ghost.data()), ghost.size());
+    GlobalSettings::playbackGhost = true;
+    game->play()->RestartGhostPlayback();
+    TimePlay(state, *game);
+    state.counters["ghostX"] = game->play()->theGhostSkater->position().x;
+}
+BENCHMARK(BM_PlayFrameWithGhost)->Unit(benchmark::kMicrosecond);
 
 // The committed level 1-3.
 void BM_PlayFrameLevel1_3(benchmark::State& state) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 
 #include "BenchSupport.h"
@@ -51,6 +52,23 @@ void BM_FirstFrameScreenshotHeadless(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstFrameScreenshotHeadless)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// Headless with everything at its defaults: from starting the program to the first frame of the
+// first screen drawn by the software renderer and written as a PNG.
+void BM_ProcessStartToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        bench::TempDir dir;
+        bench::Child child =
+            bench::Spawn({"--headless", "--frames", "1", "--data-dir", (dir.path / "data").string(),
+                          "--screenshot", (dir.path / "first.png").string()});
+        bench::Reap(child);
+        if (!std::filesystem::exists(dir.path / "first.png")) {
+            state.SkipWithError("the game failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_ProcessStartToFirstFrame)->UseRealTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The first drawn frame of level 1-3 in the window's renderer, from the frame's update to its
 // pixels: counters say how many textures it decoded, how many it draws, and their pixels.

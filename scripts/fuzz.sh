@@ -1,21 +1,21 @@
 #!/usr/bin/env bash
 # Fuzzes the game's readers of outside input with libFuzzer (clang, with AddressSanitizer and
 # UndefinedBehaviorSanitizer): the level parser, the input timeline, settings.ini, the stored rows
-# of the saved game and the command line.
+# of the saved game, the command line and the ghost files.
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]   each target (all by default) for SECONDS (default 300)
 #   scripts/fuzz.sh --ci                    each target briefly (20 s, all at once) on its corpus
 #
-# Targets: LevelText Timeline SettingsFile StoredRows CommandLine. The committed seeds are in
-# fuzz/corpus/TARGET; what a run learns collects in build-fuzz/corpus/TARGET, and inputs that break
-# a rule or crash are kept in build-fuzz/findings/TARGET. The exit status is 1 when anything was
+# Targets: LevelText Timeline SettingsFile StoredRows CommandLine GhostResource. The committed seeds
+# are in fuzz/corpus/TARGET; what a run learns collects in build-fuzz/corpus/TARGET, and inputs that
+# break a rule or crash are kept in build-fuzz/findings/TARGET. The exit status is 1 when anything was
 # found. Runs of different targets go side by side, one process each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 ridgeline_install_deps "${RIDGELINE_CHECK_PACKAGES[@]}"
 
-ALL_TARGETS=(LevelText Timeline SettingsFile StoredRows CommandLine)
+ALL_TARGETS=(LevelText Timeline SettingsFile StoredRows CommandLine GhostResource)
 seconds=300
 if [ "${1:-}" = "--ci" ]; then
   seconds=20

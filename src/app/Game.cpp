@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,7 @@
 #include "game/ads/StandInAdverts.h"
 #include "game/frontend/MenuScript_A.h"
 #include "game/frontend/MenuScript_B.h"
+#include "game/layout/OutOfSight.h"
 #include "game/level/LevelGrid.h"
 #include "game/level/LevelSetup.h"
 #include "game/persistence/DesktopSettings.h"
@@ -39,6 +41,27 @@ Game::Game(const Options& options)
 Game::~Game() {
     // Scenes go before the context's services they may still use.
     context_->scenes.Clear();
+}
+
+bool ReadGhostFile(const std::string& path, std::string& bytes, std::string& error) {
+    std::string why;
+    if (!engine::ReadRegularFile(path, kLargestGhostFile, bytes, why)) {
+        error = path + ": " + why;
+        return false;
+    }
+    if (bytes.size() < ghostfile::kCountBytes) {
+        error = path + ": not a ghost file (shorter than its frame count)";
+        return false;
+    }
+    // A recording file (the data folder's recordfile.bytes) is records alone, a whole number of
+    // them; a ghost resource has the frame count in front, 4 bytes more. The count goes in front of
+    // a recording.
+    if (bytes.size() % ghostfile::kRecordBytes == 0) {
+        std::string count;
+        ghostfile::AppendFloat(count, static_cast<float>(bytes.size() / ghostfile::kRecordBytes));
+        bytes.insert(0, count);
+    }
+    return true;
 }
 
 bool ReadLevelFile(const std::string& path, std::string& text, std::string& error) {
@@ -68,9 +91,12 @@ bool Game::Boot(std::string& error) {
     ctx.screen = options_.headless ? engine::Screen{options_.screenWidth, options_.screenHeight}
                                    : engine::Screen{options_.windowWidth, options_.windowHeight};
 
-    // A level file from disk must be a valid level before anything starts.
+    // A level file from disk must be a valid level before anything starts, and a ghost file to
+    // replay a ghost.
     std::string customLevel;
     if (!options_.levelFile.empty() && !ReadLevelFile(options_.levelFile, customLevel, error)) return false;
+    std::string replayGhost;
+    if (!options_.replayFile.empty() && !ReadGhostFile(options_.replayFile, replayGhost, error)) return false;
 
     // Resources: the folder given first, then the installed data folder or this build's own.
     ctx.resources.SetRoots(ResourceRoots(options_.assetsDir, ProgramFolder()));
@@ -122,11 +148,18 @@ bool Game::Boot(std::string& error) {
     }
     if (!missing.empty()) desktop.SetAll(missing);
     desktopInput_.SetBindings(options_.bindings.ApplyTo(bindings));
+    // The ghost switch: the settings file's (written with the default the first time), then --ghost
+    // for this run.
+    if (!desktop.Get(DesktopSettings::kGhost)) desktop.SetGhost(GhostMode::Best);
+    const GhostMode ghostMode = options_.ghost.value_or(desktop.ghost());
 
     // The loudness of everything the game plays.
     ctx.audio().SetListenerVolume(static_cast<float>(desktop.volume()) / 100.0f);
 
     GlobalSettings::ResetToDefaults();
+    GlobalSettings::ghostMode = ghostMode;
+    GlobalSettings::replayGhostBytes = std::move(replayGhost);
+    GlobalSettings::replayingGhost = !options_.replayFile.empty();
     // Without a level or ride on the command line the game starts at its splash screen, and the
     // main menu reads the store back at its start (and, on a launch's first visit, counts the launch
     // and, on the very first one, sets the first-run values).
@@ -267,6 +300,16 @@ std::string Game::StateJson() const {
       << ",\"location\":" << GlobalSettings::levelSelectCurrentLocationNumber
       << ",\"level\":" << GlobalSettings::levelSelectCurrentLevelNumber
       << ",\"ride\":" << static_cast<int>(GlobalSettings::currentVehicleType);
+    // The ghost rider while it shows: where it is and the frame of its sheet.
+    if (const SkaterControl* sc = play();
+        sc && sc->theGhostSkater && outofsight::IsInSight(sc->theGhostSkater)) {
+        const engine::Vector3 g = sc->theGhostSkater->position();
+        o << ",\"ghostX\":" << Number(g.x) << ",\"ghostY\":" << Number(g.y) << ",\"ghostFrame\":"
+          << GlobalSettings::ghostFrameIndex[static_cast<std::size_t>(
+                 std::clamp(GlobalSettings::playbackGhostFrameCount, 0, GlobalSettings::maxGhostFrames - 1))];
+    } else {
+        o << ",\"ghostX\":null,\"ghostY\":null,\"ghostFrame\":null";
+    }
     // The sources playing now: name -> [gain, pitch]. A name that comes again is numbered.
     o << ",\"sounds\":{";
     std::map<std::string, int> seen;

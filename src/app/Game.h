@@ -18,10 +18,15 @@ namespace app {
 // Level and timeline files bigger than this are refused (a level's largest grid is well under it).
 constexpr std::uintmax_t kLargestLevelFile = 64u << 20;
 constexpr std::uintmax_t kLargestInputFile = 64u << 20;
+// A ghost file holds at most 20000 records of 20 bytes and its frame count.
+constexpr std::uintmax_t kLargestGhostFile = 1u << 20;
 
 // Reads a level file the player named and checks that it is a valid level; false with `error`
 // ("PATH: is a folder, not a file", "PATH: not a valid level: line 3, cell 7: ...") otherwise.
 bool ReadLevelFile(const std::string& path, std::string& text, std::string& error);
+// Reads a ghost file to replay: a ghost resource as it is, a recording file (records alone) with the
+// frame count put in front. False with `error` when it is not a readable file of at least 4 bytes.
+bool ReadGhostFile(const std::string& path, std::string& bytes, std::string& error);
 
 class Game {
 public:

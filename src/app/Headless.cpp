@@ -52,6 +52,10 @@ int RunHeadless(const Options& options) {
         }
         loopback = audio.get();
         game.UseAudio(std::move(audio));
+    } else {
+        // Nothing is heard: the silent backend runs every clip on the frames' own clock, so which
+        // sounds play (the state lines' "sounds") does not depend on how fast the machine is.
+        game.UseAudio(engine::MakeSilentAudioBackend());
     }
     auto recordFrame = [&] {
         if (!loopback) return;

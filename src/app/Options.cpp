@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "game/RideNames.h"
+
 namespace app {
 
 namespace {
@@ -38,21 +40,24 @@ bool ParseLevel(const std::string& s, int& location, int& level) {
 }
 
 bool ParseRide(const std::string& s, VehicleType& ride) {
-    static const struct {
-        const char* name;
-        VehicleType type;
-    } rides[] = {{"snowboard", VehicleType::SNOWBOARD},
-                 {"sled", VehicleType::DISH},
-                 {"ski", VehicleType::SKI},
-                 {"snowskate", VehicleType::SNOWSKATE},
-                 {"dazezedi", VehicleType::DAZEZEDI},
-                 {"bmx", VehicleType::BMX}};
-    for (const auto& r : rides)
-        if (s == r.name) {
-            ride = r.type;
-            return true;
-        }
-    return false;
+    const std::optional<VehicleType> named = RideNamed(s);
+    if (named) ride = *named;
+    return named.has_value();
+}
+
+// "<location>-<level>-<ride>" at the start of a ghost file's name (as the best runs are named).
+bool ParseGhostFileName(const std::string& path, int& location, int& level, VehicleType& ride) {
+    std::string name = path.substr(path.find_last_of('/') + 1);
+    name = name.substr(0, name.find('.'));
+    const auto second = name.find('-', name.find('-') + 1);
+    if (second == std::string::npos) return false;
+    int loc = 0, lvl = 0;
+    VehicleType r = VehicleType::SNOWBOARD;
+    if (!ParseLevel(name.substr(0, second), loc, lvl) || !ParseRide(name.substr(second + 1), r)) return false;
+    location = loc;
+    level = lvl;
+    ride = r;
+    return true;
 }
 
 }  // namespace
@@ -73,14 +78,21 @@ const char* UsageText() {
            "  --assets DIR           look for game resources in DIR first\n"
            "  --bind ACTION=KEY      play ACTION with KEY (repeatable; KEY may be a list: x,pad x);\n"
            "                         the first --bind of an action replaces its keys, more add keys.\n"
-           "                         ACTION: push, jump, up, down, left, right, pause, back, select.\n"
+           "                         ACTION: push, jump, up, down, left, right, pause, back, select,\n"
+           "                         ghost.\n"
            "                         KEY: the key's name in lower case (space, left shift, a, comma,\n"
            "                         pad a, pad start, ...). Defaults: push = left shift, x, pad x;\n"
            "                         jump = space, pad a; up/down/left/right = the arrows, w/s/a/d and\n"
            "                         the pad's d-pad or stick; pause = p, pad start; back = escape,\n"
-           "                         pad b (Escape always goes back)\n"
+           "                         pad b (Escape always goes back); ghost = g\n"
            "  --no-ads               no adverts this run (adverts = off in the data folder's\n"
            "                         settings.ini turns them off for good)\n"
+           "  --ghost best|demo|off  the ghost rider this run: your best run of the level (the demo\n"
+           "                         run until you have one), the level's demo run, or none; default\n"
+           "                         the settings file's ghost = ... (best); G switches it in play\n"
+           "  --replay FILE          watch a ghost file as the only rider: a best run from the data\n"
+           "                         folder's ghosts/ (its name gives the level and ride) or the last\n"
+           "                         run, recordfile.bytes (give --level and --ride)\n"
            "  --help                 this text\n"
            "headless runs (no window):\n"
            "  --headless             run without a window\n"
@@ -104,6 +116,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     Options& o = r.options;
     bool windowOnly = false, headlessOnly = false;
     bool playChosen = false;
+    bool levelGiven = false, rideGiven = false;
     std::string windowOption, headlessOption;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -134,9 +147,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--level" || a == "--ride" || a == "--level-file" || a == "--window" ||
                    a == "--data-dir" || a == "--assets" || a == "--screen" || a == "--frames" ||
                    a == "--dt" || a == "--input" || a == "--screenshot" || a == "--bind" ||
-                   a == "--audio-out") {
+                   a == "--audio-out" || a == "--ghost" || a == "--replay") {
             if (!value(v)) return fail(a + " needs a value");
-            if (a == "--level" || a == "--ride" || a == "--level-file") playChosen = true;
+            if (a == "--level" || a == "--ride" || a == "--level-file" || a == "--replay") playChosen = true;
+            if (a == "--level") levelGiven = true;
+            if (a == "--ride") rideGiven = true;
             if (a == "--level") {
                 if (!ParseLevel(v, o.location, o.level))
                     return fail("--level: '" + v + "' is not L-N with L in 1-4 and N in 1-30");
@@ -190,6 +205,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 o.screenshot = v;
                 headlessOnly = true;
                 headlessOption = a;
+            } else if (a == "--ghost") {
+                o.ghost = GhostModeNamed(v);
+                if (!o.ghost) return fail("--ghost: '" + v + "' is not one of best, demo, off");
+            } else if (a == "--replay") {
+                if (v.empty()) return fail("--replay needs a file name");
+                o.replayFile = v;
             } else if (a == "--audio-out") {
                 if (v.empty()) return fail("--audio-out needs a file name");
                 o.audioOut = v;
@@ -208,6 +229,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         if (!o.headless && headlessOnly) {
             r.error = headlessOption + " needs --headless";
             return r;
+        }
+    }
+    if (!o.replayFile.empty()) {
+        int location = o.location, level = o.level;
+        VehicleType ride = o.ride;
+        if (ParseGhostFileName(o.replayFile, location, level, ride)) {
+            if (!levelGiven) {
+                o.location = location;
+                o.level = level;
+            }
+            if (!rideGiven) o.ride = ride;
         }
     }
     o.startAtSplash = !playChosen;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/Types.h"
+#include "game/persistence/Ghost.h"
 #include "game/tricks/KeyBindings.h"
 
 namespace app {
@@ -36,6 +37,11 @@ struct Options {
     BindingOverrides bindings;
     // Adverts: off for this run (the settings file can turn them off for good).
     bool noAds = false;
+    // The ghost rider for this run (--ghost), over the settings file's.
+    std::optional<GhostMode> ghost;
+    // A ghost file to watch as the only rider (--replay); its name gives the level and ride when it
+    // is "<location>-<level>-<ride>.bytes" and --level and --ride do not.
+    std::string replayFile;
 
     // Window.
     int windowWidth = 1280, windowHeight = 720;

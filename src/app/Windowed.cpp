@@ -137,7 +137,8 @@ int RunWindowed(const Options& options) {
     }
     if (options.state) std::printf("%s\n", game.StateJson().c_str());
     // Remembered for the next start: the windowed size (also when the game ends in fullscreen). The
-    // file is read again first, so what the game's settings screens wrote meanwhile is kept.
+    // file is read again first, so what the game wrote to it meanwhile (its settings screens, the
+    // ghost switch) is kept.
     settings.Load();
     if (!options.windowSizeGiven) settings.SetWindowSize(window->windowedWidth(), window->windowedHeight());
     if (!options.fullscreen) settings.SetWindowFullscreen(window->fullscreen());

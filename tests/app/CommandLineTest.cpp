@@ -94,6 +94,38 @@ TEST(CommandLine, BadOptionsAreRefusedWithAReason) {
     }
 }
 
+TEST(CommandLine, AReplayTakesItsLevelAndRideFromTheFileNameUnlessTheyAreGiven) {
+    struct Case {
+        std::vector<std::string> args;
+        int location, level;
+        VehicleType ride;
+    } cases[] = {
+        {{"--replay", "/data/ghosts/3-7-bmx.bytes"}, 3, 7, VehicleType::BMX},
+        {{"--replay", "2-30-dazezedi.bytes", "--ride", "ski"}, 2, 30, VehicleType::SKI},
+        {{"--level", "4-2", "--replay", "1-5-sled.bytes"}, 4, 2, VehicleType::DISH},
+        // Not a best run's name: the level and ride of the command line (or 1-1 and the snowboard).
+        {{"--replay", "recordfile.bytes"}, 1, 1, VehicleType::SNOWBOARD},
+        {{"--replay", "5-1-sled.bytes"}, 1, 1, VehicleType::SNOWBOARD},
+        {{"--replay", "1-2-rocket.bytes", "--level", "2-2"}, 2, 2, VehicleType::SNOWBOARD},
+    };
+    for (const Case& c : cases) {
+        const auto r = Parse(c.args);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_FALSE(r.options.startAtSplash) << "a replay goes straight into play";
+        EXPECT_EQ(r.options.location, c.location) << c.args[1];
+        EXPECT_EQ(r.options.level, c.level) << c.args[1];
+        EXPECT_EQ(r.options.ride, c.ride) << c.args[1];
+    }
+    EXPECT_EQ(Parse({"--ghost", "demo"}).options.ghost, GhostMode::Demo);
+    // The ghost switch's key is bound like the others.
+    const auto bound = Parse({"--bind", "ghost=h,pad y"});
+    ASSERT_TRUE(bound.ok) << bound.error;
+    EXPECT_EQ(bound.options.bindings.ApplyTo(KeyBindings::Defaults()).KeysOf(DesktopAction::Ghost),
+              (std::vector<std::string>{"h", "pad y"}));
+    EXPECT_FALSE(Parse({}).options.ghost.has_value());
+    EXPECT_FALSE(Parse({"--replay"}).ok);
+}
+
 TEST(CommandLineBinary, ExitStatuses) {
     TempDir dir;
     const std::string data = " --data-dir " + (dir.path() / "data").string();

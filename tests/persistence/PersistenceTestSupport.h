@@ -58,6 +58,8 @@ inline std::string ReadFile(const std::filesystem::path& p) {
 }
 
 inline void WriteFile(const std::filesystem::path& p, const std::string& bytes) {
+    std::error_code ec;
+    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out << bytes;
 }

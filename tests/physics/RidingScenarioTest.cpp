@@ -370,15 +370,19 @@ TEST(Riding, GrindingAVehicleMarksTheComboAndSoundsTheHornAtMostEveryFiveSeconds
         h.Frames(1);
     ASSERT_EQ(sc.currentMoveType, sc.MOVE_GRINDING);
     EXPECT_TRUE(sc.combo.vehicleBonus);
-    // The horn sounded: its clock restarted.
+    // The horn sounded: it is heard and its clock restarted.
+    EXPECT_TRUE(sc.sounds.soundCarHorn->isPlaying());
     EXPECT_LT(sc.flow.timeSinceCarHorn, 0.1);
-    // Another contact a second later does not sound it again; one after five seconds does.
+    // Another contact a second later (the 0.6 s horn is over) does not sound it again; one after
+    // five seconds does.
     h.Frames(60);
     sc.CheckVehicleContact(false);
     EXPECT_GT(sc.flow.timeSinceCarHorn, 0.9);
+    EXPECT_FALSE(sc.sounds.soundCarHorn->isPlaying());
     sc.flow.timeSinceCarHorn = 5;
     sc.CheckVehicleContact(false);
     EXPECT_EQ(sc.flow.timeSinceCarHorn, 0);
+    EXPECT_TRUE(sc.sounds.soundCarHorn->isPlaying());
     sc.ground.tileMappings[76] = sc.ground.tiles.Get(76);
 }
 

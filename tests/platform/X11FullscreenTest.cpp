@@ -62,12 +62,14 @@ void Stop(pid_t pid) {
 class XServer {
 public:
     explicit XServer(bool windowManager) {
+        // -noreset: without a window manager the test's window is the server's only client, and an
+        // X server that resets when its last client leaves refuses the next window for a moment.
         int fds[2];
         if (pipe(fds) != 0) return;
-        server_ =
-            Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                   std::to_string(kDisplayW) + "x" + std::to_string(kDisplayH) + "x24", "-nolisten", "tcp"},
-                  fds[1]);
+        server_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                         std::to_string(kDisplayW) + "x" + std::to_string(kDisplayH) + "x24", "-nolisten",
+                         "tcp", "-noreset"},
+                        fds[1]);
         close(fds[1]);
         std::string number;
         pollfd p{fds[0], POLLIN, 0};

@@ -49,6 +49,10 @@ TEST(Finish, TheCaptionComesAtOnceAndTheMenuTwoSecondsAfterTheVictoryAndEverythi
     EXPECT_FALSE(sc.flow.finishNextFrame);
     EXPECT_EQ(sc.currentGameState, sc.GAME_STATE_LEVEL_FINISHED);
     EXPECT_EQ(sc.currentTrick, sc.TRICK_VICTORY);
+    // Heard: the take-off sound for the victory and one achievement chime; the rolling loop stops.
+    EXPECT_TRUE(sc.sounds.soundOllieHit->isPlaying());
+    EXPECT_TRUE(sc.sounds.soundAchievement->isPlaying());
+    EXPECT_FALSE(sc.sounds.soundRolling->isPlaying());
     EXPECT_EQ(sc.hud.levelInfoText->text, "LEVEL 1-1 COMPLETE!");
     EXPECT_EQ(sc.hud.levelInfoSmallerText->text,
               "HIGH SCORE ACHIEVEMENT!\nALL TOKENS ACHIEVEMENT!\nNO SLAMS ACHIEVEMENT!\n");
@@ -221,8 +225,10 @@ TEST(Checkpoint, ItFiresInItsColumnOrTheNextAndUpToFourRowsAboveAndOnlyOnce) {
         GlobalSettings::levelSelectCurrentCheckpointXPos = 1;
         GlobalSettings::levelSelectCurrentCheckpointYPos = 1;
         PlaceMidPoint(sc, 10.0 * c.column, -10.0 * c.row);
+        sc.StopSound(sc.sounds.soundCheckPoint);
         EXPECT_EQ(sc.CheckReachedCheckpoint(), c.fires) << c.column << "," << c.row;
         EXPECT_EQ(sc.finish.passedFirstCheckpoint, c.fires);
+        EXPECT_EQ(sc.sounds.soundCheckPoint->isPlaying(), c.fires) << "the checkpoint's chime";
         EXPECT_EQ(sc.levelSetupScript->checkPoints.empty(), c.fires) << "a checkpoint fires once";
         if (c.fires) {
             EXPECT_FLOAT_EQ(GlobalSettings::levelSelectCurrentCheckpointXPos, 60);

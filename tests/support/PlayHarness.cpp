@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
 #include "game/level/LevelSetup.h"
 #include "game/level/Tile.h"
@@ -18,8 +19,21 @@ PlayHarness::PlayHarness(const PlaySetup& setup) {
     o.screenWidth = setup.screenWidth;
     o.screenHeight = setup.screenHeight;
     o.dataDir = (dir_.path() / "data").string();
-    if (!setup.levelText.empty()) o.levelFile = dir_.Write("level.txt", setup.levelText).string();
+    if (setup.asTheLevelResource) {
+        dir_.Write("assets/Levels/Location" + std::to_string(setup.location) + "/Level" +
+                       std::to_string(setup.level) + ".txt",
+                   setup.levelText);
+        // The shipped level's demo run is no run of this level: an empty file, which is no ghost,
+        // stands in front of it (a test that wants a demo writes its own there).
+        dir_.Write("assets/" + GlobalSettings::GhostResourceName(setup.location, setup.level) + ".bytes", "");
+        o.assetsDir = (dir_.path() / "assets").string();
+    } else if (!setup.levelText.empty()) {
+        o.levelFile = dir_.Write("level.txt", setup.levelText).string();
+    }
+    o.replayFile = setup.replayFile;
     game_ = std::make_unique<app::Game>(o);
+    // As a headless run without a recording: every clip plays for its length on the frames' clock.
+    game_->UseAudio(engine::MakeSilentAudioBackend());
     std::string error;
     const bool booted = game_->Boot(error);
     EXPECT_TRUE(booted) << error;

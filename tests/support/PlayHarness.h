@@ -20,6 +20,13 @@ struct PlaySetup {
     // The first-time push and multi-trick tips pause play until a tap; most tests play as a player
     // who has seen them. (The grind tip's flag is left as stored.)
     bool tipsAlreadySeen = true;
+    // The level text stands in for the level resource of location-level (from an assets folder of
+    // the test's own, first in the search) instead of being played as a level file from disk: the
+    // play is then one of that level, with its best runs (and no demo run unless the test writes one
+    // into that folder).
+    bool asTheLevelResource = false;
+    // A ghost file to watch instead of playing (--replay).
+    std::string replayFile;
 };
 
 class PlayHarness {

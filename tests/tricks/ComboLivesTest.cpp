@@ -59,6 +59,7 @@ TEST(Lives, TheLabelShowsTheCount) {
     sc.AddLife();
     EXPECT_EQ(GlobalSettings::levelSelectNumberOfLives, 6);
     EXPECT_EQ(sc.hud.livesTextMesh->text, "6");
+    EXPECT_TRUE(sc.sounds.soundExtraLife->isPlaying()) << "a life more is heard";
     GlobalSettings::levelSelectNumberOfLives = 12;
     sc.RefreshLives();
     EXPECT_EQ(sc.hud.livesTextMesh->text, "12");

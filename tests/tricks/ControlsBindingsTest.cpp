@@ -93,7 +93,8 @@ TEST(KeyBindings, TheSettingsFileFormRoundTrips) {
               "bind.right = right, d, pad right\n"
               "bind.pause = p, pad start\n"
               "bind.back = escape, pad b\n"
-              "bind.select = return, keypad enter, space, pad a\n");
+              "bind.select = return, keypad enter, space, pad a\n"
+              "bind.ghost = g\n");
 
     KeyBindings changed = KeyBindings::Defaults();
     changed.SetKeys(DesktopAction::Jump, {"j", ","});

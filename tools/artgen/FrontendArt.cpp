@@ -14,6 +14,7 @@
 #include "FrontendStyle.h"
 #include "Palette.h"
 #include "Scenery.h"
+#include "game/tricks/KeyBindings.h"
 
 namespace artgen::frontend {
 
@@ -691,12 +692,12 @@ Canvas DesktopPanel() {
     for (const layout::Point p : {layout::kFullscreenSwitch, layout::kAdvertsSwitch})
         Well(cr, cx + p.x - 74, cy - p.y - 36, 148, 72, 36);
     Well(cr, cx + layout::kVolumeBar.x - 156, cy - layout::kVolumeBar.y - 26, 312, 52, 26);
-    // The keys: a heading over a well as tall as the nine rows.
+    // The keys: a heading over a well as tall as the rows, one per action.
     const double kx = cx + layout::kFirstKeyRow.x;
-    DrawGlyph(cr, Glyph::Keyboard, kx - 60, 36, 13);
-    Text(cr, "KEYS", kx - 38, 36, 20, kLabel, kInk, 1.2, Align::Left);
+    DrawGlyph(cr, Glyph::Keyboard, kx - 60, 30, 13);
+    Text(cr, "KEYS", kx - 38, 30, 20, kLabel, kInk, 1.2, Align::Left);
     const double top = cy - layout::kFirstKeyRow.y - 24;
-    Well(cr, kx - 210, top, 420, -layout::kKeyRowGap * 8 + 48, 20);
+    Well(cr, kx - 210, top, 420, -layout::kKeyRowGap * (KeyBindings::kActionCount - 1) + 48, 20);
     return c;
 }
 

@@ -73,4 +73,34 @@ bool ReadRegularFile(const fs::path& file, std::uintmax_t maxBytes, std::string&
     return true;
 }
 
+bool WriteFileReplacing(const fs::path& file, std::string_view bytes, std::string& error) {
+    std::error_code ec;
+    if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
+    fs::path temp = file;
+    temp += ".tmp";
+    bool written = false;
+    {
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(temp.c_str(), "wb"), &std::fclose);
+        if (!out) {
+            error = std::string("cannot be written (") + std::strerror(errno) + ")";
+            return false;
+        }
+        written = std::fwrite(bytes.data(), 1, bytes.size(), out.get()) == bytes.size() &&
+                  std::fflush(out.get()) == 0;
+        if (written) written = std::fclose(out.release()) == 0;
+    }
+    if (!written) {
+        error = std::string("cannot be written (") + std::strerror(errno) + ")";
+        fs::remove(temp, ec);
+        return false;
+    }
+    fs::rename(temp, file, ec);
+    if (ec) {
+        error = "cannot be replaced (" + ec.message() + ")";
+        fs::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -13,6 +14,12 @@ namespace engine {
 // `maxBytes`.
 bool ReadRegularFile(const std::filesystem::path& file, std::uintmax_t maxBytes, std::string& bytes,
                      std::string& error);
+
+// Writes `bytes` as the whole of `file`, replacing it only once everything is written: the bytes go
+// to a temporary file beside it ("<file>.tmp"), which is then renamed over it, so a write that
+// cannot finish (a full disk, a folder that cannot be written) leaves the old file as it was. The
+// folder is made when missing. False, with `error` saying why, when it cannot.
+bool WriteFileReplacing(const std::filesystem::path& file, std::string_view bytes, std::string& error);
 
 // "64 MiB", "1 MiB", "512 KiB", "100 bytes": a size limit as the messages above give it.
 std::string SizeText(std::uintmax_t bytes);

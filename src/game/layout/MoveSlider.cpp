@@ -23,15 +23,21 @@ void MoveSlider::Update() {
     const float left = sliderBar.x, right = sliderBar.x + sliderBar.width;
     if (connectedToMouse) {
         currentX = originalX - (originalMouseX - static_cast<float>(pointer.x));
-        if (right > left) currentValue = minValue + (currentX - left) / (right - left) * (maxValue - minValue);
+        if (right > left)
+            currentValue = minValue + (currentX - left) / (right - left) * (maxValue - minValue);
     }
     currentValue = std::clamp(currentValue, minValue, maxValue);
-    if (maxValue > minValue) currentX = (currentValue - minValue) / (maxValue - minValue) * (right - left) + left;
+    if (maxValue > minValue)
+        currentX = (currentValue - minValue) / (maxValue - minValue) * (right - left) + left;
     sliderWidget.x = currentX - halfWidgetWidth;
-    ctx.audio().SetListenerVolume(currentValue);
+    // The listener's gain is a fraction of full volume: where the value stands in its range (the
+    // percent of a 0-100 slider over 100).
+    if (maxValue > minValue) ctx.audio().SetListenerVolume((currentValue - minValue) / (maxValue - minValue));
 }
 
-void IpadRotation::Start() { context().scenes.DontDestroyOnLoad(gameObject()); }
+void IpadRotation::Start() {
+    context().scenes.DontDestroyOnLoad(gameObject());
+}
 
 void IpadRotation::Update() {
     // The desktop window is always landscape; the value is read and not used.

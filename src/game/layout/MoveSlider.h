@@ -1,5 +1,6 @@
 // A horizontal slider on the screen: a bar and a widget the pointer drags along it. Its value runs
-// from minValue to maxValue and sets the volume of everything the game plays (the listener volume).
+// from minValue to maxValue and sets the volume of everything the game plays: the listener's gain is
+// the value's place in that range, from 0 at minValue to 1 (full volume) at maxValue.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -7,7 +8,9 @@
 // A rectangle in screen pixels (origin bottom-left, y up).
 struct ScreenRect {
     float x = 0, y = 0, width = 0, height = 0;
-    bool Contains(double px, double py) const { return px >= x && px <= x + width && py >= y && py <= y + height; }
+    bool Contains(double px, double py) const {
+        return px >= x && px <= x + width && py >= y && py <= y + height;
+    }
 };
 
 class MoveSlider : public engine::Component {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <fstream>
 #include <system_error>
 #include <unordered_map>
 
@@ -94,6 +93,10 @@ bool IsPercent(std::string_view v) {
     return ParsePercent(v).has_value();
 }
 
+bool IsGhostMode(std::string_view v) {
+    return GhostModeNamed(v).has_value();
+}
+
 struct KnownKey {
     const char* key;
     bool (*accepts)(std::string_view);
@@ -113,6 +116,7 @@ const KnownKey kKnownKeys[] = {
     {DesktopSettings::kWindowSize, IsWindowSize, "a window size WxH, from 320x200 to 16384x16384"},
     {DesktopSettings::kWindowFullscreen, IsSwitch, "on or off"},
     {DesktopSettings::kVolume, IsPercent, "a whole number from 0 to 100"},
+    {DesktopSettings::kGhost, IsGhostMode, "best, demo or off"},
 };
 
 const KnownKey* FindKnown(std::string_view key) {
@@ -126,7 +130,9 @@ const char* const kHeader[] = {
     "# adverts = on|off turns the adverts on or off.",
     "# window.size = WxH and window.fullscreen = on|off are how the window opens (F11 switches).",
     "# volume = 0..100 is the loudness of everything the game plays, in percent.",
-    "# bind.<action> = keys: the keys of push, jump, up, down, left, right, pause, back and select.",
+    "# ghost = best|demo|off: the ghost rider shows your best run (or the demo run until you have one),",
+    "# the level's demo run, or nothing (G switches it in play).",
+    "# bind.<action> = keys: the keys of push, jump, up, down, left, right, pause, back, select and ghost.",
 };
 
 }  // namespace
@@ -345,6 +351,15 @@ bool DesktopSettings::SetVolume(int percent) {
     return Set(kVolume, std::to_string(percent));
 }
 
+GhostMode DesktopSettings::ghost() const {
+    const std::optional<std::string> v = Usable(kGhost);
+    return v ? GhostModeNamed(*v).value_or(GhostMode::Best) : GhostMode::Best;
+}
+
+bool DesktopSettings::SetGhost(GhostMode mode) {
+    return Set(kGhost, std::string(GhostModeName(mode)));
+}
+
 AdvertConfiguration DesktopSettings::advertConfiguration() const {
     AdvertConfiguration c;
     c.enabled = adverts();
@@ -373,27 +388,9 @@ bool DesktopSettings::Save() {
     for (const Line& l : lines_)
         text += (l.key.empty() ? l.text : l.key + " = " + l.value) + "\n";
 
-    std::error_code ec;
-    if (!file_.parent_path().empty()) fs::create_directories(file_.parent_path(), ec);
-    fs::path temp = file_;
-    temp += ".tmp";
-    bool ok = false;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (out) {
-            out << text;
-            out.flush();
-            ok = static_cast<bool>(out);
-        }
-    }
-    if (ok) {
-        fs::rename(temp, file_, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        engine::Log(file_.string() + ": cannot be written" +
-                    (ec ? " (" + ec.message() + ")" : std::string()));
-        fs::remove(temp, ec);
+    std::string why;
+    if (!engine::WriteFileReplacing(file_, text, why)) {
+        engine::Log(file_.string() + ": " + why);
         return false;
     }
     return true;

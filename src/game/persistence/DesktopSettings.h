@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/persistence/Ghost.h"
+
 namespace engine {
 class LogSummary;
 }
@@ -46,6 +48,7 @@ public:
     static constexpr const char* kWindowSize = "window.size";
     static constexpr const char* kWindowFullscreen = "window.fullscreen";
     static constexpr const char* kVolume = "volume";
+    static constexpr const char* kGhost = "ghost";
 
     explicit DesktopSettings(std::filesystem::path file);
     // The settings file of a data folder.
@@ -80,6 +83,9 @@ public:
     // The loudness of everything the game plays, in percent (0 to 100; 100 by default).
     int volume() const;
     bool SetVolume(int percent);
+    // The ghost rider: best (the default), demo or off.
+    GhostMode ghost() const;
+    bool SetGhost(GhostMode mode);
 
     // Writes the file now (atomically). False, with a log line, when it cannot.
     bool Save();

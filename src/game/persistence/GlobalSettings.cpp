@@ -130,6 +130,7 @@ void GlobalSettings::ResetToDefaults() {
     whaleJumpList.clear();
     shroomList.clear();
     ghoulList.clear();
+    ResetGhostSettings();
 }
 
 #undef RIDGELINE_SETTINGS_FIELDS

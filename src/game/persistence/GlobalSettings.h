@@ -5,12 +5,15 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/storage/PreferencesStore.h"
 #include "game/Types.h"
+#include "game/persistence/Ghost.h"
 
 namespace engine {
 class SceneObject;
@@ -118,6 +121,69 @@ public:
     };
     static constexpr const char* gcLeaderboardIdentifier = "TOTAL_SCORE";
     static std::array<int, numberOfGCAchievements> gcAchievements;
+
+    // --- Ghost recording and playback (persistence/Ghost.cpp; the files are described in Ghost.h)
+    static constexpr int maxGhostFrames = ghostfile::kMaxFrames;
+    static bool recordingGhost;          // the recording step captures frames
+    static bool playbackGhost;           // a ghost is being played back
+    static bool hasGhostRecording;       // SaveGhost wrote a frame; LoadGhost found no ghost: false
+    static int ghostFrameCount;          // frames captured into the record buffers
+    static int playbackGhostFrameCount;  // playback position: the record the ghost is at
+    static int ghostSkaterFrame;         // the rider's animation frame, stored on every change
+    static float ghostNumberOfFrames;    // frames loaded
+    static float ghostFinishTimeLoaded;  // time stamp of the last loaded frame
+    // The eight buffers, 20000 entries each, made once with the program and never reallocated.
+    static std::array<engine::Vector3, maxGhostFrames> recordGhostPositions;
+    static std::array<engine::Quaternion, maxGhostFrames> recordGhostRotations;
+    static std::array<float, maxGhostFrames> recordGhostTimeSlices;
+    static std::array<int, maxGhostFrames> recordGhostFrameIndex;
+    static std::array<engine::Vector3, maxGhostFrames> ghostPositions;
+    static std::array<engine::Quaternion, maxGhostFrames> ghostRotations;
+    static std::array<float, maxGhostFrames> ghostTimeSlices;
+    static std::array<int, maxGhostFrames> ghostFrameIndex;
+    // The ride whose sheet the loaded ghost is drawn with.
+    static VehicleType playbackGhostRide;
+    // The loaded ghost is the player's best run (not a shipped demo or a replayed file).
+    static bool playbackGhostIsBest;
+    // The switch (a desktop setting: settings.ini's "ghost", --ghost, the G key), kept here while the
+    // game runs.
+    static GhostMode ghostMode;
+    // --replay: the ghost file to play as the only rider, read at start (empty: a normal play).
+    static std::string replayGhostBytes;
+    static bool replayingGhost;
+
+    // Writes the record buffers to the recording file, then clears them (the level number is not
+    // used). The file is replaced only once it is whole; a recording with nothing to write leaves
+    // the old one alone. False, with the buffers kept, when it cannot be written.
+    static bool SaveGhost(int ghostLevelNumber);
+    // Fills the playback buffers with the level's ghost: the best run of the ride being played from
+    // the data folder, else the level's shipped demo. False (empty buffers) when there is neither.
+    // The recording in progress is left alone.
+    static bool LoadGhost(int ghostLocationNumber, int ghostLevelNumber);
+    // The shipped demo alone.
+    static bool LoadDemoGhost(int ghostLocationNumber, int ghostLevelNumber);
+    // Reads a ghost resource's bytes into the playback buffers; false when it is no ghost (shorter
+    // than its frame count).
+    static bool LoadGhostResource(const unsigned char* bytes, std::size_t size);
+    static void FlushRecordedGhost();
+    static void FlushGhost();
+    static void ResetGhostRecordAndPlayback();
+    // At a finish: the recording becomes the best run of the level and ride when there is none yet
+    // or `levelScore` beats the best run's. True when it was written.
+    static bool KeepBestGhost(int locationNumber, int levelNumber, VehicleType ride, int levelScore);
+    // The level score of the best run kept for a level and ride, when there is one.
+    static std::optional<int> BestGhostScore(int locationNumber, int levelNumber, VehicleType ride);
+    // The shipped demo of a level: "RecordingsBIN/Record" + level in location 1,
+    // "RecordingsBIN/Location" + location + "/Record" + level in the others.
+    static std::string GhostResourceName(int locationNumber, int levelNumber);
+    // "<data>/ghosts/<location>-<level>-<ride>.bytes", and the score file beside it.
+    static std::filesystem::path BestGhostFile(int locationNumber, int levelNumber, VehicleType ride);
+    static std::filesystem::path BestGhostScoreFile(int locationNumber, int levelNumber, VehicleType ride);
+    // "<data>/recordfile.bytes".
+    static std::filesystem::path GhostRecordingFile();
+    // The record buffers as bytes: the frames up to the first whose x is exactly 0, with the frame
+    // count in front for a resource.
+    static std::string RecordedGhostBytes(bool withFrameCount);
 
     // --- Scene numbers and cross-scene flags
     static constexpr int SCENE_START = 0;
@@ -297,6 +363,8 @@ public:
 
 private:
     static engine::PreferencesStore& Store();
+    // The ghost group's start-up values (buffers, counters, switch).
+    static void ResetGhostSettings();
     // The one writer of the lives: the value with its hash.
     static void WriteLives(engine::PreferencesStore& store);
 };

@@ -225,7 +225,11 @@ void SkaterControl::UpdateSlam() {
         SetSkaterPositionAtLastCheckpoint();
         ResetGame();
         ResetMovingItems();
-        if (GlobalSettings::levelSelectNumberOfLives == 0) ShowEndgameMenu(MENU_GAME_OVER);
+        if (GlobalSettings::levelSelectNumberOfLives == 0) {
+            // The last crash ends the run's recording.
+            EndGhostRecording(false, 0);
+            ShowEndgameMenu(MENU_GAME_OVER);
+        }
     }
 }
 

@@ -58,6 +58,7 @@ void SkaterControl::ColourTextLabels() {
     if (hud.livesTextMesh) hud.livesTextMesh->color = combo.guiComboLandedColor;
     if (hud.scoreTextMesh) hud.scoreTextMesh->color = combo.guiComboLandedColor;
     if (hud.tokensTextMesh) hud.tokensTextMesh->color = combo.guiComboLandedColor;
+    if (ghost.ghostModeTextMesh) ghost.ghostModeTextMesh->color = combo.guiComboLandedColor;
     if (hud.tricksTextMesh) hud.tricksTextMesh->color = combo.guiTextColor;
     const engine::Color text{1, 0.5f, 0, 1}, shadow{0.4f, 0.2f, 0, 1};
     if (hud.levelInfoText) hud.levelInfoText->color = text;

@@ -198,6 +198,8 @@ void SkaterControl::OnReachedFinish() {
     ShowLevelInfo();
 
     GlobalSettings::lastLevelOnlyScore = levelScore;
+    // The run's recording ends here; a level score above the best run's keeps it as the new one.
+    EndGhostRecording(true, levelScore);
     GlobalSettings::AddLevelScore(loc, lvl, levelScore);
     GlobalSettings::SaveAchievements();
     GlobalSettings::SaveLevelScores();
@@ -212,6 +214,8 @@ void SkaterControl::OnReachedFinish() {
 }
 
 void SkaterControl::UpdateFinish() {
+    // The ghost rides on to its own finish.
+    UpdateGhostPlayback();
     // The victory animation plays to its end first.
     if (currentFrame < static_cast<int>(animation.victoryFrames.size())) {
         UpdateSkaterFrames();
@@ -269,6 +273,7 @@ void SkaterControl::AddLife() {
     GlobalSettings::levelSelectNumberOfLives =
         engine::SaturatingAdd(GlobalSettings::levelSelectNumberOfLives, 1);
     RefreshLives();
+    PlayExtraLifeSound();
 }
 
 void SkaterControl::RefreshLives() {

@@ -11,6 +11,7 @@
 #include "engine/render/TextLabel.h"
 #include "game/ads/AdsManager.h"
 #include "game/frontend/MenuMusic.h"
+#include "game/layout/OutOfSight.h"
 #include "game/level/LevelSetup.h"
 #include "game/level/Tile.h"
 #include "game/persistence/GlobalSettings.h"
@@ -54,6 +55,7 @@ void SkaterControl::Start() {
     SetUpEndgameMenu();
     HideGUIPart(trickTipBackground);
     GlobalSettings::inGame = true;
+    TakeRideSounds();
     tuning = kSkateTuning;
     PutScreenRootsInPlace();
     PrepareHudLabels();
@@ -72,6 +74,7 @@ void SkaterControl::Start() {
     if (mainCamera) cameraRig.cameraStartPos = mainCamera->position();
     ground.tiles.FillBaseMappings(ground.tileMappings);
     SetUpRide();
+    SetUpGhost();
     SetStandingPose();
     RefreshLives();
     if (hud.GUI_tricks3DText) hud.trickTextStartPosition = hud.GUI_tricks3DText->localPosition();
@@ -199,6 +202,7 @@ void SkaterControl::FirstRun() {
     }
     OnStartReady();
     ground.tiles.ApplyLocationVariants(levelValues.locationNumberForObjects, ground.tileMappings);
+    LoadGhostForPlay();
     ResetGame();
 }
 
@@ -260,8 +264,14 @@ void SkaterControl::Update() {
         UpdateLevelLoadFailed();
         return;
     }
+    UpdateGhostModeMessage();
+    CheckGhostKey();
     if (flow.showTrickTip) ShowTrickTip();
     if (UpdateStateOtherThanPlaying()) return;
+    if (GlobalSettings::replayingGhost) {
+        UpdateReplay();
+        return;
+    }
 
     if (!flow.gameStarted) {
         DoTrick(TRICK_PUSH_OFF);
@@ -273,6 +283,9 @@ void SkaterControl::Update() {
     UpdateSkaterFrames();
     UpdateTrickDisplay();
     UpdateFlip();
+    // The rider has moved, turned and shown its frame: the recording takes it, the ghost moves on.
+    UpdateGhostRecord();
+    UpdateGhostPlayback();
     if (currentMoveType == MOVE_ROLLING && CheckReachedFinish() &&
         currentGameState != GAME_STATE_LEVEL_FINISHED) {
         OnReachedFinish();
@@ -360,8 +373,11 @@ void SkaterControl::FollowRiderUnlessSlamming() {
 }
 
 void SkaterControl::CameraFollow() {
-    if (!mainCamera || !theSkater) return;
-    const engine::Vector3 rider = theSkater->position();
+    // In a replay the ghost is the rider the camera follows, while it shows.
+    const engine::SceneObject* followed =
+        GlobalSettings::replayingGhost && outofsight::IsInSight(theGhostSkater) ? theGhostSkater : theSkater;
+    if (!mainCamera || !followed) return;
+    const engine::Vector3 rider = followed->position();
     const engine::Vector3 cam = mainCamera->position();
     mainCamera->SetPosition(
         {rider.x + cameraRig.mainCameraOffsetX, rider.y + cameraRig.mainCameraOffsetY, cam.z});
@@ -394,9 +410,10 @@ void SkaterControl::UpdateMidgroundLayerPosition() {
 
 void SkaterControl::OnStartReady() {
     currentGameState = GAME_STATE_READY;
+    const std::string level = std::to_string(levelValues.locationNumberAtStart) + "-" +
+                              std::to_string(levelValues.levelNumberAtStart);
     SetGuiLevelInfoText(GlobalSettings::GetLocationText(),
-                        "LEVEL: " + std::to_string(levelValues.locationNumberAtStart) + "-" +
-                            std::to_string(levelValues.levelNumberAtStart));
+                        GlobalSettings::replayingGhost ? "REPLAY OF LEVEL " + level : "LEVEL: " + level);
     ShowLevelInfo();
     flow.readyTimer = 0;
 }
@@ -407,6 +424,7 @@ void SkaterControl::UpdateReady() {
         flow.readyTimer = 0;
         currentGameState = GAME_STATE_PLAYING;
         HideLevelInfo();
+        StartGhostRecording();
     }
 }
 
@@ -440,6 +458,7 @@ void SkaterControl::ResetGame() {
     flow.gameStarted = false;
     SnapSkaterToCurrentGroundTile();
     UpdateMidgroundLayerPosition();
+    RestartGhostPlayback();
 }
 
 void SkaterControl::SetStandingPose() {

@@ -20,11 +20,13 @@
 #include "game/layout/HudSprites.h"
 #include "game/level/HazardState.h"
 #include "game/level/PlayLevelState.h"
+#include "game/persistence/GhostState.h"
 #include "game/physics/RiderMotion.h"
 #include "game/play/FinishState.h"
 #include "game/play/HudLabels.h"
 #include "game/play/MenuPanel.h"
 #include "game/play/PlayState.h"
+#include "game/play/SoundSources.h"
 #include "game/tricks/ComboState.h"
 #include "game/tricks/ControlsState.h"
 #include "game/tricks/TrickIds.h"
@@ -33,6 +35,7 @@
 namespace engine {
 class SceneObject;
 class Camera;
+class SoundSource;
 struct TextLabel;
 }  // namespace engine
 
@@ -90,6 +93,8 @@ public:
     MenuPanel menuPanel;       // play/MenuPanel.h
     HudLabels hud;             // play/HudLabels.h
     HudSprites sprites;        // layout/HudSprites.h
+    SoundSources sounds;       // play/SoundSources.h
+    GhostState ghost;          // persistence/GhostState.h
 
     // ===================================================================== Set-up and frame loop
     void Start() override;   // scene start
@@ -97,6 +102,7 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;  // the play scene ends: a replay is over (persistence/GhostRider.cpp)
 
     void FirstRun();
     void OnStartReady();
@@ -217,6 +223,7 @@ public:
     int GetSwipeDirection(engine::Vector2 start, engine::Vector2 current, bool airOrFlatTrick) const;
     // Scene start and each new attempt: the control pictures of the scheme in use.
     void ShowControlOverlays();
+    bool ControlOverlaysShown() const;
     void ResetControlOverlays();
 
     // ===================================================================== Combo and trick display
@@ -378,7 +385,18 @@ public:
     void PinGeneratedSprites();  // the corner anchoring of CreateGeneratedSprites
     void UpdateScreenLayout();   // each frame: redo both when the screen size has changed
 
-    // ===================================================================== Sound
+    // ===================================================================== Sound (play/Sound.cpp)
+    // Starts a source while sound is on, unless it is playing already (a playing sound is never
+    // restarted). Stopping works whether sound is on or off. Both take a missing source calmly.
+    void PlaySound(engine::SoundSource* target);
+    void StopSound(engine::SoundSource* soundSource);
+    static bool IsPlaying(const engine::SoundSource* source);
+    // The loop of a moving object `distanceToObject` away: silent and stopped at
+    // `sensitivityThreshold` or farther, louder the closer it is, up to the player's volume. A loop
+    // that is not playing is started at the volume it last had, and tuned by the next call.
+    void PlayDynamicSFX(engine::SoundSource* audioToPlay, float sensitivityThreshold, float distanceToObject);
+    // The grind loop: the ledge sound on a ledge, and on rails too while useLedgeSoundOnRails.
+    engine::SoundSource* GrindLoop();
     void StopAllSounds();
     void StopAllLoopingSounds();
     void ResumeSounds();
@@ -397,14 +415,48 @@ public:
     void PlayCheckPointSound();
     void PlayTokenSound();
     void PlayBoostSound();
+    void PlayExtraLifeSound();
     void CheckForSoundDropouts();
     void UpdateRollSoundPitch();
-    // The moving objects' sounds. A loop through PlayDynamicSFX fades out over
-    // `sensitivityThreshold` world units of distance to its object.
+    // The moving objects' sounds by name, each played through its source of `sounds` by the rules
+    // above. A loop through PlayDynamicSFX fades out over `sensitivityThreshold` world units of
+    // distance to its object.
     void PlayDynamicSFX(MovingObjectSound audioToPlay, float sensitivityThreshold, float distanceToObject);
     void PlayMovingObjectSound(MovingObjectSound sound);
     void StopMovingObjectSound(MovingObjectSound sound);
     bool IsMovingObjectSoundPlaying(MovingObjectSound sound) const;
+
+    // ===================================================================== Ghost
+    // (persistence/GhostRider.cpp) Every playing frame, once the rider has moved: the recording step, then
+    // the ghost's.
+    void UpdateGhostRecord();
+    void UpdateGhostPlayback();
+    // Shows frame `newFrame` of the ghost's ride's sheet on the ghost rider (a frame outside the
+    // sheet shows frame 0).
+    void SetGhostSkaterFrame(int newFrame);
+    // Scene start: empty buffers, the clocks at 0, the ghost out of sight.
+    void SetUpGhost();
+    // The ghost the switch asks for (none when it is off), or the --replay file, into the playback
+    // buffers, drawn with its ride's sheet. Returns whether a ghost with frames is loaded.
+    bool LoadGhostForPlay();
+    // The first playing frame starts the recording.
+    void StartGhostRecording();
+    // The finish (with the level score it earned) or the game over ends the recording: a finish that
+    // beats the best run keeps it, and the run is written to the recording file.
+    void EndGhostRecording(bool finished, int levelScore);
+    // The ghost goes back to the moment it was where the rider now stands (the start, or the
+    // checkpoint the rider restarts at after a crash) and waits there until play goes on.
+    void RestartGhostPlayback();
+    // Puts the ghost where its clock says, between the two records around that time.
+    void PlaceGhost();
+    void HideGhost();
+    // The G key (or its binding): best, demo, off, best ...; the choice is kept in settings.ini.
+    void CheckGhostKey();
+    void CycleGhostMode();
+    void ShowGhostModeMessage(const std::string& text);
+    void UpdateGhostModeMessage();
+    // --replay: the ghost is the only rider and the camera follows it.
+    void UpdateReplay();
 
     // ===================================================================== Trick tips
     void ShowTrickTip();
@@ -417,6 +469,7 @@ private:
     void LeaveTheMenusBehind();    // the main menu's first play is over, its music stops
     void StartFreshAttempt();      // score 0 and five lives, saved
     void PutScreenRootsInPlace();  // the screen roots' start positions; the menu panel away
+    void TakeRideSounds();         // the ride's take-off, landing and rolling sources
     void PrepareHudLabels();
     void FindCollisionPoints();
     void ForgetLastPlay();  // the results of the last play and the menu mode

@@ -36,7 +36,9 @@ inline constexpr std::array<SoundClipEntry, 18> kSoundClips{{
     {"soundEngine", "engine_loop", 1.0f, true},
     {"soundBoulder", "boulder_roll", 1.0f, true},
     {"soundSaw", "saw_whine", 1.0f, true},
-    {"soundWhaleSpout", "whale_spout", 1.0f, true},
+    // A spout blows once as the rider passes it: as a loop it would blow on at full volume for the
+    // rest of the attempt, however far behind the spout was left.
+    {"soundWhaleSpout", "whale_spout", 1.0f, false},
     {"soundSnowballExplode", "snowball_explode", 1.0f, false},
     {"soundCliffy", "ice_crack", 1.0f, false},
 }};
@@ -79,28 +81,36 @@ struct RideSoundClips {
     std::string_view ollie, land, rolling;
 };
 
-// The take-off, landing and rolling clips of a ride in a location.
-constexpr RideSoundClips RideSoundClipsFor(VehicleType ride, int location) {
-    std::size_t row = 0;  // the snowboard's, also the second snowboard rider's
+// The ride's row of kRideSoundClips: the snowboard's also serves the second snowboard rider.
+constexpr std::size_t RideSoundRow(VehicleType ride) {
     switch (ride) {
         case VehicleType::SKI:
-            row = 1;
-            break;
+            return 1;
         case VehicleType::DISH:
-            row = 2;
-            break;
+            return 2;
         case VehicleType::SNOWSKATE:
-            row = 3;
-            break;
+            return 3;
         case VehicleType::BMX:
-            row = 4;
-            break;
+            return 4;
         case VehicleType::SNOWBOARD:
         case VehicleType::DAZEZEDI:
             break;
     }
-    RideSoundClips c{kRideSoundClips[3 * row].clip, kRideSoundClips[3 * row + 1].clip,
-                     kRideSoundClips[3 * row + 2].clip};
-    if (location == kCityLocation) c.rolling = kCityRollingClip;
-    return c;
+    return 0;
+}
+
+// The take-off, landing and rolling sources of a ride in a location, as the play scene builds them:
+// the ride's row of kRideSoundClips, rolling on the city's streets in location 4.
+constexpr std::array<SoundClipEntry, 3> RideSoundEntriesFor(VehicleType ride, int location) {
+    const std::size_t row = RideSoundRow(ride);
+    std::array<SoundClipEntry, 3> e{kRideSoundClips[3 * row], kRideSoundClips[3 * row + 1],
+                                    kRideSoundClips[3 * row + 2]};
+    if (location == kCityLocation) e[2].clip = kCityRollingClip;
+    return e;
+}
+
+// The take-off, landing and rolling clips of a ride in a location.
+constexpr RideSoundClips RideSoundClipsFor(VehicleType ride, int location) {
+    const std::array<SoundClipEntry, 3> e = RideSoundEntriesFor(ride, location);
+    return {e[0].clip, e[1].clip, e[2].clip};
 }

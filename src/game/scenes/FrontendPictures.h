@@ -164,8 +164,8 @@ constexpr Point kFullscreenSwitch{-70, 140};
 constexpr Point kVolumeBar{-230, 0};
 constexpr Point kVolumeText{-58, 0};
 constexpr Point kAdvertsSwitch{-70, -110};
-constexpr Point kFirstKeyRow{225, 150};
-constexpr double kKeyRowGap = -38;
+constexpr Point kFirstKeyRow{225, 160};
+constexpr double kKeyRowGap = -36;
 constexpr double kKeyNameLeft = -186, kKeyTextLeft = -98;  // from the row's centre
 constexpr double kKeyTextSize = 14;
 constexpr Point kDesktopMessage{0, -205};

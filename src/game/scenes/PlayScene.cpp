@@ -15,6 +15,7 @@
 #include "game/persistence/GlobalSettings.h"
 #include "game/play/SkaterControl.h"
 #include "game/scenes/EndgamePanel.h"
+#include "game/scenes/PlaySounds.h"
 #include "game/scenes/SceneContent.h"
 #include "game/tricks/TrickTipKeys.h"
 
@@ -167,6 +168,8 @@ void BuildPlayScene(engine::Scene& scene) {
     scene.CreateObject("MidPoint", skater)->SetLocalPosition({0, -4.3, 0});
     scene.CreateObject("HeadPoint", skater)->SetLocalPosition({0, 3.8, 0});
     scene.CreateObject("LeftPoint", skater)->SetLocalPosition({-2.5, -4.3, 0});
+    // The ghost rider: the same quad, translucent, out of sight until a ghost plays (it has no
+    // collider and nothing in play looks at it).
     auto ghostMaterial = TextureMaterial("");
     ghostMaterial->color = {1, 1, 1, 0.45f};
     engine::SceneObject* ghost = MakeQuad(scene, "GhostSkater", 10, 10, ghostMaterial);
@@ -187,7 +190,7 @@ void BuildPlayScene(engine::Scene& scene) {
     sc.midgroundLayer = midground;
     sc.animation.skaterFrames = skaterMaterial;
     sc.sprites.inGameGuiAtlasMaterial = TextureMaterial("ingame_gui_atlas");
-    sc.animation.ghostSkaterFrames = ghostMaterial;
+    sc.ghost.ghostSkaterFrames = ghostMaterial;
     sc.pickups.tokenEmitter = MakeBurstTemplate(scene, "TokenBurst", "token", {1, 0.9f, 0.4f, 1}, templates);
     sc.pickups.starEmitter = MakeBurstTemplate(scene, "StarBurst", "star", {1, 1, 1, 1}, templates);
     sc.pickups.boostEmitter = MakeBurstTemplate(scene, "BoostBurst", "star", {0.5f, 0.9f, 1, 1}, templates);
@@ -202,6 +205,11 @@ void BuildPlayScene(engine::Scene& scene) {
     sc.hud.GUI_score3DText->SetLocalPosition({36, 21.5, -1});
     sc.hud.GUI_tokens3DText = MakeText(scene, "GUI_tokens", 2.2, engine::TextAnchor::UpperRight, white, gui);
     sc.hud.GUI_tokens3DText->SetLocalPosition({36, 18.5, -1});
+    // What the ghost switch has just turned to, for a moment, under the score line.
+    sc.ghost.GUI_ghostModeText =
+        MakeText(scene, "GUI_ghostMode", 1.8, engine::TextAnchor::UpperCenter, white, gui);
+    sc.ghost.GUI_ghostModeText->SetLocalPosition({0, 21.5, -1});
+    sc.ghost.ghostModeTextMesh = sc.ghost.GUI_ghostModeText->textLabel();
     sc.hud.livesTextMesh = sc.hud.GUI_lives3DText->textLabel();
     sc.hud.tricksTextMesh = sc.hud.GUI_tricks3DText->textLabel();
     sc.hud.scoreTextMesh = sc.hud.GUI_score3DText->textLabel();
@@ -244,5 +252,6 @@ void BuildPlayScene(engine::Scene& scene) {
     keys->textLabel()->wrapWidth = tipkeys::kTextWidth * unit;
     sc.tips.trickTipKeysText = keys->textLabel();
 
+    BuildPlaySounds(scene, sc.sounds, location);
     scene.SetController(control);
 }

@@ -338,8 +338,13 @@ void SkaterControl::ResetJoystick() {
         sprites.GUI_joystickKnobTransform->SetLocalPosition(sprites.joystickKnobCenter);
 }
 
+bool SkaterControl::ControlOverlaysShown() const {
+    // A replay has no rider to steer.
+    return GlobalSettings::showControls && !GlobalSettings::replayingGhost;
+}
+
 void SkaterControl::ResetAutoModeButtons() {
-    if (!GlobalSettings::showControls) return;
+    if (!ControlOverlaysShown()) return;
     ShowGUIPart(sprites.GUI_buttonTrickUpTransform);
     HideGUIPart(sprites.GUI_buttonTrickDownTransform);
     ShowGUIPart(sprites.GUI_buttonPushUpTransform);
@@ -347,14 +352,14 @@ void SkaterControl::ResetAutoModeButtons() {
 }
 
 void SkaterControl::ResetManualModeButtons() {
-    if (!GlobalSettings::showControls) return;
+    if (!ControlOverlaysShown()) return;
     ShowGUIPart(sprites.GUI_buttonPushUpTransform);
     HideGUIPart(sprites.GUI_buttonPushDownTransform);
 }
 
 void SkaterControl::ShowControlOverlays() {
     const bool automatic = GlobalSettings::levelSelectAutoMode;
-    const bool show = GlobalSettings::showControls;
+    const bool show = ControlOverlaysShown();
     // Everything hidden first, then what the scheme shows.
     for (engine::SceneObject* o : {sprites.GUI_buttonPushUpTransform, sprites.GUI_buttonPushDownTransform,
                                    sprites.GUI_buttonTrickUpTransform, sprites.GUI_buttonTrickDownTransform,

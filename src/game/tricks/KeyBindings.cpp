@@ -61,6 +61,7 @@ KeyBindings KeyBindings::Defaults() {
     b.SetKeys(DesktopAction::Pause, {"p", "pad start"});
     b.SetKeys(DesktopAction::Back, {"escape", "pad b"});
     b.SetKeys(DesktopAction::Select, {"return", "keypad enter", "space", "pad a"});
+    b.SetKeys(DesktopAction::Ghost, {"g"});
     return b;
 }
 
@@ -89,9 +90,9 @@ bool KeyBindings::Held(const engine::Input& input, DesktopAction action) const {
 
 const std::array<DesktopAction, KeyBindings::kActionCount>& KeyBindings::AllActions() {
     static const std::array<DesktopAction, kActionCount> all = {
-        DesktopAction::Push,  DesktopAction::Jump, DesktopAction::Up,
-        DesktopAction::Down,  DesktopAction::Left, DesktopAction::Right,
-        DesktopAction::Pause, DesktopAction::Back, DesktopAction::Select};
+        DesktopAction::Push,   DesktopAction::Jump,  DesktopAction::Up,    DesktopAction::Down,
+        DesktopAction::Left,   DesktopAction::Right, DesktopAction::Pause, DesktopAction::Back,
+        DesktopAction::Select, DesktopAction::Ghost};
     return all;
 }
 
@@ -115,6 +116,8 @@ const char* KeyBindings::ActionName(DesktopAction action) {
             return "back";
         case DesktopAction::Select:
             return "select";
+        case DesktopAction::Ghost:
+            return "ghost";
     }
     return "";
 }

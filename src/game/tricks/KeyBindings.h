@@ -20,17 +20,17 @@ class Input;
 }
 
 // Push to Back play the game; Select presses the focused button of a menu (the direction keys move
-// the focus there).
-enum class DesktopAction { Push, Jump, Up, Down, Left, Right, Pause, Back, Select };
+// the focus there); Ghost turns the ghost rider's switch in play (best, demo, off).
+enum class DesktopAction { Push, Jump, Up, Down, Left, Right, Pause, Back, Select, Ghost };
 
 class KeyBindings {
 public:
-    static constexpr int kActionCount = 9;
+    static constexpr int kActionCount = 10;
     static constexpr const char* kSettingPrefix = "bind.";
 
     // Left Shift or X pushes, Space jumps, the arrows or WASD give a trick its direction, P pauses and
-    // Escape is the back key, Return or Space presses a menu's button; on a gamepad A jumps and
-    // presses, X pushes, the d-pad or left stick aims, Start pauses and B goes back.
+    // Escape is the back key, Return or Space presses a menu's button, G turns the ghost switch; on a
+    // gamepad A jumps and presses, X pushes, the d-pad or left stick aims, Start pauses and B goes back.
     static KeyBindings Defaults();
 
     const std::vector<std::string>& KeysOf(DesktopAction action) const;
@@ -40,7 +40,7 @@ public:
     bool Pressed(const engine::Input& input, DesktopAction action) const;
     bool Held(const engine::Input& input, DesktopAction action) const;
 
-    // "push", "jump", "up", "down", "left", "right", "pause", "back", "select".
+    // "push", "jump", "up", "down", "left", "right", "pause", "back", "select", "ghost".
     static const char* ActionName(DesktopAction action);
     static std::optional<DesktopAction> ActionNamed(std::string_view name);
     static const std::array<DesktopAction, kActionCount>& AllActions();

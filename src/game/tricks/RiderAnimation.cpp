@@ -2,6 +2,7 @@
 // played, and showing one cell of the ride's frame sheet.
 #include <algorithm>
 
+#include "game/persistence/GlobalSettings.h"
 #include "game/play/SkaterControl.h"
 
 void SkaterControl::UpdateSkaterFrames() {
@@ -109,12 +110,18 @@ void SkaterControl::TrickFinished() {
     currentTrick = TRICK_NONE;
 }
 
-void SkaterControl::SetSkaterFrame(int newFrame) {
-    if (!animation.skaterFrames) return;
+void ShowSheetFrame(engine::Material& material, int frame, int framesAcross) {
     // Cells run left to right, top to bottom; texture v grows upward, so row 0 is at the top.
-    const int column = newFrame % animation.framesAcross;
-    const int row = newFrame / animation.framesAcross;
-    const double f = animation.frameFraction;
-    animation.skaterFrames->textureOffset = {f * column, 1.0 - f - f * row};
-    animation.skaterFrames->textureScale = {f, f};
+    const int column = frame % framesAcross;
+    const int row = frame / framesAcross;
+    const double f = RiderAnimation::frameFraction;
+    material.textureOffset = {f * column, 1.0 - f - f * row};
+    material.textureScale = {f, f};
+}
+
+void SkaterControl::SetSkaterFrame(int newFrame) {
+    // The recording takes the rider's frame from here, whether or not there is a rider to show it.
+    GlobalSettings::ghostSkaterFrame = newFrame;
+    if (!animation.skaterFrames) return;
+    ShowSheetFrame(*animation.skaterFrames, newFrame, animation.framesAcross);
 }

@@ -33,11 +33,12 @@ struct RiderAnimation {
     float frameDelay = 0.03f;
     int framesAcross = 11;
     static constexpr float frameFraction = 0.08984375f;
+    // The cells of a sheet: 11 rows of 11, frames 0 to 120.
+    static constexpr int framesOnSheet = 121;
     int rollingFrame = 0, standingStillFrame = 0, pushOffStartFrame = 0;
     // The frame index at which a jump-type trick leaves the ground.
     int contactFrameNumber = 0;
     engine::MaterialPtr skaterFrames;
-    engine::MaterialPtr ghostSkaterFrames;
     int prevTrick = 0;
 
     // The lists of the moves every ride has: a single cell 0 until the ride's set-up puts the ride's
@@ -53,6 +54,10 @@ struct RiderAnimation {
     // The push cycle in use, picked from the three above by the rider's speed when a trick is asked for.
     FrameList pushFrames{kCellZeroFrames};
 };
+
+// Shows cell `frame` of a frame sheet (framesAcross cells to a row, square cells of frameFraction of
+// the sheet) on a quad's material.
+void ShowSheetFrame(engine::Material& material, int frame, int framesAcross);
 
 // The first-time tips.
 namespace engine {
