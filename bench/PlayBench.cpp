@@ -75,8 +75,8 @@ void BM_PlayFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayFrame)->ArgName("columns")->Arg(180)->Arg(720)->Arg(2880)->Unit(benchmark::kMicrosecond);
 
-// The busy level with a boulder every 48 columns (60 of them at 2880 columns): the hazards are
-// visited every frame, so here a frame costs more on the wider level.
+// The busy level with a boulder every 48 columns (60 of them at 2880 columns): a frame visits only
+// the boulders near the rider, so it should cost the same on both widths.
 void BM_PlayFrameBoulders(benchmark::State& state) {
     bench::TempDir dir;
     auto game = bench::StartPlay(dir, bench::BusyLevel(static_cast<int>(state.range(0)), 90, true));
