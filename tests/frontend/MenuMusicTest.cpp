@@ -48,6 +48,8 @@ TEST(MenuMusic, OneSharedMusicPlaysOnAcrossMenuScenesAndEndsInPlay) {
     ASSERT_NE(Shared(), nullptr);
     EXPECT_TRUE(Shared()->isPlaying());
     EXPECT_EQ(MusicIn(*h.game().scene()).size(), 1u);
+    // At the track's half volume, times the player's sound volume, as every sound of the game.
+    EXPECT_FLOAT_EQ(Shared()->source().volume(), 0.5f * GlobalSettings::soundVolume / 100);
 
     // Into the level select: the same object came along and plays on; the level select's own music
     // stays silent.

@@ -195,8 +195,8 @@ TEST(AudioOut, TheMenuMusicIsRecordedTheSameEveryRun) {
                         (dir.path() / ("data" + std::to_string(run))).string(),
                     /*withLog=*/true);
         ASSERT_EQ(r.status, 0) << r.out;
-        // The frame the menu's music shows up in the state lines.
-        const auto musicAt = r.out.find("\"sounds\":{\"soundMenuMusic\":[1,1]}");
+        // The frame the menu's music shows up in the state lines (at its volume).
+        const auto musicAt = r.out.find("\"sounds\":{\"soundMenuMusic\":[");
         ASSERT_NE(musicAt, std::string::npos) << "the menu music never played";
         const auto frameAt = r.out.rfind("{\"frame\":", musicAt);
         const long frame = std::stol(r.out.substr(frameAt + 9));
@@ -205,7 +205,7 @@ TEST(AudioOut, TheMenuMusicIsRecordedTheSameEveryRun) {
         ASSERT_TRUE(wav) << why;
         const std::size_t start = engine::AudioFramesThrough(frame - 1, 1.0 / 60);
         EXPECT_LT(Rms(wav->samples, 0, 0, start), 0.0001) << "sound before the menu";
-        EXPECT_GT(Rms(wav->samples, 0, start, wav->frames()), 0.05) << "no music in the menu";
+        EXPECT_GT(Rms(wav->samples, 0, start, wav->frames()), 0.02) << "no music in the menu";
         if (run == 0)
             first = wav->samples;
         else

@@ -20,12 +20,16 @@ MenuMusic::MenuMusic(std::string_view field) : source_(engine::Context::Get().au
     engine::Context& ctx = engine::Context::Get();
     source_.name = std::string(field);
     source_.loop = true;
-    for (const SoundClipEntry& e : kMenuSoundClips)
-        if (e.field == field) source_.clip = ctx.resources.LoadClip(e.clip, &ctx.audio());
+    for (const SoundClipEntry& e : kMenuSoundClips) {
+        if (e.field != field) continue;
+        source_.clip = ctx.resources.LoadClip(e.clip, &ctx.audio());
+        baseVolume_ = e.volume;
+    }
     if (!source_.clip) engine::Log("menu music: no clip for " + std::string(field));
 }
 
 void MenuMusic::Play() {
+    source_.SetVolume(baseVolume_ * GlobalSettings::soundVolume / 100.0f);
     source_.Play();
 }
 

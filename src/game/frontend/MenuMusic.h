@@ -25,6 +25,7 @@ public:
     // `field`: the controller field the music belongs to.
     explicit MenuMusic(std::string_view field = kMainMenuMusic);
 
+    // Plays at the track's base volume times soundVolume / 100, as every other sound of the game.
     void Play();
     void Stop();
     bool isPlaying() const { return source_.isPlaying(); }
@@ -44,4 +45,5 @@ public:
 
 private:
     engine::SoundSource source_;
+    float baseVolume_ = 1;  // the menus' sound table's volume for the track
 };

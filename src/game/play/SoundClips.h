@@ -65,12 +65,13 @@ inline constexpr std::array<SoundClipEntry, 15> kRideSoundClips{{
 }};
 
 // Sources outside play: the menus' button and switch sounds and the two menu tracks (the main
-// menu's, and the level select's calmer one).
+// menu's, and the level select's calmer one). The tracks are rendered loud and full; played at
+// half volume they sit about as loud as a ride down a level, so going into play is no sudden drop.
 inline constexpr std::array<SoundClipEntry, 4> kMenuSoundClips{{
     {"soundButtonPress", "menu_click", 1.0f, false},
     {"soundSwitch", "switch_toggle", 1.0f, false},
-    {"soundMenuMusic", "menu_music", 1.0f, true},
-    {"soundMenuMusicB", "menu_music_b", 1.0f, true},
+    {"soundMenuMusic", "menu_music", 0.5f, true},
+    {"soundMenuMusicB", "menu_music_b", 0.5f, true},
 }};
 
 // Rolling on the city's streets (location 4), whatever the ride.

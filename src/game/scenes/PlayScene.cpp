@@ -222,12 +222,14 @@ void BuildPlayScene(engine::Scene& scene) {
     sc.hud.GUI_levelInfo =
         MakeText(scene, "GUI_levelInfo", 4.0, engine::TextAnchor::MiddleCenter, orange, gui);
     sc.hud.GUI_levelInfo->SetLocalPosition({0, 8, -1.1});
+    // The smaller lines hang from just under the caption, so a finish with several achievements
+    // grows downward instead of spreading over the caption.
     sc.hud.GUI_levelInfoSmallerShadow =
-        MakeText(scene, "GUI_levelInfoSmallerShadow", 2.4, engine::TextAnchor::MiddleCenter, brown, gui);
-    sc.hud.GUI_levelInfoSmallerShadow->SetLocalPosition({0.2, 3.3, -1.0});
+        MakeText(scene, "GUI_levelInfoSmallerShadow", 2.4, engine::TextAnchor::UpperCenter, brown, gui);
+    sc.hud.GUI_levelInfoSmallerShadow->SetLocalPosition({0.2, 5.4, -1.0});
     sc.hud.GUI_levelInfoSmaller =
-        MakeText(scene, "GUI_levelInfoSmaller", 2.4, engine::TextAnchor::MiddleCenter, orange, gui);
-    sc.hud.GUI_levelInfoSmaller->SetLocalPosition({0, 3.5, -1.1});
+        MakeText(scene, "GUI_levelInfoSmaller", 2.4, engine::TextAnchor::UpperCenter, orange, gui);
+    sc.hud.GUI_levelInfoSmaller->SetLocalPosition({0, 5.6, -1.1});
     sc.hud.levelInfoText = sc.hud.GUI_levelInfo->textLabel();
     sc.hud.levelInfoShadowText = sc.hud.GUI_levelInfoShadow->textLabel();
     sc.hud.levelInfoSmallerText = sc.hud.GUI_levelInfoSmaller->textLabel();
