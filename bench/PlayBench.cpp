@@ -118,9 +118,9 @@ void BM_PlayFrameLevel1_3(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayFrameLevel1_3)->Unit(benchmark::kMicrosecond);
 
-// The cost of a frame on the 2880-column busy level divided by its cost on the 180-column one:
-// each iteration plays the same stretch of both (a game at a time), so the ratio is measured
-// under the same conditions.
+// The cost of a frame on the 2880-column busy level divided by its cost on the 180-column one
+// (with boulders:1, both with a boulder every 48 columns): each iteration plays the same stretch
+// of both (a game at a time), so the ratio is measured under the same conditions.
 void BM_PlayFrameWideOverNarrow(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     constexpr int kFrames = 20000;
@@ -129,7 +129,7 @@ void BM_PlayFrameWideOverNarrow(benchmark::State& state) {
         double total = 0;
         for (int k = 0; k < 2; ++k) {
             bench::TempDir dir;
-            auto game = bench::StartPlay(dir, bench::BusyLevel(k == 0 ? 180 : 2880));
+            auto game = bench::StartPlay(dir, bench::BusyLevel(k == 0 ? 180 : 2880, 90, state.range(0) != 0));
             bench::PlayLoop loop(*game, kLapEnd);
             for (int done = 0; done < kFrames;) {
                 const auto start = Clock::now();
@@ -152,6 +152,12 @@ void BM_PlayFrameWideOverNarrow(benchmark::State& state) {
     state.counters["us_180"] = 1e6 * seconds[0] / (double(kFrames) * state.iterations());
     state.counters["us_2880"] = 1e6 * seconds[1] / (double(kFrames) * state.iterations());
 }
-BENCHMARK(BM_PlayFrameWideOverNarrow)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayFrameWideOverNarrow)
+    ->ArgName("boulders")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
