@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlRenderer.h"
 
+#include "engine/sdl/PictureFile.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -198,8 +200,9 @@ struct SdlRenderer::Impl {
             if (!t || t->path.empty()) return nullptr;  // drawn white: only the vertex colours show
             return textures.find({t, t->filter})->second.texture;
         }
-        SDL_Surface* surface = IMG_Load(t->path.c_str());
-        return MakeTexture(t, surface, surface ? std::string() : SDL_GetError());
+        std::string error;
+        SDL_Surface* surface = LoadPicture(t->path, error);
+        return MakeTexture(t, surface, error);
     }
 
     // Reads the pictures of the textures this frame draws for the first time, several files at
@@ -212,22 +215,19 @@ struct SdlRenderer::Impl {
                     std::find(newTextures.begin(), newTextures.end(), item.texture) == newTextures.end())
                     newTextures.push_back(item.texture);
         if (newTextures.size() < 2) return;  // one is simply read where it is drawn
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
         struct Read {
             SDL_Surface* surface = nullptr;
             std::string error;
         };
         std::vector<Read> read(newTextures.size());
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(renderer, &info);
         // Each file is decoded, and its pixels put in the layout the texture will have, off this
         // thread; only making the textures is left for it.
         auto readOne = [&](std::size_t i) {
             Read& r = read[i];
-            r.surface = IMG_Load(newTextures[i]->path.c_str());
-            if (!r.surface) {
-                r.error = SDL_GetError();
-                return;
-            }
+            r.surface = LoadPicture(newTextures[i]->path, r.error);
+            if (!r.surface) return;
             const Uint32 format = TextureFormatFor(*r.surface, info);
             if (format != r.surface->format->format)
                 if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(r.surface, format, 0)) {
@@ -685,8 +685,9 @@ bool SdlRenderer::SaveScreenshot(const std::string& pngPath) {
             for (int x = 0; x < w; ++x)
                 row[x * 4 + 3] = 255;
         }
-        ok = IMG_SavePNG(s, pngPath.c_str()) == 0;
-        if (!ok) Log("screenshot: cannot write " + pngPath + ": " + IMG_GetError());
+        std::string why;
+        ok = SaveScreenPng(*s, pngPath, why);
+        if (!ok) Log("screenshot: cannot write " + pngPath + ": " + why);
     }
     SDL_FreeSurface(s);
     return ok;
