@@ -83,11 +83,13 @@ bool ReadPictureRunsHeader(std::string_view file, PictureRunsHeader& header) {
     return true;
 }
 
-bool DecodePictureRuns(std::string_view file, const PictureRunsHeader& header, std::uint8_t* out,
-                       std::size_t pitch) {
-    const std::size_t c = static_cast<std::size_t>(header.channels);
-    const std::size_t rowBytes = static_cast<std::size_t>(header.width) * c;
-    const std::size_t rows = static_cast<std::size_t>(header.height);
+namespace {
+
+// The runs decoded with the pixel size known to the compiler, so each pixel is one plain copy.
+template <std::size_t C>
+bool DecodeRuns(std::string_view file, std::size_t width, std::size_t rows, std::uint8_t* out,
+                std::size_t pitch) {
+    const std::size_t rowBytes = width * C;
     const unsigned char* in = reinterpret_cast<const unsigned char*>(file.data());
     std::size_t at = kPictureRunsHeaderBytes;
     std::size_t y = 0, x = 0;  // x in bytes along the row
@@ -97,14 +99,14 @@ bool DecodePictureRuns(std::string_view file, const PictureRunsHeader& header, s
         const unsigned lead = in[at++];
         const std::size_t count = (lead & 0x7f) + 1u;
         const bool repeat = (lead & 0x80) != 0;
-        const std::size_t bytes = repeat ? c : count * c;
+        const std::size_t bytes = repeat ? C : count * C;
         if (file.size() - at < bytes) return false;
         const unsigned char* src = in + at;
         at += bytes;
         for (std::size_t k = 0; k < count; ++k) {
             if (y == rows) return false;  // past the last row
-            std::memcpy(row + x, repeat ? src : src + k * c, c);
-            x += c;
+            std::memcpy(row + x, repeat ? src : src + k * C, C);
+            x += C;
             if (x == rowBytes) {
                 x = 0;
                 ++y;
@@ -113,6 +115,16 @@ bool DecodePictureRuns(std::string_view file, const PictureRunsHeader& header, s
         }
     }
     return at == file.size();
+}
+
+}  // namespace
+
+bool DecodePictureRuns(std::string_view file, const PictureRunsHeader& header, std::uint8_t* out,
+                       std::size_t pitch) {
+    const std::size_t w = static_cast<std::size_t>(header.width), h = static_cast<std::size_t>(header.height);
+    if (header.channels == 4) return DecodeRuns<4>(file, w, h, out, pitch);
+    if (header.channels == 3) return DecodeRuns<3>(file, w, h, out, pitch);
+    return false;
 }
 
 }  // namespace engine
