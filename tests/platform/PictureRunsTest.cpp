@@ -164,6 +164,17 @@ TEST(PictureRuns, TheShippedArtReadsFromItsRunsAsThePngLoaderGivesIt) {
         EXPECT_EQ(fromRuns->w, fromPng->w);
         EXPECT_EQ(fromRuns->h, fromPng->h);
         EXPECT_TRUE(Rows(*fromRuns) == Rows(*fromPng)) << "pixels differ";
+        // Read in the layout a texture takes a picture with alpha in: what converting it gives.
+        if (fromPng->format->Amask != 0) {
+            SDL_Surface* asTexture = engine::sdl::LoadPictureRuns(png.string(), SDL_PIXELFORMAT_ARGB8888);
+            SDL_Surface* converted = SDL_ConvertSurfaceFormat(fromPng, SDL_PIXELFORMAT_ARGB8888, 0);
+            ASSERT_NE(asTexture, nullptr);
+            ASSERT_NE(converted, nullptr);
+            EXPECT_EQ(asTexture->format->format, SDL_PIXELFORMAT_ARGB8888);
+            EXPECT_TRUE(Rows(*asTexture) == Rows(*converted)) << "pixels differ in the texture's layout";
+            SDL_FreeSurface(asTexture);
+            SDL_FreeSurface(converted);
+        }
         SDL_FreeSurface(fromRuns);
         SDL_FreeSurface(fromPng);
         ++checked;

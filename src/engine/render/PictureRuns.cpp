@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 
@@ -86,7 +87,7 @@ bool ReadPictureRunsHeader(std::string_view file, PictureRunsHeader& header) {
 namespace {
 
 // The runs decoded with the pixel size known to the compiler, so each pixel is one plain copy.
-template <std::size_t C>
+template <std::size_t C, bool SwapRedBlue>
 bool DecodeRuns(std::string_view file, std::size_t width, std::size_t rows, std::uint8_t* out,
                 std::size_t pitch) {
     const std::size_t rowBytes = width * C;
@@ -106,6 +107,7 @@ bool DecodeRuns(std::string_view file, std::size_t width, std::size_t rows, std:
         for (std::size_t k = 0; k < count; ++k) {
             if (y == rows) return false;  // past the last row
             std::memcpy(row + x, repeat ? src : src + k * C, C);
+            if constexpr (SwapRedBlue) std::swap(row[x], row[x + 2]);
             x += C;
             if (x == rowBytes) {
                 x = 0;
@@ -120,10 +122,14 @@ bool DecodeRuns(std::string_view file, std::size_t width, std::size_t rows, std:
 }  // namespace
 
 bool DecodePictureRuns(std::string_view file, const PictureRunsHeader& header, std::uint8_t* out,
-                       std::size_t pitch) {
+                       std::size_t pitch, bool swapRedBlue) {
     const std::size_t w = static_cast<std::size_t>(header.width), h = static_cast<std::size_t>(header.height);
-    if (header.channels == 4) return DecodeRuns<4>(file, w, h, out, pitch);
-    if (header.channels == 3) return DecodeRuns<3>(file, w, h, out, pitch);
+    if (header.channels == 4)
+        return swapRedBlue ? DecodeRuns<4, true>(file, w, h, out, pitch)
+                           : DecodeRuns<4, false>(file, w, h, out, pitch);
+    if (header.channels == 3)
+        return swapRedBlue ? DecodeRuns<3, true>(file, w, h, out, pitch)
+                           : DecodeRuns<3, false>(file, w, h, out, pitch);
     return false;
 }
 

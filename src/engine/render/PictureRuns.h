@@ -36,9 +36,10 @@ std::string EncodePictureRuns(const PictureRunsHeader& header, const std::uint8_
 bool ReadPictureRunsHeader(std::string_view file, PictureRunsHeader& header);
 
 // Writes the pixels of `file` (whose header was read into `header`) into rows `pitch` bytes apart
-// from `out`. False, with `out` partly written, when the runs are cut short, overrun the picture or
+// from `out`, with the first and third byte of each pixel swapped when `swapRedBlue` (B, G, R(, A)
+// order). False, with `out` partly written, when the runs are cut short, overrun the picture or
 // leave bytes over.
 bool DecodePictureRuns(std::string_view file, const PictureRunsHeader& header, std::uint8_t* out,
-                       std::size_t pitch);
+                       std::size_t pitch, bool swapRedBlue = false);
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 
 namespace engine::sdl {
 
-SDL_Surface* LoadPictureRuns(const std::string& pngPath) {
+SDL_Surface* LoadPictureRuns(const std::string& pngPath, Uint32 rgbaAs) {
     std::filesystem::path runsPath(pngPath);
     runsPath.replace_extension(".runs");
     std::error_code ec;
@@ -24,21 +24,25 @@ SDL_Surface* LoadPictureRuns(const std::string& pngPath) {
     if (ec || pngSize != header.pngSize || !ReadRegularFile(pngPath, pngSize, png, why) ||
         PictureSourceHash(png) != header.pngHash)
         return nullptr;
-    // The layout the PNG loader gives the same picture: bytes in R, G, B(, A) order.
+    // The layout the PNG loader gives the same picture, bytes in R, G, B(, A) order; or, asked for,
+    // a picture with alpha with red and blue swapped (exactly what converting it would give).
+    const bool swap = header.channels == 4 && rgbaAs == SDL_PIXELFORMAT_ARGB8888;
+    const Uint32 format = header.channels == 3 ? SDL_PIXELFORMAT_RGB24
+                          : swap               ? SDL_PIXELFORMAT_ARGB8888
+                                               : SDL_PIXELFORMAT_RGBA32;
     SDL_Surface* s =
-        SDL_CreateRGBSurfaceWithFormat(0, header.width, header.height, header.channels * 8,
-                                       header.channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);
+        SDL_CreateRGBSurfaceWithFormat(0, header.width, header.height, header.channels * 8, format);
     if (!s) return nullptr;
     if (!DecodePictureRuns(runs, header, static_cast<std::uint8_t*>(s->pixels),
-                           static_cast<std::size_t>(s->pitch))) {
+                           static_cast<std::size_t>(s->pitch), swap)) {
         SDL_FreeSurface(s);
         return nullptr;
     }
     return s;
 }
 
-SDL_Surface* LoadPicture(const std::string& pngPath, std::string& error) {
-    if (SDL_Surface* s = LoadPictureRuns(pngPath)) return s;
+SDL_Surface* LoadPicture(const std::string& pngPath, std::string& error, Uint32 rgbaAs) {
+    if (SDL_Surface* s = LoadPictureRuns(pngPath, rgbaAs)) return s;
     SDL_Surface* s = IMG_Load(pngPath.c_str());
     if (!s) error = SDL_GetError();
     return s;

@@ -60,16 +60,20 @@ std::string FindFont(const char* file) {
 // The pixel format SDL_CreateTextureFromSurface gives a texture made from `surface` on a renderer
 // with these formats: the surface's own where the renderer takes it, else the first with alpha if
 // the surface has alpha (the first without if not), else the renderer's first.
-Uint32 TextureFormatFor(const SDL_Surface& surface, const SDL_RendererInfo& info) {
-    const Uint32 own = surface.format->format;
-    const bool alpha = surface.format->Amask != 0 || SDL_HasColorKey(const_cast<SDL_Surface*>(&surface));
+Uint32 TextureFormatFor(Uint32 own, bool alphaChannel, bool colourKey, const SDL_RendererInfo& info) {
+    const bool alpha = alphaChannel || colourKey;
     for (Uint32 i = 0; i < info.num_texture_formats; ++i)
-        if (info.texture_formats[i] == own && !(surface.format->Amask == 0 && alpha)) return own;
+        if (info.texture_formats[i] == own && !(!alphaChannel && alpha)) return own;
     for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
         const Uint32 f = info.texture_formats[i];
         if (!SDL_ISPIXELFORMAT_FOURCC(f) && SDL_ISPIXELFORMAT_ALPHA(f) == alpha) return f;
     }
     return info.num_texture_formats > 0 ? info.texture_formats[0] : own;
+}
+
+Uint32 TextureFormatFor(const SDL_Surface& surface, const SDL_RendererInfo& info) {
+    return TextureFormatFor(surface.format->format, surface.format->Amask != 0,
+                            SDL_HasColorKey(const_cast<SDL_Surface*>(&surface)), info);
 }
 
 // How far texture coordinates may stray past the texture's edge and still count as on it.
@@ -224,9 +228,11 @@ struct SdlRenderer::Impl {
         std::vector<Read> read(newTextures.size());
         // Each file is decoded, and its pixels put in the layout the texture will have, off this
         // thread; only making the textures is left for it.
+        // A picture with alpha read from runs comes straight in the layout its texture takes.
+        const Uint32 rgbaAs = TextureFormatFor(SDL_PIXELFORMAT_RGBA32, true, false, info);
         auto readOne = [&](std::size_t i) {
             Read& r = read[i];
-            r.surface = LoadPicture(newTextures[i]->path, r.error);
+            r.surface = LoadPicture(newTextures[i]->path, r.error, rgbaAs);
             if (!r.surface) return;
             const Uint32 format = TextureFormatFor(*r.surface, info);
             if (format != r.surface->format->format)
