@@ -104,11 +104,31 @@ bool DecodeRuns(std::string_view file, std::size_t width, std::size_t rows, std:
         if (file.size() - at < bytes) return false;
         const unsigned char* src = in + at;
         at += bytes;
-        for (std::size_t k = 0; k < count; ++k) {
+        std::uint8_t pixel[C] = {};
+        if (repeat) {
+            std::memcpy(pixel, src, C);
+            if constexpr (SwapRedBlue) std::swap(pixel[0], pixel[2]);
+        }
+        // The run a row at a time: as many of its pixels as the row still has room for.
+        for (std::size_t left = count; left > 0;) {
             if (y == rows) return false;  // past the last row
-            std::memcpy(row + x, repeat ? src : src + k * C, C);
-            if constexpr (SwapRedBlue) std::swap(row[x], row[x + 2]);
-            x += C;
+            const std::size_t n = std::min(left, (rowBytes - x) / C);
+            std::uint8_t* dst = row + x;
+            if (repeat) {
+                for (std::size_t k = 0; k < n; ++k)
+                    std::memcpy(dst + k * C, pixel, C);
+            } else if constexpr (SwapRedBlue) {
+                for (std::size_t k = 0; k < n; ++k) {
+                    std::memcpy(dst + k * C, src + k * C, C);
+                    std::swap(dst[k * C], dst[k * C + 2]);
+                }
+                src += n * C;
+            } else {
+                std::memcpy(dst, src, n * C);
+                src += n * C;
+            }
+            left -= n;
+            x += n * C;
             if (x == rowBytes) {
                 x = 0;
                 ++y;
