@@ -1,18 +1,15 @@
-// Loading a level, one frame of the play scene, and the whole start-up of the game.
+// Reading and loading a level, and frames of play: their cost per frame on levels of every size,
+// how much faster than real time the headless game plays, and the heap allocations of a frame.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 
+#include "BenchSupport.h"
 #include "app/Game.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneObject.h"
 #include "game/level/LevelGrid.h"
 #include "game/level/LevelSetup.h"
 #include "game/persistence/GlobalSettings.h"
@@ -20,92 +17,23 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// A full-size level (180 x 90): rolling ground with slopes, rails and pickups on every screen.
-std::string BusyLevel(int columns = 180, int rows = 90) {
-    std::vector<std::vector<int>> g(rows, std::vector<int>(columns, 0));
-    int r = 10;
-    for (int c = 0; c < columns; ++c) {
-        const int phase = c % 24;
-        if (phase < 10) {
-            g[r][c] = 1;
-            if (c % 6 == 3) g[r - 1][c] = 99;
-            for (int below = r + 1; below < rows; ++below)
-                g[below][c] = 22;
-        } else if (phase == 10) {
-            g[r][c] = 29;
-            for (int below = r + 1; below < rows; ++below)
-                g[below][c] = 22;
-        } else if (phase < 14 && r + 1 < rows - 2) {
-            ++r;
-            g[r][c] = 9;
-            for (int below = r + 1; below < rows; ++below)
-                g[below][c] = 22;
-        } else if (phase == 14) {
-            ++r;
-            g[r][c] = 31;
-            for (int below = r + 1; below < rows; ++below)
-                g[below][c] = 22;
-        } else {
-            g[r][c] = 1;
-            if (phase > 17 && phase < 22) g[r - 1][c] = 76;
-            for (int below = r + 1; below < rows; ++below)
-                g[below][c] = 22;
-        }
-        if (r > rows - 12) r = 10;
-    }
-    std::string s;
-    for (const auto& row : g) {
-        for (int i = 0; i < columns; ++i)
-            s += (i ? "," : "") + std::to_string(row[i]);
-        s += "\n";
-    }
-    return s;
-}
-
-struct BenchDir {
-    fs::path path;
-    BenchDir() {
-        path = fs::temp_directory_path() / ("ridgeline-bench-" + std::to_string(std::random_device{}()));
-        fs::create_directories(path);
-    }
-    ~BenchDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
-
-std::unique_ptr<app::Game> StartGame(const BenchDir& dir, const std::string& level) {
-    const fs::path file = dir.path / "busy.txt";
-    std::ofstream(file) << level;
-    app::Options o;
-    o.headless = true;
-    o.dataDir = (dir.path / "data").string();
-    o.levelFile = file.string();
-    auto game = std::make_unique<app::Game>(o);
-    std::string error;
-    if (!game->Boot(error)) std::fprintf(stderr, "boot failed: %s\n", error.c_str());
-    // Play as a player who has seen the first-time tips (they pause play until a tap).
-    GlobalSettings::pushTrickTip = GlobalSettings::multiTrickTip = GlobalSettings::customGrind = true;
-    GlobalSettings::SavePushTrickTip();
-    GlobalSettings::SaveMultiTrickTip();
-    GlobalSettings::SaveCustomGrind();
-    return game;
-}
+// The rider rides this far (a little over 160 columns) and starts again, on every level size, so
+// every size does the same riding.
+constexpr double kLapEnd = 1650;
 
 void BM_ParseLevelText(benchmark::State& state) {
-    const std::string text = BusyLevel();
+    const std::string text = bench::BusyLevel();
     for (auto _ : state)
         benchmark::DoNotOptimize(ParseLevelText(text));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_ParseLevelText)->Unit(benchmark::kMillisecond);
 
-// Reading, drawing into eight meshes and placing the objects of a 180 x 90 level.
+// Reading, drawing into eight meshes and placing the objects of a level (180 x 90 by default).
 void BM_LoadMap(benchmark::State& state) {
-    BenchDir dir;
-    auto game = StartGame(dir, BusyLevel());
+    bench::TempDir dir;
+    const int columns = static_cast<int>(state.range(0)), rows = static_cast<int>(state.range(1));
+    auto game = bench::StartPlay(dir, bench::BusyLevel(columns, rows));
     LevelSetup* level = game->play()->levelSetupScript;
     for (auto _ : state) {
         level->Initialise();
@@ -114,55 +42,53 @@ void BM_LoadMap(benchmark::State& state) {
         game->scene()->FlushDestroyed();
         state.ResumeTiming();
     }
+    state.counters["cells"] = columns * rows;
 }
-BENCHMARK(BM_LoadMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadMap)->ArgNames({"columns", "rows"})->Args({180, 90})->Unit(benchmark::kMillisecond);
 
-// Frames of play with the rider moving, back to the start whenever it leaves the level, crashes
-// or stops playing. Every playing frame also takes the recording step (the rider's position,
-// rotation, time and frame into the buffers) and, with a ghost loaded, the playback step.
-void RunPlayFrames(benchmark::State& state, app::Game& game) {
-    SkaterControl* sc = game.play();
+// Frames of play, timed one by one; the recoveries between runs down the level are left out.
+// Counters: heap allocations per frame, and simulated seconds per second of real time.
+void TimePlay(benchmark::State& state, app::Game& game) {
+    bench::PlayLoop loop(game, kLapEnd);
+    long allocations = 0;
     for (auto _ : state) {
-        game.Frame(1.0 / 60, 0);
-        const bool offTheEnd = sc->theSkater->position().x > 1650;
-        if (offTheEnd || sc->currentMoveType == sc->MOVE_SLAMMING ||
-            sc->currentGameState != sc->GAME_STATE_PLAYING) {
+        const long before = bench::AllocationCount();
+        const bool playing = loop.Frame();
+        allocations += bench::AllocationCount() - before;
+        if (!playing) {
             state.PauseTiming();
-            if (offTheEnd) {
-                // Back to the start for another run down the level.
-                sc->theSkater->SetPosition({32, -90, sc->theSkater->position().z});
-                sc->ResetGame();
-            }
-            for (int i = 0; i < 200 && sc->currentGameState != sc->GAME_STATE_PLAYING; ++i)
-                game.Frame(1.0 / 60, 0);
-            // A long session fills the buffers: start them again, as a new play would.
-            if (GlobalSettings::ghostFrameCount >= GlobalSettings::maxGhostFrames) {
-                GlobalSettings::FlushRecordedGhost();
-                GlobalSettings::ghostFrameCount = 0;
-            }
+            loop.Recover();
             state.ResumeTiming();
         }
     }
-    state.counters["x"] = sc->theSkater->position().x;
-    state.counters["recorded"] = GlobalSettings::ghostFrameCount;
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["x_realtime"] =
+        benchmark::Counter(state.iterations() * bench::PlayLoop::kDt, benchmark::Counter::kIsRate);
 }
 
-// One frame of play with the rider moving.
+// The busy level at several widths: a frame should cost the same on all of them.
 void BM_PlayFrame(benchmark::State& state) {
-    BenchDir dir;
-    auto game = StartGame(dir, BusyLevel());
-    for (int i = 0; i < 120; ++i)
-        game->Frame(1.0 / 60, 0);
-    RunPlayFrames(state, *game);
+    bench::TempDir dir;
+    auto game = bench::StartPlay(dir, bench::BusyLevel(static_cast<int>(state.range(0))));
+    TimePlay(state, *game);
 }
-BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayFrame)->ArgName("columns")->Arg(180)->Arg(720)->Arg(2880)->Unit(benchmark::kMicrosecond);
 
-// The same with a ghost of 20000 frames riding along the level (drawn from its buffers every frame).
+// The busy level with a boulder every 48 columns (60 of them at 2880 columns): a frame visits only
+// the boulders near the rider, so it should cost the same on both widths.
+void BM_PlayFrameBoulders(benchmark::State& state) {
+    bench::TempDir dir;
+    auto game = bench::StartPlay(dir, bench::BusyLevel(static_cast<int>(state.range(0)), 90, true));
+    TimePlay(state, *game);
+}
+BENCHMARK(BM_PlayFrameBoulders)->ArgName("columns")->Arg(180)->Arg(2880)->Unit(benchmark::kMicrosecond);
+
+// The busy level with a ghost of the longest run a ghost file holds riding along (placed from its
+// buffers every frame), besides the recording of the rider's own run that every frame of play makes.
 void BM_PlayFrameWithGhost(benchmark::State& state) {
-    BenchDir dir;
-    auto game = StartGame(dir, BusyLevel());
-    for (int i = 0; i < 120; ++i)
-        game->Frame(1.0 / 60, 0);
+    bench::TempDir dir;
+    auto game = bench::StartPlay(dir, bench::BusyLevel());
     std::string ghost;
     auto put = [&ghost](float v) {
         std::uint32_t bits = 0;
@@ -179,20 +105,59 @@ void BM_PlayFrameWithGhost(benchmark::State& state) {
     GlobalSettings::LoadGhostResource(reinterpret_cast<const unsigned char*>(ghost.data()), ghost.size());
     GlobalSettings::playbackGhost = true;
     game->play()->RestartGhostPlayback();
-    RunPlayFrames(state, *game);
+    TimePlay(state, *game);
     state.counters["ghostX"] = game->play()->theGhostSkater->position().x;
 }
 BENCHMARK(BM_PlayFrameWithGhost)->Unit(benchmark::kMicrosecond);
 
-// From starting the process to the first frame drawn (headless, software renderer).
-void BM_ProcessStartToFirstFrame(benchmark::State& state) {
-    BenchDir dir;
-    const std::string cmd = std::string(RIDGELINE_BINARY) + " --headless --frames 1 --data-dir " +
-                            (dir.path / "data").string() + " --screenshot " +
-                            (dir.path / "first.png").string() + " > /dev/null 2>&1";
-    for (auto _ : state)
-        if (std::system(cmd.c_str()) != 0) state.SkipWithError("the game failed");
+// The committed level 1-3.
+void BM_PlayFrameLevel1_3(benchmark::State& state) {
+    bench::TempDir dir;
+    auto game = bench::StartPlay(dir, "", 1, 3);
+    TimePlay(state, *game);
 }
-BENCHMARK(BM_ProcessStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PlayFrameLevel1_3)->Unit(benchmark::kMicrosecond);
+
+// The cost of a frame on the 2880-column busy level divided by its cost on the 180-column one
+// (with boulders:1, both with a boulder every 48 columns): each iteration plays the same stretch
+// of both (a game at a time), so the ratio is measured under the same conditions.
+void BM_PlayFrameWideOverNarrow(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kFrames = 20000;
+    double seconds[2] = {0, 0};
+    for (auto _ : state) {
+        double total = 0;
+        for (int k = 0; k < 2; ++k) {
+            bench::TempDir dir;
+            auto game = bench::StartPlay(dir, bench::BusyLevel(k == 0 ? 180 : 2880, 90, state.range(0) != 0));
+            bench::PlayLoop loop(*game, kLapEnd);
+            for (int done = 0; done < kFrames;) {
+                const auto start = Clock::now();
+                int n = 0;
+                bool playing = true;
+                while (playing && done + n < kFrames) {
+                    playing = loop.Frame();
+                    ++n;
+                }
+                const double s = std::chrono::duration<double>(Clock::now() - start).count();
+                seconds[k] += s;
+                total += s;
+                done += n;
+                if (!playing) loop.Recover();
+            }
+        }
+        state.SetIterationTime(total);
+    }
+    state.counters["ratio"] = seconds[1] / seconds[0];
+    state.counters["us_180"] = 1e6 * seconds[0] / (double(kFrames) * state.iterations());
+    state.counters["us_2880"] = 1e6 * seconds[1] / (double(kFrames) * state.iterations());
+}
+BENCHMARK(BM_PlayFrameWideOverNarrow)
+    ->ArgName("boulders")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,9 @@
 // the window's opengl renderer (in a hidden offscreen window) and by the software renderer of
 // headless runs. With meshes:0 every quad is its own draw item (sprites); with meshes:8 they are
 // merged into eight meshes, the way the level's tiles are drawn.
+//
+// Then frames of the play scene: building the draw list of what the camera sees, and whole drawn
+// frames in the window (update, draw list, drawing, presenting).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -12,6 +15,9 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchSupport.h"
+#include "app/Game.h"
+#include "engine/core/Scene.h"
 #include "engine/headless/OffscreenRenderer.h"
 #include "engine/sdl/Window.h"
 
@@ -104,13 +110,8 @@ void Report(benchmark::State& state, const engine::DrawList& list) {
 }
 
 void BM_OpenGlFrame(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::string error;
-    engine::sdl::WindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.vsync = false;
-    auto window = engine::sdl::Window::Open(options, error);
+    auto window = bench::OpenHiddenWindow(error);
     if (!window) {
         state.SkipWithError(error.c_str());
         return;
@@ -144,6 +145,75 @@ void BM_SoftwareFrame(benchmark::State& state) {
     Report(state, list);
 }
 BENCHMARK(BM_SoftwareFrame)->ArgName("meshes")->Arg(0)->Arg(8)->Unit(benchmark::kMillisecond);
+
+constexpr double kLapEnd = 1650;
+
+// The game in play on the busy level `columns` wide, or on the committed level 1-3 for 0.
+std::unique_ptr<app::Game> PlayScene(const bench::TempDir& dir, int columns) {
+    return columns > 0 ? bench::StartPlay(dir, bench::BusyLevel(columns)) : bench::StartPlay(dir, "", 1, 3);
+}
+
+void ReportDrawList(benchmark::State& state, const engine::DrawList& list, long allocations) {
+    std::size_t items = 0;
+    for (const auto& pass : list.passes)
+        items += pass.items.size();
+    state.counters["triangles"] = static_cast<double>(list.TriangleCount());
+    state.counters["items"] = static_cast<double>(items);
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+
+// The draw list of one play frame (1280 x 720) with the rider a little way into the level.
+void BM_PlayDrawList(benchmark::State& state) {
+    bench::TempDir dir;
+    auto game = PlayScene(dir, static_cast<int>(state.range(0)));
+    bench::PlayLoop loop(*game, kLapEnd);
+    for (int i = 0; i < 300 && loop.Frame(); ++i) {
+    }
+    engine::DrawList list;
+    long allocations = 0;
+    for (auto _ : state) {
+        const long before = bench::AllocationCount();
+        engine::BuildDrawList(*game->scene(), kWidth, kHeight, list);
+        allocations += bench::AllocationCount() - before;
+        benchmark::DoNotOptimize(list);
+    }
+    ReportDrawList(state, list, allocations);
+}
+BENCHMARK(BM_PlayDrawList)->ArgName("columns")->Arg(0)->Arg(180)->Arg(2880)->Unit(benchmark::kMicrosecond);
+
+// Whole drawn play frames in a hidden window: update, draw list, drawing, presenting, and waiting
+// for the GPU. CPU time is the game's share; real time includes the GPU's.
+void BM_DrawnPlayFrame(benchmark::State& state) {
+    std::string error;
+    auto window = bench::OpenHiddenWindow(error);
+    if (!window) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    bench::TempDir dir;
+    auto game = PlayScene(dir, static_cast<int>(state.range(0)));
+    bench::PlayLoop loop(*game, kLapEnd);
+    auto& r = window->renderer();
+    engine::DrawList list;
+    long allocations = 0;
+    for (auto _ : state) {
+        const long before = bench::AllocationCount();
+        const bool playing = loop.Frame();
+        engine::BuildDrawList(*game->scene(), kWidth, kHeight, list);
+        r.DrawKeeping(list);
+        r.Present();
+        allocations += bench::AllocationCount() - before;
+        r.Finish();
+        if (!playing) {
+            state.PauseTiming();
+            loop.Recover();
+            state.ResumeTiming();
+        }
+    }
+    ReportDrawList(state, list, allocations);
+}
+BENCHMARK(BM_DrawnPlayFrame)->ArgName("columns")->Arg(0)->Arg(2880)->Unit(benchmark::kMillisecond);
 
 // The atlas file is made once per run; remove it when the program ends.
 const struct AtlasCleanup {

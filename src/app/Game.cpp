@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <utility>
+#include <vector>
 #include <sstream>
 
 #include "app/AssetFolders.h"
@@ -128,6 +130,7 @@ bool Game::Boot(std::string& error) {
     // Key bindings: the settings file's (written with the defaults the first time, so the player
     // can find and change them there), then this run's --bind options over them.
     KeyBindings bindings = KeyBindings::Defaults();
+    std::vector<std::pair<std::string, std::string>> missing;  // written together, in one save
     for (DesktopAction action : KeyBindings::AllActions()) {
         const std::string key = KeyBindings::SettingKey(action);
         if (std::optional<std::string> value = desktop.Get(key)) {
@@ -140,9 +143,10 @@ bool Game::Boot(std::string& error) {
             summary.Finish();
             if (!applied) engine::Log(desktop.file().string() + ": " + why + "; the default keys are used");
         } else {
-            desktop.Set(key, KeyBindings::FormatKeys(bindings.KeysOf(action)));
+            missing.emplace_back(key, KeyBindings::FormatKeys(bindings.KeysOf(action)));
         }
     }
+    if (!missing.empty()) desktop.SetAll(missing);
     desktopInput_.SetBindings(options_.bindings.ApplyTo(bindings));
     // The ghost switch: the settings file's (written with the default the first time), then --ghost
     // for this run.

@@ -69,7 +69,10 @@ std::string ScreenshotName(const std::tm& when, int sequence) {
     char stamp[64];
     if (std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &when) == 0) stamp[0] = '\0';
     std::string name = std::string("ridgeline-") + stamp;
-    if (sequence > 1) name += "-" + std::to_string(sequence);
+    if (sequence > 1) {
+        name += '-';
+        name += std::to_string(sequence);
+    }
     return name + ".png";
 }
 

@@ -1,4 +1,8 @@
 // The game in a window: real time, real input, drawn every frame.
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/DrawList.h"
+#include "engine/sdl/FramePacer.h"
 #include "engine/sdl/SdlServices.h"
 #include "engine/sdl/Window.h"
 #include "game/persistence/DesktopSettings.h"
@@ -19,6 +24,12 @@
 namespace app {
 
 int RunWindowed(const Options& options) {
+#ifdef M_MMAP_THRESHOLD
+    // Large blocks (a decoded picture, freed once its texture is made) are mapped on their own and
+    // go back to the system when freed. By default glibc raises that threshold after the first such
+    // block is freed, and the pictures of every menu opened once would then stay resident.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     // A level file that is not a level is refused before any window opens.
     if (!options.levelFile.empty()) {
         std::string text, error;
@@ -62,6 +73,13 @@ int RunWindowed(const Options& options) {
     auto last = start;
     bool minimized = false;
     ScreenshotKey screenshots(PicturesFolder(ProcessEnvironment()));
+    // Built into again every frame: its storage is kept from frame to frame.
+    engine::DrawList list;
+    // No faster than the display shows: by vsync where it holds, else by waiting out each frame.
+    engine::sdl::FramePacer pacer(window->refreshRate(), window->vsync());
+    engine::Log("window: " + window->renderDriver() + " renderer, " +
+                (pacer.limiting() ? "frames paced" : "vsync") + " at " + std::to_string(pacer.rate()) +
+                " a second");
     while (!game.context().quitRequested) {
         const engine::sdl::WindowEvents ev = window->Pump(game.context().input);
         if (ev.quit) break;
@@ -105,17 +123,17 @@ int RunWindowed(const Options& options) {
             continue;
         }
         if (engine::Scene* scene = game.scene()) {
-            engine::DrawList list =
-                engine::BuildDrawList(*scene, window->drawableWidth(), window->drawableHeight());
+            engine::BuildDrawList(*scene, window->drawableWidth(), window->drawableHeight(), list);
             // F12 saves the frame as the game drew it, before our own message goes over it.
             if (input.GetKeyDown("f12")) {
                 window->renderer().Draw(list);
                 screenshots.Save(window->renderer(), LocalTimeNow(), secondsSinceStart);
             }
             screenshots.AddMessage(list, secondsSinceStart);
-            window->renderer().Draw(list);
+            window->renderer().DrawKeeping(list);
         }
         window->renderer().Present();
+        pacer.Pace();
     }
     if (options.state) std::printf("%s\n", game.StateJson().c_str());
     // Remembered for the next start: the windowed size (also when the game ends in fullscreen). The

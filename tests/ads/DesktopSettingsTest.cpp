@@ -192,6 +192,23 @@ TEST_F(DesktopSettingsTest, WhatCannotBeStoredIsRefusedAndNothingIsWritten) {
     EXPECT_TRUE(again.advertConfiguration().testDeviceIds.empty());
 }
 
+// Several values at once (the first launch's key bindings): written together, the ones that can be
+// stored even when another cannot, and nothing written when nothing changes.
+TEST_F(DesktopSettingsTest, SeveralValuesAreWrittenTogether) {
+    DesktopSettings s(file);
+    s.Load();
+    EXPECT_FALSE(
+        s.SetAll({{"keys.jump", "space"}, {DesktopSettings::kAdverts, "sometimes"}, {"keys.push", "x"}}));
+    EXPECT_EQ(log.size(), 1u) << "the value adverts cannot take is refused";
+    const std::string text = Read(file);
+    EXPECT_NE(text.find("\nkeys.jump = space\n"), std::string::npos);
+    EXPECT_NE(text.find("\nkeys.push = x\n"), std::string::npos);
+    EXPECT_EQ(text.find("sometimes"), std::string::npos);
+    fs::remove(file);
+    EXPECT_TRUE(s.SetAll({{"keys.jump", "space"}, {"keys.push", "x"}}));
+    EXPECT_FALSE(fs::exists(file)) << "the same values again write nothing";
+}
+
 TEST_F(DesktopSettingsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
     fs::create_directories(file.parent_path());
     {

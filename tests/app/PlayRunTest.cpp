@@ -158,13 +158,15 @@ TEST(PlayRun, AFinishInALaterLaunchKeepsTheBestScoresAndBadgesOfTheOtherLevels) 
     EXPECT_EQ(store->GetString("ACHIEVEMENTS_1").substr(0, 10), "5_0_5_0_0_");
 }
 
-TEST(PlayRun, NextAfterTheLastLevelTheGameHasSaysSoAndGoesBackToTheLevelSelect) {
-    // A game whose first location ends at level 3 (the finish level of the run above).
+TEST(PlayRun, NextIntoALevelThatCannotBeLoadedSaysSoAndGoesBackToTheLevelSelect) {
+    // Level 3 is the finish level of the run above, and the level after it cannot be loaded (a
+    // file that is no level stands in front of the shipped one), as a level the game does not have.
     TempDir assets;
     {
         std::ifstream in(std::string(RIDGELINE_TEST_FIXTURES) + "/levels/finish_tokens.txt",
                          std::ios::binary);
         assets.Write("Levels/Location1/Level3.txt", std::string(std::istreambuf_iterator<char>(in), {}));
+        assets.Write("Levels/Location1/Level4.txt", "this is no level\n");
     }
     PlayRun run;
     const auto trace = run.RunWith("--no-ads --level 1-3 --assets " + assets.path().string() + " --input " +
@@ -173,7 +175,7 @@ TEST(PlayRun, NextAfterTheLastLevelTheGameHasSaysSoAndGoesBackToTheLevelSelect) 
     ASSERT_EQ(run.status(), 0);
     const auto menu = First(trace, [](const Frame& f) { return f.menu == 7; });
     ASSERT_TRUE(menu) << "the level-complete menu";
-    // Next: the play scene of level 1-4, which does not exist, never enters play ...
+    // Next: the play scene of level 1-4, which cannot be loaded, never enters play ...
     const auto missing = First(
         trace, [](const Frame& f) { return f.scene == 1 && f.state == 0; }, menu->frame);
     ASSERT_TRUE(missing);

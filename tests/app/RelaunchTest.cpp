@@ -55,8 +55,9 @@ TEST_F(Relaunch, EveryLaunchReachesPlayAndAFinishedLevelLeadsTheNextLaunchOn) {
     EXPECT_EQ(StateField(first.LastLine(), "state"), kPushTip);
 
     // The second launch takes the same road to the same level (the first launch left its start
-    // point as the level's checkpoint), and this time plays it to the finish.
-    const ProgramRun second = Launch(2900);
+    // point as the level's checkpoint), and this time plays it to the finish: level 1-1 rides down
+    // to its finish in about 78 s without a push.
+    const ProgramRun second = Launch(5400);
     ASSERT_EQ(second.status, 0) << second.LastLine();
     EXPECT_EQ(ScenesOf(second.out), throughRedirect);
     const auto firstPlay = FirstPlayLine(second);

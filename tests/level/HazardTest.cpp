@@ -391,6 +391,43 @@ TEST(Boulders, CrashTheRiderWithinFourOfItsBoardAheadOfThemButOnlyThreeBehind) {
     }
 }
 
+struct FarBoulderCase {
+    int wakingCell;  // the boulder the rider is placed past: cell (12, 1) at x 120, or (40, 1) at x 400
+    double lead;
+};
+
+// Two boulders far apart along the level: the one the rider passes wakes wherever along the level
+// it stands, the other stays asleep; the one that wakes rolls on after the rider, many boulder
+// widths, and still crashes it when it catches up.
+TEST(Boulders, OnlyTheOneTheRiderPassesWakesAndItCatchesTheRiderFarFromWhereItStood) {
+    for (const FarBoulderCase& c : {FarBoulderCase{12, 49.5}, FarBoulderCase{12, 10.2},
+                                    FarBoulderCase{40, 10.2}, FarBoulderCase{40, 49.5}}) {
+        LevelBuilder level(60, 4);
+        level.Row(1, 0, 59, 1)
+            .Put(12, 1, GlobalSettings::boulderTerrain1ID)
+            .Put(40, 1, GlobalSettings::boulderTerrain1ID);
+        PlayHarness h({level.Text(), 1});
+        SkaterControl& sc = h.play();
+        RollFrom(h, 10 * c.wakingCell + c.lead - 0.2, 12);
+        ASSERT_EQ(GlobalSettings::boulderList.size(), 2u);
+        SceneObject* waking = GlobalSettings::boulderList[0];
+        SceneObject* asleep = GlobalSettings::boulderList[1];
+        if (std::abs(waking->position().x - 10 * c.wakingCell) >
+            std::abs(asleep->position().x - 10 * c.wakingCell))
+            std::swap(waking, asleep);
+        const Vector3 start = waking->position(), otherStart = asleep->position();
+        ASSERT_NEAR(start.x, 10 * c.wakingCell, 1e-6);
+        h.Frames(1);
+        EXPECT_TRUE(waking->GetComponent<Boulder>()->boulderActivated) << c.wakingCell << " " << c.lead;
+        ASSERT_TRUE(RunUntil(
+            h, [&] { return IsCrashed(sc); }, 240))
+            << c.wakingCell << " " << c.lead;
+        EXPECT_GT(waking->position().x, start.x + c.lead - 5) << c.wakingCell << " " << c.lead;
+        EXPECT_FALSE(asleep->GetComponent<Boulder>()->boulderActivated) << c.wakingCell << " " << c.lead;
+        EXPECT_EQ(asleep->position(), otherStart) << c.wakingCell << " " << c.lead;
+    }
+}
+
 TEST(Boulders, BreakOnGroundTheyCannotRollOverAndStayGoneUntilTheReset) {
     // Tile 26 in cell (12, 1) is flat ground with a picture of its own, not ground a boulder rolls
     // over. With the rider far ahead the boulder's probe reaches that cell (x = 115) about 0.8 s

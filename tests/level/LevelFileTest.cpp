@@ -14,6 +14,7 @@
 #include "game/level/LevelSetup.h"
 #include "game/persistence/GlobalSettings.h"
 #include "game/play/SkaterControl.h"
+#include "support/LevelBuilder.h"
 #include "support/PlayHarness.h"
 
 namespace {
@@ -140,16 +141,10 @@ TEST(LevelLoad, OutOfRangeCellsAreLoggedOnceTheFirstFewByNameTheRestAsACount) {
 
 // A level text of the given size, air everywhere but the listed cells.
 std::string Level(int columns, int rows, std::vector<std::tuple<int, int, int>> cells) {
-    std::vector<std::vector<int>> g(rows, std::vector<int>(columns, 0));
+    LevelBuilder level(columns, rows);
     for (auto [c, r, id] : cells)
-        g[r][c] = id;
-    std::string s;
-    for (const auto& row : g) {
-        for (int i = 0; i < columns; ++i)
-            s += (i ? "," : "") + std::to_string(row[i]);
-        s += "\n";
-    }
-    return s;
+        level.Put(c, r, id);
+    return level.Text();
 }
 
 int SegmentCount(const LevelSetup& level) {

@@ -154,7 +154,7 @@ TEST_F(GlobalSettingsScreenTest, ScoreTargetsAreByLocationThenLevel) {
 TEST(GlobalSettingsDefaults, ResetRestoresTheStartUpValues) {
     GS::levelSelectCurrentLocationNumber = 2;
     GS::soundVolume = 3;
-    GS::currentPlayerName = "X";
+    GS::currentPlayerName = std::string("X");  // a move: GCC 12 -O3 misreads assigning a literal
     GS::numberOfLevelsUnlocked = {5, 5, 5, 5};
     GS::levelScores[2][3] = 900;
     GS::lastAdLoadTime = 12;

@@ -6,6 +6,13 @@
 
 class LevelBuilder {
 public:
+    // One cell of a level line, after a comma unless it is the line's first. Appended piece by
+    // piece: GCC 12 at -O3 misreads "," + std::to_string(...) as an overlapping copy.
+    static void AppendCell(std::string& line, std::size_t column, int id) {
+        if (column > 0) line += ',';
+        line += std::to_string(id);
+    }
+
     LevelBuilder(int columns, int rows) : cells_(rows, std::vector<int>(columns, 0)) {}
     LevelBuilder& Put(int column, int row, int id) {
         cells_.at(row).at(column) = id;
@@ -21,7 +28,7 @@ public:
         std::string s;
         for (const auto& row : cells_) {
             for (std::size_t i = 0; i < row.size(); ++i)
-                s += (i ? "," : "") + std::to_string(row[i]);
+                AppendCell(s, i, row[i]);
             s += "\n";
         }
         return s;

@@ -62,8 +62,10 @@ ReplaySummary ReplayProof(const fs::path& program, const std::vector<std::string
     fs::create_directories(dataDir, ec);
 
     std::string cmd = Quoted(program.string()) + " --headless";
-    for (const std::string& a : play)
-        cmd += " " + Quoted(a);
+    for (const std::string& a : play) {
+        cmd += ' ';  // appended apart: GCC 12 at -O3 misreads " " + a string as an overlapping copy
+        cmd += Quoted(a);
+    }
     cmd += " --data-dir " + Quoted(dataDir.string()) + " --input " + Quoted(proof.string()) + " --frames " +
            std::to_string(frames) + " --trace 2>" + Quoted(errorFile.string());
     FILE* pipe = popen(cmd.c_str(), "r");

@@ -28,6 +28,11 @@ public:
     // A copy for a cloned object; components that cannot be copied return nullptr and are left out
     // of the clone.
     virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+    // A component with work to do only while its object is on screen (a spinning pickup) says so:
+    // the scene then calls its Update only on frames when Scene::IsOnScreen holds for its object,
+    // and finds those without visiting the others, so a level full of them costs a frame no more
+    // than the few in view. Asked once, when the component joins the scene's update order.
+    virtual bool UpdatesOnlyOnScreen() const { return false; }
 
     SceneObject* gameObject() const { return owner_; }
     Context& context() const;

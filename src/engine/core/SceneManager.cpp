@@ -40,13 +40,7 @@ bool SceneManager::IsKeptOnLoad(const SceneObject* object) const {
 }
 
 void SceneManager::ForgetDestroyedPersistent() {
-    // Runs right after the scene has freed its destroyed objects, before anything new is created,
-    // so no new object can take the address of one that was kept.
-    std::erase_if(persistent_, [this](SceneObject* o) {
-        for (const auto& obj : active_->objects())
-            if (obj.get() == o) return false;
-        return true;
-    });
+    std::erase_if(persistent_, [](SceneObject* o) { return o->destroyed(); });
 }
 
 std::unique_ptr<Scene> SceneManager::Build(int number) {
@@ -84,10 +78,7 @@ void SceneManager::LoadNow(int number) {
 }
 
 void SceneManager::EndFrame() {
-    if (active_) {
-        active_->FlushDestroyed();
-        ForgetDestroyedPersistent();
-    }
+    if (active_) active_->FlushDestroyed();
     if (pendingNumber_ >= 0) {
         const int n = pendingNumber_;
         pendingNumber_ = -1;

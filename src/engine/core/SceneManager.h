@@ -52,12 +52,14 @@ public:
     void Clear();
 
 private:
+    friend class Scene;
     struct Entry {
         std::string name;
         SceneBuilder builder;
     };
     std::unique_ptr<Scene> Build(int number);
     void Activate(std::unique_ptr<Scene> next, int number);
+    // Called by a scene just before it frees its destroyed objects, while they can still be asked.
     void ForgetDestroyedPersistent();
 
     Context& context_;

@@ -62,6 +62,12 @@ Vector3 SceneObject::OnPositionGrid(const Vector3& p) {
 
 void SceneObject::SetPosition(const Vector3& world) {
     localPosition_ = OnPositionGrid(parent_ ? parent_->InverseTransformPoint(world) : world);
+    Moved();
+}
+
+void SceneObject::FileMoved() {
+    movedPending_ = true;
+    scene_->FiledObjectMoved(this);
 }
 
 Quaternion SceneObject::rotation() const {
@@ -105,6 +111,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
     if (parent_) parent_->RemoveChild(this);
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    if (scene_) scene_->ParentChanged(this);
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
@@ -132,6 +139,7 @@ SceneObject* SceneObject::Find(std::string_view path) const {
 void SceneObject::Attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
     components_.push_back(std::move(c));
+    if (scene_) scene_->ComponentAdded(this, components_.back().get());
 }
 
 MeshRenderer& SceneObject::AddMeshRenderer() {
@@ -147,7 +155,10 @@ Collider& SceneObject::AddCollider() {
     return *collider_;
 }
 Camera& SceneObject::AddCamera() {
-    if (!camera_) camera_ = std::make_unique<Camera>(this);
+    if (!camera_) {
+        camera_ = std::make_unique<Camera>(this);
+        if (scene_) scene_->CamerasChanged();
+    }
     return *camera_;
 }
 

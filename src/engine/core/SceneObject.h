@@ -42,7 +42,10 @@ public:
     Vector3 position() const;
     void SetPosition(const Vector3& world);
     const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& local) { localPosition_ = OnPositionGrid(local); }
+    void SetLocalPosition(const Vector3& local) {
+        localPosition_ = OnPositionGrid(local);
+        Moved();
+    }
     Quaternion rotation() const;
     void SetRotation(const Quaternion& world);
     const Quaternion& localRotation() const { return localRotation_; }
@@ -102,11 +105,18 @@ public:
 
     // Creation number within the scene; draws with equal depth keep this order.
     std::uint64_t serial() const { return serial_; }
+    // Destroyed and waiting to be freed at the end of the frame.
+    bool destroyed() const { return destroyed_; }
 
 private:
     friend class Scene;
     void Attach(std::unique_ptr<Component> c);
     void RemoveChild(SceneObject* child);
+    // Tells the scene when an object it files by position has moved.
+    void Moved() {
+        if (filedCount_ > 0 && !movedPending_) FileMoved();
+    }
+    void FileMoved();
 
     Scene* scene_;
     std::string name_;
@@ -126,6 +136,10 @@ private:
     std::unique_ptr<TextLabel> textLabel_;
     std::unique_ptr<Collider> collider_;
     std::unique_ptr<Camera> camera_;
+
+    // The scene's filing of this object's on-screen-only components (Scene::filed_).
+    std::uint32_t filedFirst_ = 0, filedCount_ = 0;
+    bool movedPending_ = false;
 };
 
 }  // namespace engine

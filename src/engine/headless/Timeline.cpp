@@ -34,8 +34,13 @@ bool ParseFinger(std::string_view s, int& out) {
     return ec == std::errc() && end == s.data() + s.size() && out >= 0;
 }
 
+// Built by appending: GCC 12 at -O3 misreads "'" + std::string(s), an insert at the front, as an
+// overlapping copy (-Werror=restrict).
 std::string Quote(std::string_view s) {
-    return "'" + std::string(s) + "'";
+    std::string q(1, '\'');
+    q += s;
+    q += '\'';
+    return q;
 }
 
 }  // namespace

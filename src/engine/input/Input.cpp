@@ -64,8 +64,8 @@ void Input::StartFrameForFingers() {
 }
 
 void Input::ApplyQueuedEvents() {
-    std::set<std::string> keysChanged;
-    std::deque<Event> deferred;
+    keysChanged_.clear();
+    deferred_.clear();
     bool blocked = false;  // keep the event order: once one event waits, the rest wait too
     for (Event& e : queue_) {
         if (!blocked && e.kind == Event::Wheel) {
@@ -75,16 +75,17 @@ void Input::ApplyQueuedEvents() {
         }
         if (!blocked) {
             const bool isKey = e.kind == Event::KeyDown || e.kind == Event::KeyUp;
-            blocked = isKey ? ApplyKeyEvent(e, keysChanged) : ApplyFingerEvent(e);
+            blocked = isKey ? ApplyKeyEvent(e) : ApplyFingerEvent(e);
         }
-        if (blocked) deferred.push_back(std::move(e));
+        if (blocked) deferred_.push_back(std::move(e));
     }
-    queue_ = std::move(deferred);
+    queue_.swap(deferred_);
+    deferred_.clear();
 }
 
-bool Input::ApplyKeyEvent(const Event& e, std::set<std::string>& keysChanged) {
-    if (keysChanged.count(e.key)) return true;
-    keysChanged.insert(e.key);
+bool Input::ApplyKeyEvent(const Event& e) {
+    if (keysChanged_.count(e.key)) return true;
+    keysChanged_.insert(e.key);
     if (e.kind == Event::KeyDown) {
         if (!keysHeld_.count(e.key)) keysDown_.insert(e.key);
         keysHeld_.insert(e.key);

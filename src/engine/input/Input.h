@@ -51,11 +51,13 @@ public:
     bool GetMouseButtonUp(int button) const { return button == 0 && primaryUp_; }
     Vector2 mousePosition() const { return primaryPosition_; }
 
-    bool GetKeyDown(std::string_view key) const { return keysDown_.count(std::string(key)) != 0; }
-    bool GetKey(std::string_view key) const { return keysHeld_.count(std::string(key)) != 0; }
-    bool GetKeyUp(std::string_view key) const { return keysUp_.count(std::string(key)) != 0; }
+    // Key names, looked up by string_view as they are.
+    using KeySet = std::set<std::string, std::less<>>;
+    bool GetKeyDown(std::string_view key) const { return keysDown_.count(key) != 0; }
+    bool GetKey(std::string_view key) const { return keysHeld_.count(key) != 0; }
+    bool GetKeyUp(std::string_view key) const { return keysUp_.count(key) != 0; }
     // Every key that went down this frame.
-    const std::set<std::string>& keysDownThisFrame() const { return keysDown_; }
+    const KeySet& keysDownThisFrame() const { return keysDown_; }
     // The wheel's turn this frame, in notches (positive: away from the player).
     double mouseScrollDelta() const { return scrollDelta_; }
 
@@ -93,7 +95,7 @@ private:
     void ApplyQueuedEvents();
     // Each returns whether the event must wait for the next frame: a key that already changed this
     // frame, or a finger that already began, moved or ended, changes again only next frame.
-    bool ApplyKeyEvent(const Event& e, std::set<std::string>& keysChanged);
+    bool ApplyKeyEvent(const Event& e);
     bool ApplyFingerEvent(const Event& e);
     void PublishTouches();
     void UpdatePrimaryPointer();
@@ -101,7 +103,11 @@ private:
     std::deque<Event> queue_;
     std::map<int, Finger> fingers_;
     std::vector<Touch> touches_;
-    std::set<std::string> keysHeld_, keysDown_, keysUp_;
+    KeySet keysHeld_, keysDown_, keysUp_;
+    // ApplyQueuedEvents' working lists, kept so that a frame without events allocates nothing: the
+    // keys changed this frame, and the events that wait for the next.
+    KeySet keysChanged_;
+    std::deque<Event> deferred_;
     bool primaryDown_ = false, primaryHeld_ = false, primaryUp_ = false;
     Vector2 primaryPosition_{0, 0};
     double scrollDelta_ = 0;

@@ -25,6 +25,7 @@ struct DrawItem {
     Kind kind = Kind::Mesh;
     double depth = 0;  // distance in front of the camera; larger draws first
     std::uint64_t serial = 0;
+    std::uint32_t sequence = 0;  // made in this order within its pass (a mesh before its object's text)
 
     // Mesh: triangles with a texture (nullptr draws the vertex colours only).
     const Texture* texture = nullptr;
@@ -56,10 +57,19 @@ struct DrawList {
     int width = 0, height = 0;
     std::vector<CameraPass> passes;
     std::size_t TriangleCount() const;
+    // Items of earlier frames not in use now, kept with their storage for the frames to come.
+    std::vector<DrawItem> spare;
 };
 
-// Every enabled camera of the scene sees the active objects with a mesh renderer or text label whose
-// origin lies between its near and far planes.
+// Every enabled camera of the scene sees the active objects with an enabled mesh renderer or text
+// label whose origin lies between its near and far planes and that reach into its view: a mesh by
+// the box around its vertices, and of a large mesh (the terrain) only the pieces in view; a text
+// label by a box its letters cannot leave. What is out of view is left out: objects parked far off
+// screen cost nothing to draw, and their textures are never read.
+//
+// `list` is filled in place, using again the storage of what it held: a frame built into the same
+// list every time allocates nothing once the list has grown to the frame's size.
+void BuildDrawList(const Scene& scene, int width, int height, DrawList& list);
 DrawList BuildDrawList(const Scene& scene, int width, int height);
 
 // A backend that can draw a frame.

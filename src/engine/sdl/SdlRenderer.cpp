@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -54,6 +55,21 @@ std::string FindFont(const char* file) {
     return {};
 }
 
+// The pixel format SDL_CreateTextureFromSurface gives a texture made from `surface` on a renderer
+// with these formats: the surface's own where the renderer takes it, else the first with alpha if
+// the surface has alpha (the first without if not), else the renderer's first.
+Uint32 TextureFormatFor(const SDL_Surface& surface, const SDL_RendererInfo& info) {
+    const Uint32 own = surface.format->format;
+    const bool alpha = surface.format->Amask != 0 || SDL_HasColorKey(const_cast<SDL_Surface*>(&surface));
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+        if (info.texture_formats[i] == own && !(surface.format->Amask == 0 && alpha)) return own;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+        const Uint32 f = info.texture_formats[i];
+        if (!SDL_ISPIXELFORMAT_FOURCC(f) && SDL_ISPIXELFORMAT_ALPHA(f) == alpha) return f;
+    }
+    return info.num_texture_formats > 0 ? info.texture_formats[0] : own;
+}
+
 // How far texture coordinates may stray past the texture's edge and still count as on it.
 constexpr float kEdgeSlack = 1e-4f;
 // More repeats of a texture across one triangle than this are drawn stretched (a runaway scale).
@@ -75,37 +91,46 @@ struct TextKey {
     std::string text;
     int pixels;
     bool bold;
-    bool operator<(const TextKey& o) const {
-        return std::tie(text, pixels, bold) < std::tie(o.text, o.pixels, o.bold);
+};
+// The same, to look an entry up by without copying the line.
+struct TextKeyView {
+    std::string_view text;
+    int pixels;
+    bool bold;
+};
+struct TextKeyOrder {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        return std::make_tuple(std::string_view(a.text), a.pixels, a.bold) <
+               std::make_tuple(std::string_view(b.text), b.pixels, b.bold);
     }
 };
 
 // The lines of a text: split at '\n'; a text that ends with '\n' has no empty line after it.
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
+void SplitLines(std::string_view text, std::vector<std::string_view>& lines) {
+    lines.clear();
     std::size_t from = 0;
     while (from < text.size()) {
         const std::size_t nl = text.find('\n', from);
-        if (nl == std::string::npos) {
+        if (nl == std::string_view::npos) {
             lines.push_back(text.substr(from));
             break;
         }
         lines.push_back(text.substr(from, nl - from));
         from = nl + 1;
     }
-    return lines;
 }
 
 // Offsets (in pixels) at which the letters are stamped to draw an outline `width` pixels wide:
 // a ring of directions, more of them for a wider outline so it has no gaps.
-std::vector<std::pair<double, double>> OutlineStamps(int width) {
-    std::vector<std::pair<double, double>> stamps;
+void OutlineStamps(int width, std::vector<std::pair<double, double>>& stamps) {
+    stamps.clear();
     const int n = width <= 2 ? 8 : 16;
     for (int k = 0; k < n; ++k) {
         const double a = 2 * 3.14159265358979323846 * k / n;
         stamps.emplace_back(width * std::cos(a), width * std::sin(a));
     }
-    return stamps;
 }
 
 struct TextEntry {
@@ -129,13 +154,20 @@ struct SdlRenderer::Impl {
     std::string fontPath[2];  // [regular, bold]
     int referenceSkip[2] = {0, 0};
     std::map<std::pair<int, bool>, TTF_Font*> fonts;  // by (point size, bold)
-    std::map<TextKey, TextEntry> texts;
+    std::map<TextKey, TextEntry, TextKeyOrder> texts;
     std::map<std::pair<const Texture*, FilterMode>, TextureEntry> textures;
     std::vector<SDL_Vertex> vertices;
     std::vector<CutVertex> piece, clipped;
+    std::vector<const Texture*> newTextures;
+    // DrawText's working lists, kept so that drawing the same texts again allocates nothing.
+    std::vector<std::string_view> lines;
+    std::vector<std::string> wrapped;
+    std::vector<TextEntry*> lineEntries;
+    std::vector<std::pair<double, double>> stamps;
     std::uint64_t frame = 0;
     bool drawn = false, presented = false;
     bool snapToPixels = false;
+    bool finishOnPresent = false;
     float Snap(float c) const { return snapToPixels ? std::round(c) : c; }
     DrawList last;  // kept for screenshots when the target loses the frame on Present
     std::set<std::string> logged;
@@ -154,16 +186,81 @@ struct SdlRenderer::Impl {
         if (ttfReady) TTF_Quit();
     }
 
+    // Whether the texture's picture still has to be read (it is new, or its file has changed).
+    bool NeedsLoading(const Texture* t) const {
+        if (!t || t->path.empty()) return false;
+        const auto it = textures.find({t, t->filter});
+        return it == textures.end() || it->second.path != t->path;
+    }
+
     SDL_Texture* TextureFor(const Texture* t) {
-        if (!t || t->path.empty()) return nullptr;  // drawn white: only the vertex colours show
+        if (!NeedsLoading(t)) {
+            if (!t || t->path.empty()) return nullptr;  // drawn white: only the vertex colours show
+            return textures.find({t, t->filter})->second.texture;
+        }
+        SDL_Surface* surface = IMG_Load(t->path.c_str());
+        return MakeTexture(t, surface, surface ? std::string() : SDL_GetError());
+    }
+
+    // Reads the pictures of the textures this frame draws for the first time, several files at
+    // once, so a frame that brings many (the first of a level) waits for the largest, not for all.
+    void LoadNewTextures(const DrawList& list) {
+        newTextures.clear();
+        for (const CameraPass& pass : list.passes)
+            for (const DrawItem& item : pass.items)
+                if (item.kind == DrawItem::Kind::Mesh && NeedsLoading(item.texture) &&
+                    std::find(newTextures.begin(), newTextures.end(), item.texture) == newTextures.end())
+                    newTextures.push_back(item.texture);
+        if (newTextures.size() < 2) return;  // one is simply read where it is drawn
+        struct Read {
+            SDL_Surface* surface = nullptr;
+            std::string error;
+        };
+        std::vector<Read> read(newTextures.size());
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
+        // Each file is decoded, and its pixels put in the layout the texture will have, off this
+        // thread; only making the textures is left for it.
+        auto readOne = [&](std::size_t i) {
+            Read& r = read[i];
+            r.surface = IMG_Load(newTextures[i]->path.c_str());
+            if (!r.surface) {
+                r.error = SDL_GetError();
+                return;
+            }
+            const Uint32 format = TextureFormatFor(*r.surface, info);
+            if (format != r.surface->format->format)
+                if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(r.surface, format, 0)) {
+                    SDL_FreeSurface(r.surface);
+                    r.surface = converted;
+                }
+        };
+        const std::size_t workers =
+            std::min<std::size_t>(newTextures.size(), std::max(1u, std::thread::hardware_concurrency()));
+        std::vector<std::thread> threads;
+        for (std::size_t w = 1; w < workers; ++w)
+            threads.emplace_back([&, w] {
+                for (std::size_t i = w; i < newTextures.size(); i += workers)
+                    readOne(i);
+            });
+        for (std::size_t i = 0; i < newTextures.size(); i += workers)
+            readOne(i);
+        for (std::thread& t : threads)
+            t.join();
+        // Textures are made here, on the renderer's own thread, in the order the frame needs them.
+        for (std::size_t i = 0; i < newTextures.size(); ++i)
+            MakeTexture(newTextures[i], read[i].surface, read[i].error);
+    }
+
+    // Makes the texture from its picture (and frees the picture); nullptr, logged once, when
+    // there is none.
+    SDL_Texture* MakeTexture(const Texture* t, SDL_Surface* surface, const std::string& error) {
         TextureEntry& e = textures[{t, t->filter}];
-        if (e.path == t->path) return e.texture;
         if (e.texture) SDL_DestroyTexture(e.texture);
         e.texture = nullptr;
         e.path = t->path;
-        SDL_Surface* surface = IMG_Load(t->path.c_str());
         if (!surface) {
-            LogOnce("render: cannot load texture '" + t->name + "' from " + t->path + ": " + SDL_GetError() +
+            LogOnce("render: cannot load texture '" + t->name + "' from " + t->path + ": " + error +
                     " (drawn white)");
             return nullptr;
         }
@@ -209,13 +306,14 @@ struct SdlRenderer::Impl {
         return FontFor(points, bold);
     }
 
-    TextEntry* TextFor(const std::string& line, int pixels, bool bold) {
-        TextKey key{line, pixels, bold};
-        auto it = texts.find(key);
+    TextEntry* TextFor(std::string_view text, int pixels, bool bold) {
+        auto it = texts.find(TextKeyView{text, pixels, bold});
         if (it != texts.end()) {
             it->second.lastUsed = frame;
             return &it->second;
         }
+        TextKey key{std::string(text), pixels, bold};
+        const std::string& line = key.text;
         TextEntry e;
         e.lastUsed = frame;
         if (TTF_Font* font = line.empty() ? nullptr : FontForLine(pixels, bold)) {
@@ -351,38 +449,38 @@ struct SdlRenderer::Impl {
         poly.swap(clipped);
     }
 
-    // Breaks each line between words so that none is wider than `wrapLines` line heights (a word
-    // wider than that stays whole on a line of its own). No width, or no font: the lines as they are.
-    std::vector<std::string> Wrap(const std::vector<std::string>& lines, double wrapLines, int pixels,
-                                  bool bold) {
+    // Breaks each of `lines` between words so that none is wider than `wrapLines` line heights (a
+    // word wider than that stays whole on a line of its own); the lines made live in `wrapped`. No
+    // width, or no font: the lines stay as they are.
+    void Wrap(std::vector<std::string_view>& lines, double wrapLines, int pixels, bool bold) {
         TTF_Font* font = wrapLines > 0 ? FontForLine(pixels, bold) : nullptr;
-        if (!font) return lines;
+        if (!font) return;
         const double limit = wrapLines * std::max(1, TTF_FontLineSkip(font));
         auto width = [&](const std::string& s) {
             int w = 0, h = 0;
             return TTF_SizeUTF8(font, s.c_str(), &w, &h) == 0 ? w : 0;
         };
-        std::vector<std::string> out;
-        for (const std::string& line : lines) {
+        wrapped.clear();
+        for (const std::string_view line : lines) {
             std::string current;
             std::size_t pos = 0;
             while (true) {
                 const std::size_t space = line.find(' ', pos);
-                const std::size_t end = space == std::string::npos ? line.size() : space;
-                const std::string word = line.substr(pos, end - pos);
+                const std::size_t end = space == std::string_view::npos ? line.size() : space;
+                const std::string word(line.substr(pos, end - pos));
                 const std::string candidate = current.empty() ? word : current + " " + word;
                 if (!current.empty() && width(candidate) > limit) {
-                    out.push_back(current);
+                    wrapped.push_back(current);
                     current = word;
                 } else {
                     current = candidate;
                 }
-                if (space == std::string::npos) break;
+                if (space == std::string_view::npos) break;
                 pos = space + 1;
             }
-            out.push_back(current);
+            wrapped.push_back(current);
         }
-        return out;
+        lines.assign(wrapped.begin(), wrapped.end());
     }
 
     void DrawText(const DrawItem& item) {
@@ -390,11 +488,13 @@ struct SdlRenderer::Impl {
         const int pixels = std::min(kMaxTextPixels, static_cast<int>(std::lround(item.linePixels)));
         // Each line is its own texture, placed a line spacing below the one before; the block is
         // measured in line units and placed by its anchor, which sits at (0, 0).
-        const std::vector<std::string> lines = Wrap(Lines(item.text), item.wrapLines, pixels, item.bold);
+        SplitLines(item.text, lines);
+        Wrap(lines, item.wrapLines, pixels, item.bold);
         if (lines.empty()) return;
-        std::vector<TextEntry*> entries;
+        std::vector<TextEntry*>& entries = lineEntries;
+        entries.clear();
         double blockW = 0;
-        for (const std::string& line : lines) {
+        for (const std::string_view line : lines) {
             entries.push_back(TextFor(line, pixels, item.bold));
             blockW = std::max(blockW, double(entries.back()->width) / entries.back()->lineSkip);
         }
@@ -433,7 +533,7 @@ struct SdlRenderer::Impl {
             fx.outlineWidth > 0
                 ? std::max(1, static_cast<int>(std::lround(fx.outlineWidth * item.linePixels)))
                 : 0;
-        const std::vector<std::pair<double, double>> stamps = OutlineStamps(outline);
+        OutlineStamps(outline, stamps);
         if (fx.shadowOffset > 0 && fx.shadowColor.a > 0) {
             const double d = std::max(1.0, std::round(fx.shadowOffset * item.linePixels));
             drawLines(fx.shadowColor, d * toUnits, d * toUnits);
@@ -448,6 +548,7 @@ struct SdlRenderer::Impl {
     }
 
     void DrawFrame(const DrawList& list) {
+        LoadNewTextures(list);
         int outW = 0, outH = 0;
         SDL_GetRendererOutputSize(renderer, &outW, &outH);
         // A list made for another size (the window was just resized) is stretched to fit.
@@ -479,6 +580,14 @@ struct SdlRenderer::Impl {
         if (scaled) SDL_RenderSetScale(renderer, 1, 1);
     }
 
+    void DrawNewFrame(const DrawList& list) {
+        ++frame;
+        DrawFrame(list);
+        EvictTexts();
+        drawn = true;
+        presented = false;
+    }
+
     void EvictTexts() {
         for (auto it = texts.begin(); it != texts.end();) {
             if (it->second.lastUsed + kTextKeepFrames < frame) {
@@ -495,6 +604,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool keepsFrameAfterPresent)
     : impl_(std::make_unique<Impl>()) {
     impl_->renderer = renderer;
     impl_->keepsFrame = keepsFrameAfterPresent;
+    // The picture loaders start here, once, before any worker thread reads a picture.
+    IMG_Init(IMG_INIT_PNG);
     if (TTF_Init() == 0) {
         impl_->ttfReady = true;
     } else {
@@ -517,17 +628,23 @@ std::size_t SdlRenderer::cachedTextureCount() const {
 }
 
 void SdlRenderer::Draw(const DrawList& list) {
-    ++impl_->frame;
-    impl_->DrawFrame(list);
-    impl_->EvictTexts();
+    impl_->DrawNewFrame(list);
     if (!impl_->keepsFrame) impl_->last = list;  // copy-assigning reuses the storage of the last frame
-    impl_->drawn = true;
-    impl_->presented = false;
+}
+
+void SdlRenderer::DrawKeeping(DrawList& list) {
+    impl_->DrawNewFrame(list);
+    if (!impl_->keepsFrame) std::swap(impl_->last, list);
 }
 
 void SdlRenderer::Present() {
     SDL_RenderPresent(impl_->renderer);
+    if (impl_->finishOnPresent) Finish();
     impl_->presented = true;
+}
+
+void SdlRenderer::SetFinishOnPresent(bool on) {
+    impl_->finishOnPresent = on;
 }
 
 void SdlRenderer::SetSnapMeshesToPixels(bool on) {

@@ -1,6 +1,9 @@
 // Draws a frame's draw list on an SDL renderer: the window's (opengl) or the headless software
 // renderer. Meshes go through SDL_RenderGeometry, text labels through SDL2_ttf into cached textures.
-// SDL types stay out of this header so the application can include it without SDL's headers.
+// A texture's picture is read from its file the first time a frame draws it; when a frame draws
+// several new ones (the first frame of a level), their files are decoded side by side on worker
+// threads. SDL types stay out of this header so the application can include it without SDL's
+// headers.
 #pragma once
 
 #include <cstddef>
@@ -24,11 +27,19 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void Draw(const DrawList& list) override;
+    // Draws `list` and keeps it for a screenshot after Present without copying it: the renderer
+    // swaps it with the frame it kept before, which `list` then holds, its storage ready for the
+    // next frame to be built in. (Draw copies the list, where the target loses it on Present.)
+    void DrawKeeping(DrawList& list);
     void Present() override;
     bool SaveScreenshot(const std::string& pngPath) override;
 
     // Waits until everything queued so far has reached the target (for timing the GPU).
     void Finish();
+    // On a display that never shows what is presented (SDL's offscreen one), presenting does not
+    // complete a frame, and the GPU driver keeps every frame queued since: memory grows by
+    // megabytes a second. With this on, Present waits for the frame to be done instead.
+    void SetFinishOnPresent(bool on);
 
     // Puts mesh corners on whole pixels. SDL's software renderer draws a rectangle-shaped pair of
     // triangles as a rectangle copy that drops fractional edges, which leaves hairline gaps between

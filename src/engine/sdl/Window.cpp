@@ -148,6 +148,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     else
         Log(std::string("input: game controllers are not available: ") + SDL_GetError());
 
+    const char* video = SDL_GetCurrentVideoDriver();
+    w->showsOnADisplay_ =
+        !(video && (std::strcmp(video, "offscreen") == 0 || std::strcmp(video, "dummy") == 0));
     const int glDriver = FindRenderDriver("opengl");
     // The window opens at its windowed size and then goes fullscreen if asked, by the same road as
     // a switch while playing.
@@ -172,8 +175,12 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         return nullptr;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(w->sdlRenderer_, &info) == 0) w->driver_ = info.name;
+    if (SDL_GetRendererInfo(w->sdlRenderer_, &info) == 0) {
+        w->driver_ = info.name;
+        w->vsync_ = options.vsync && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && w->showsOnADisplay_;
+    }
     w->renderer_ = std::make_unique<SdlRenderer>(w->sdlRenderer_, false);
+    w->renderer_->SetFinishOnPresent(!w->showsOnADisplay_);
     w->style_ = options.fullscreenStyle;
     if (w->style_ == FullscreenStyle::Automatic) {
         w->style_ =
@@ -196,6 +203,13 @@ Window::~Window() {
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     }
     if (subsystems_ & SDL_INIT_VIDEO) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+double Window::refreshRate() const {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
 }
 
 int Window::drawableWidth() const {

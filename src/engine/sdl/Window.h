@@ -61,6 +61,11 @@ public:
     SdlRenderer& renderer() { return *renderer_; }
     // The SDL render driver in use ("opengl" unless it could not start).
     const std::string& renderDriver() const { return driver_; }
+    // Whether presenting waits for the display: vsync was asked for, the renderer took it, and
+    // there is a display to wait for (SDL's offscreen and dummy displays have none).
+    bool vsync() const { return vsync_; }
+    // The refresh rate of the display the window is on, in frames a second (0 when not known).
+    double refreshRate() const;
     void SetTitle(const std::string& title);
     // Switches between fullscreen and the window; leaving fullscreen gives the window back the
     // windowed size it had.
@@ -83,6 +88,8 @@ private:
     std::unique_ptr<SdlRenderer> renderer_;
     EventTranslator events_;
     std::string driver_;
+    bool vsync_ = false;
+    bool showsOnADisplay_ = true;  // false on SDL's offscreen and dummy displays
     unsigned subsystems_ = 0;
     FullscreenStyle style_ = FullscreenStyle::System;
     bool fullscreen_ = false;

@@ -111,7 +111,7 @@ void LocalAdvertService::Update(Scene* scene) {
 }
 
 Camera* LocalAdvertService::TopCamera(Scene& scene) {
-    const std::vector<Camera*> cameras = scene.Cameras();
+    const std::vector<Camera*>& cameras = scene.Cameras();
     return cameras.empty() ? nullptr : cameras.back();
 }
 

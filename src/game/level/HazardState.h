@@ -4,6 +4,7 @@
 // a frame looks nothing up), and the clock their own motion runs by.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -53,6 +54,25 @@ struct HazardState {
         Car* car = nullptr;
     };
     std::vector<RollingObject> rolling;  // boulderList
+
+    // The rolling objects filed by where they stand along the level, in strips kStripWidth wide,
+    // so a frame visits only those within reach of the rider, not every one on the level. Only the
+    // controller moves them (rolling, breaking, the reset), and it refiles each one it moves.
+    struct RollingStrips {
+        static constexpr double kStripWidth = 64;
+        std::vector<std::vector<std::uint32_t>> strips;  // entries of `rolling`, by strip
+        std::vector<int> stripOf;                        // each entry's strip; -1 when it has no object
+        std::vector<std::uint32_t> near;                 // this frame's entries to visit, in list order
+
+        int StripAt(double x) const;
+        // Files every entry of `objects` afresh.
+        void Build(const std::vector<engine::SceneObject*>& objects);
+        // Moves an entry to the strip where its object now stands.
+        void Refile(std::uint32_t entry, const engine::SceneObject& object);
+        // Fills `near` with the entries filed in the strips that [fromX, toX] touches.
+        void Gather(double fromX, double toX);
+    };
+    RollingStrips rollingStrips;
     std::vector<SawScript*> saws;
     std::vector<CliffHangerScript*> cliffHangers;
     std::vector<WhaleSpoutScript*> whaleSpouts;

@@ -2,6 +2,7 @@
 // blades and whale jumps that crash it, cliff hangers that fall and score when touched, whale
 // spouts that play once the rider has passed, and the reset after a crash.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/SceneObject.h"
 #include "engine/query/Collider.h"
@@ -79,6 +80,49 @@ void ResetEach(const std::vector<Script*>& scripts) {
 
 }  // namespace
 
+int HazardState::RollingStrips::StripAt(double x) const {
+    if (strips.empty()) return -1;
+    if (std::isnan(x)) return 0;
+    // Objects beyond either end of the level (a broken boulder's parking place) share the end strips.
+    const double strip = std::floor(x / kStripWidth);
+    return static_cast<int>(std::clamp(strip, 0.0, static_cast<double>(strips.size() - 1)));
+}
+
+void HazardState::RollingStrips::Build(const std::vector<engine::SceneObject*>& objects) {
+    double farthest = 0;
+    for (const engine::SceneObject* o : objects)
+        if (o) farthest = std::max(farthest, o->position().x);
+    strips.assign(static_cast<std::size_t>(farthest / kStripWidth) + 2, {});
+    stripOf.assign(objects.size(), -1);
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (!objects[i]) continue;
+        stripOf[i] = StripAt(objects[i]->position().x);
+        strips[static_cast<std::size_t>(stripOf[i])].push_back(static_cast<std::uint32_t>(i));
+    }
+}
+
+void HazardState::RollingStrips::Refile(std::uint32_t entry, const engine::SceneObject& object) {
+    if (entry >= stripOf.size() || stripOf[entry] < 0) return;
+    const int to = StripAt(object.position().x);
+    if (to == stripOf[entry]) return;
+    auto& from = strips[static_cast<std::size_t>(stripOf[entry])];
+    from.erase(std::find(from.begin(), from.end(), entry));
+    strips[static_cast<std::size_t>(to)].push_back(entry);
+    stripOf[entry] = to;
+}
+
+void HazardState::RollingStrips::Gather(double fromX, double toX) {
+    near.clear();
+    if (strips.empty()) return;
+    // A rider at no number is tested against every object, as it always was.
+    const bool everywhere = std::isnan(fromX) || std::isnan(toX);
+    for (int s = everywhere ? 0 : StripAt(fromX), last = everywhere ? int(strips.size()) - 1 : StripAt(toX);
+         s <= last; ++s)
+        near.insert(near.end(), strips[static_cast<std::size_t>(s)].begin(),
+                    strips[static_cast<std::size_t>(s)].end());
+    std::sort(near.begin(), near.end());
+}
+
 void SkaterControl::FindMovingObjects() {
     const MovingObjectClock* clock = &hazards.clock;
     hazards.rolling.clear();
@@ -99,6 +143,7 @@ void SkaterControl::FindMovingObjects() {
              {level->boulderMaster, level->carMaster, level->sawBladeMaster, level->flamingBarrelMaster,
               level->cliffHangerMaster, level->whaleSpoutMaster, level->whaleJumpMaster})
             ShareClock(master, clock);
+    hazards.rollingStrips.Build(GlobalSettings::boulderList);
 }
 
 void SkaterControl::UpdateMovingObjects() {
@@ -123,9 +168,25 @@ void SkaterControl::OnHazardHit() {
 
 bool SkaterControl::UpdateBouldersAndCars(const RiderPoints& rider, bool& boulderMoved, bool& carMoved) {
     const std::vector<engine::SceneObject*>& list = GlobalSettings::boulderList;
-    for (std::size_t i = 0; i < list.size() && i < hazards.rolling.size(); ++i) {
+    // A boulder or car farther along the level than its wake distance from all of the rider's
+    // points neither moves nor touches the rider (its wheels already stand where it does), so only
+    // the nearer ones are visited, in their list's order.
+    const double reach = std::max<double>(
+        {hazards.boulderTriggerDistance, kBoulderReachAhead, kBoulderReachBehind, kBoulderReachBody});
+    HazardState::RollingStrips& strips = hazards.rollingStrips;
+    if (strips.stripOf.size() != list.size()) strips.Build(list);
+    strips.Gather(std::min({rider.origin.x, rider.board.x, rider.head.x}) - reach,
+                  std::max({rider.origin.x, rider.board.x, rider.head.x}) + reach);
+    for (const std::uint32_t i : strips.near) {
+        if (i >= list.size() || i >= hazards.rolling.size()) continue;
         engine::SceneObject* object = list[i];
         if (!object) continue;
+        const struct RefileOnExit {
+            HazardState::RollingStrips& strips;
+            std::uint32_t entry;
+            const engine::SceneObject& object;
+            ~RefileOnExit() { strips.Refile(entry, object); }
+        } refile{strips, i, *object};
         if (Boulder* boulder = hazards.rolling[i].boulder) {
             hazards.currentBoulder = boulder;
             if (MoveBoulder(object, *boulder, rider)) boulderMoved = true;
@@ -320,6 +381,7 @@ void SkaterControl::ResetMovingItems() {
         if (rolling->boulder && object->CompareTag("boulder")) rolling->boulder->ResetPosition();
         if (rolling->car && object->CompareTag("car")) rolling->car->ResetPosition();
     }
+    hazards.rollingStrips.Build(list);
     ResetEach(hazards.saws);
     ResetEach(hazards.whaleJumps);
     ResetEach(hazards.cliffHangers);

@@ -36,6 +36,21 @@ std::array<glm::vec2, 4> LevelSetup::AtlasCellUVs(int tileIndex) {
     return {glm::vec2(u0, vTop), glm::vec2(u1, vTop), glm::vec2(u1, vBottom), glm::vec2(u0, vBottom)};
 }
 
+namespace {
+
+// The atlas cells of all 121 pictures, worked out once.
+const std::array<std::array<glm::vec2, 4>, 121>& AtlasCells() {
+    static const auto cells = [] {
+        std::array<std::array<glm::vec2, 4>, 121> all{};
+        for (int n = 0; n < 121; ++n)
+            all[static_cast<std::size_t>(n)] = LevelSetup::AtlasCellUVs(n);
+        return all;
+    }();
+    return cells;
+}
+
+}  // namespace
+
 void LevelSetup::Initialise() {
     if (addMovingObjects) {
         GlobalSettings::cliffHangerList.clear();
@@ -171,6 +186,14 @@ void LevelSetup::LoadMapSegment(int tileXStart, int tileYStart, int tileXEnd, in
     uvs.clear();
     tris.clear();
     vertCount = 0;
+    // Room for a quad in every cell that has a tile: the lists then go to the mesh as they are.
+    std::size_t cells = 0;
+    for (int row = tileYStart; row < tileYEnd; ++row)
+        for (int column = tileXStart; column < tileXEnd; ++column)
+            if (levelMap.At(row, column) > 0) ++cells;
+    verts.reserve(4 * cells);
+    uvs.reserve(4 * cells);
+    tris.reserve(6 * cells);
     const int location = std::atoi(locationNumber.c_str());
     const float w = tileWidth, h = tileHeight;
     engine::Scene* scene = gameObject()->scene();
@@ -265,8 +288,9 @@ void LevelSetup::AddTile(const engine::Vector3& pos, float width, float height, 
     verts.push_back(p + glm::vec3(width, 0, 0));
     verts.push_back(p + glm::vec3(width, -height, 0));
     verts.push_back(p + glm::vec3(0, -height, 0));
-    for (const glm::vec2& uv : AtlasCellUVs(tileIndex))
-        uvs.push_back(uv);
+    const auto& cell = tileIndex >= 0 && tileIndex <= 120 ? AtlasCells()[static_cast<std::size_t>(tileIndex)]
+                                                          : AtlasCellUVs(tileIndex);
+    uvs.insert(uvs.end(), cell.begin(), cell.end());
     const int k = vertCount;
     tris.insert(tris.end(), {k, k + 1, k + 2, k + 2, k + 3, k});
     vertCount += 4;
@@ -275,11 +299,14 @@ void LevelSetup::AddTile(const engine::Vector3& pos, float width, float height, 
 void LevelSetup::BuildMesh() {
     engine::Scene* scene = gameObject()->scene();
     engine::SceneObject* o = scene->CreateObject("MapSegment", mapMeshRoot);
+    // The segment's lists become the mesh's (nothing reads normals of the terrain: none are made).
     auto mesh = std::make_shared<engine::Mesh>();
-    mesh->vertices = verts;
-    mesh->uv = uvs;
-    mesh->triangles = tris;
-    mesh->RecalculateNormals();
+    mesh->vertices = std::move(verts);
+    mesh->uv = std::move(uvs);
+    mesh->triangles = std::move(tris);
+    verts.clear();
+    uvs.clear();
+    tris.clear();
     auto& renderer = o->AddMeshRenderer();
     renderer.mesh = std::move(mesh);
     renderer.sharedMaterial = tileMaterial;

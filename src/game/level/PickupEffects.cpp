@@ -10,30 +10,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 
-namespace {
-
-// How far beside the view an origin may lie and still count as on screen: a pickup half out of
-// the picture is still drawn.
-constexpr double kViewMargin = 0.1;
-
-}  // namespace
-
 bool PickupSpin::IsVisible(const engine::SceneObject& object) {
     const engine::MeshRenderer* renderer = object.meshRenderer();
-    if (!renderer || !renderer->enabled || !object.activeInHierarchy() || !object.scene()) return false;
-    const engine::Vector3 p = object.position();
-    for (const engine::Camera* camera : object.scene()->Cameras()) {
-        const engine::Vector3 v = camera->WorldToViewportPoint(p);
-        if (v.z < camera->nearClipPlane || v.z > camera->farClipPlane) continue;
-        if (v.x >= -kViewMargin && v.x <= 1 + kViewMargin && v.y >= -kViewMargin && v.y <= 1 + kViewMargin)
-            return true;
-    }
-    return false;
+    return renderer && renderer->enabled && object.scene() && object.scene()->IsOnScreen(object);
 }
 
 void PickupSpin::Update() {
     engine::SceneObject* o = gameObject();
-    if (!IsVisible(*o)) return;
     const double degrees = context().time.deltaTime() * degreesPerSecond;
     // Post-multiplied: the turn is about the object's own axis, whatever way it already faces.
     o->SetLocalRotation(o->localRotation() * glm::angleAxis(glm::radians(degrees), glm::normalize(axis)));

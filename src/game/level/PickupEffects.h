@@ -20,9 +20,10 @@ public:
     PickupSpin(const engine::Vector3& axis, double degreesPerSecond)
         : axis(axis), degreesPerSecond(degreesPerSecond) {}
 
-    // Turns the object about its own axis by the frame time times the rate, but only while it is
-    // on screen (a collected pickup, hidden far away, stands still).
+    // Turns the object about its own axis by the frame time times the rate. The scene calls it only
+    // while the object is on screen (a collected pickup, hidden far away, stands still).
     void Update() override;
+    bool UpdatesOnlyOnScreen() const override { return true; }
 
     // Whether a camera of the object's scene would draw it now: active, with a renderer switched
     // on, its origin between a camera's near and far planes and inside (or just beside) its view.

@@ -161,7 +161,10 @@ std::optional<bool> DesktopSettings::ParseSwitch(std::string_view value) {
 
 void DesktopSettings::Report(int lineNumber, const std::string& what, engine::LogSummary* summary) {
     std::string line = file_.string();
-    if (lineNumber > 0) line += ":" + std::to_string(lineNumber);
+    if (lineNumber > 0) {
+        line += ':';
+        line += std::to_string(lineNumber);
+    }
     line += ": " + what;
     if (summary)
         summary->Add(line);
@@ -268,6 +271,19 @@ std::optional<std::string> DesktopSettings::Usable(std::string_view key) const {
 }
 
 bool DesktopSettings::Set(std::string_view key, const std::string& value) {
+    bool changed = false;
+    if (!Store(key, value, changed)) return false;
+    return !changed || Save();
+}
+
+bool DesktopSettings::SetAll(const std::vector<std::pair<std::string, std::string>>& values) {
+    bool stored = true, changed = false;
+    for (const auto& [key, value] : values)
+        stored = Store(key, value, changed) && stored;
+    return (!changed || Save()) && stored;
+}
+
+bool DesktopSettings::Store(std::string_view key, const std::string& value, bool& changed) {
     if (!IsValidKey(key)) {
         engine::Log(file_.string() + ": '" + std::string(key) + "' is not a key; not stored");
         return false;
@@ -295,7 +311,8 @@ bool DesktopSettings::Set(std::string_view key, const std::string& value) {
         line.value = value;
         lines_.push_back(std::move(line));
     }
-    return Save();
+    changed = true;
+    return true;
 }
 
 bool DesktopSettings::adverts() const {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/persistence/Ghost.h"
@@ -66,6 +67,9 @@ public:
     // Sets a value and writes the file if it changed. False, with a log line, when the key or the
     // value cannot be stored (a known key checks its value) or the file cannot be written.
     bool Set(std::string_view key, const std::string& value);
+    // Sets several values and writes the file once for all of them (if any changed). False when
+    // one of them could not be stored (the others still are) or the file cannot be written.
+    bool SetAll(const std::vector<std::pair<std::string, std::string>>& values);
 
     // Typed values of the known keys, with their defaults.
     bool adverts() const;
@@ -97,6 +101,9 @@ private:
         std::string text;  // the line as read, for the ones kept word for word
     };
 
+    // Sets a value without writing the file; `changed` is set when the value is new. False, with a
+    // log line, when the key or the value cannot be stored.
+    bool Store(std::string_view key, const std::string& value, bool& changed);
     // The value of a known key if it is present and acceptable.
     std::optional<std::string> Usable(std::string_view key) const;
     // Notes a problem; with a summary, its log line goes through it (a file of many bad lines logs

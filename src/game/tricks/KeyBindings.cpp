@@ -17,6 +17,15 @@ std::size_t Index(DesktopAction action) {
     return static_cast<std::size_t>(action);
 }
 
+// The text in single quotes, for messages. Built by appending: GCC 12 at -O3 misreads the
+// insert-at-the-front of "'" + std::string(...) as an overlapping copy (-Werror=restrict).
+std::string Quoted(std::string_view s) {
+    std::string q(1, '\'');
+    q += s;
+    q += '\'';
+    return q;
+}
+
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
         s.remove_prefix(1);
@@ -185,12 +194,12 @@ bool KeyBindings::ApplySetting(std::string_view key, std::string_view value, std
     const std::string_view k = Trim(key);
     const std::string_view prefix = kSettingPrefix;
     if (k.substr(0, prefix.size()) != prefix) {
-        error = "'" + std::string(k) + "' is not a key binding";
+        error = Quoted(k) + " is not a key binding";
         return false;
     }
     const auto action = ActionNamed(k.substr(prefix.size()));
     if (!action) {
-        error = "'" + std::string(k) + "': no such action (" + ActionList() + ")";
+        error = Quoted(k) + ": no such action (" + ActionList() + ")";
         return false;
     }
     std::vector<std::string> keys, unknown;
@@ -278,7 +287,7 @@ std::string KeyBindings::DisplayName(std::string_view key) {
 bool BindingOverrides::Add(std::string_view binding, std::string& error) {
     const std::size_t eq = binding.find('=');
     if (eq == std::string_view::npos) {
-        error = "'" + std::string(binding) + "' is not ACTION=KEY";
+        error = Quoted(binding) + " is not ACTION=KEY";
         return false;
     }
     const auto action = KeyBindings::ActionNamed(binding.substr(0, eq));
