@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -12,7 +11,15 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/render/PictureRuns.h"
+#include "engine/sdl/PngRows.h"
+#include "engine/storage/Files.h"
+
 namespace artgen {
+
+// Pictures of this many pixels or more are also written as runs beside their PNG: the game reads
+// those in a few milliseconds, where inflating a 2048x2048 PNG takes tens.
+constexpr long kRunsFromPixels = 1024 * 1024;
 
 namespace {
 // Height of the capital letters of DejaVu Sans Bold, as a fraction of the em size.
@@ -69,6 +76,21 @@ Canvas& Canvas::operator=(Canvas&& other) noexcept {
     return *this;
 }
 
+bool Canvas::SaveRuns(const std::filesystem::path& pngFile, const std::vector<unsigned char>& rows,
+                      int channels) const {
+    std::string png, error;
+    if (!engine::ReadRegularFile(pngFile, std::uintmax_t(1) << 30, png, error)) return false;
+    engine::PictureRunsHeader header;
+    header.width = width_;
+    header.height = height_;
+    header.channels = channels;
+    header.pngSize = png.size();
+    header.pngHash = engine::PictureSourceHash(png);
+    std::filesystem::path runsFile = pngFile;
+    runsFile.replace_extension(".runs");
+    return engine::WriteFileReplacing(runsFile, engine::EncodePictureRuns(header, rows.data()), error);
+}
+
 bool Canvas::SavePng(const std::filesystem::path& file) const {
     cairo_surface_flush(surface_);
     const unsigned char* data = cairo_image_surface_get_data(surface_);
@@ -98,32 +120,12 @@ bool Canvas::SavePng(const std::filesystem::path& file) const {
             if (!opaque) out[3] = static_cast<png_byte>(a);
         }
 
-    std::FILE* f = std::fopen(file.string().c_str(), "wb");
-    png_structp png = f ? png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr) : nullptr;
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    bool ok = info != nullptr;
-    if (ok) {
-        if (setjmp(png_jmpbuf(png))) {
-            ok = false;
-        } else {
-            png_init_io(png, f);
-            png_set_IHDR(png, info, static_cast<png_uint_32>(width_), static_cast<png_uint_32>(height_), 8,
-                         opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                         PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-            // Rows stored as they are, deflated as tightly as zlib can: the game reads these files
-            // when it first draws them, and flat-coloured art stored so comes back two to three
-            // times faster than with the adaptive row filters (which favour the costly Paeth
-            // filter), in files a fifth smaller.
-            png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-            png_set_compression_level(png, 9);
-            png_write_info(png, info);
-            for (int y = 0; y < height_; ++y)
-                png_write_row(png, &rows[static_cast<std::size_t>(y) * width_ * channels]);
-            png_write_end(png, info);
-        }
-    }
-    if (png) png_destroy_write_struct(&png, info ? &info : nullptr);
-    if (f && std::fclose(f) != 0) ok = false;
+    // Rows stored as they are, deflated as tightly as zlib can: the game reads these files when it
+    // first draws them, and flat-coloured art stored so comes back two to three times faster than
+    // with the adaptive row filters (which favour the costly Paeth filter), in files a fifth smaller.
+    bool ok = engine::sdl::WritePngRows(file, width_, height_, channels, rows.data(),
+                                        static_cast<std::size_t>(width_) * channels, 9);
+    if (ok && static_cast<long>(width_) * height_ >= kRunsFromPixels) ok = SaveRuns(file, rows, channels);
     if (!ok) std::fprintf(stderr, "artgen: cannot write %s\n", file.string().c_str());
     return ok;
 }

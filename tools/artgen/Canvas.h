@@ -42,7 +42,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-    // Writes the picture as a PNG; false (with a message on stderr) when the file cannot be written.
+    // Writes the picture as a PNG (a large one also as runs beside it); false (with a message on
+    // stderr) when the file cannot be written.
     bool SavePng(const std::filesystem::path& file) const;
     // Alpha (0-255) of one pixel; 0 outside the picture.
     int AlphaAt(int x, int y) const;
@@ -50,6 +51,10 @@ public:
     void Paste(const Canvas& other, double x, double y, double scale = 1.0);
 
 private:
+    // The runs file beside a PNG just written, from the rows written into it.
+    bool SaveRuns(const std::filesystem::path& pngFile, const std::vector<unsigned char>& rows,
+                  int channels) const;
+
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
     int width_ = 0, height_ = 0;

@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlRenderer.h"
 
+#include "engine/sdl/PictureFile.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -58,16 +60,20 @@ std::string FindFont(const char* file) {
 // The pixel format SDL_CreateTextureFromSurface gives a texture made from `surface` on a renderer
 // with these formats: the surface's own where the renderer takes it, else the first with alpha if
 // the surface has alpha (the first without if not), else the renderer's first.
-Uint32 TextureFormatFor(const SDL_Surface& surface, const SDL_RendererInfo& info) {
-    const Uint32 own = surface.format->format;
-    const bool alpha = surface.format->Amask != 0 || SDL_HasColorKey(const_cast<SDL_Surface*>(&surface));
+Uint32 TextureFormatFor(Uint32 own, bool alphaChannel, bool colourKey, const SDL_RendererInfo& info) {
+    const bool alpha = alphaChannel || colourKey;
     for (Uint32 i = 0; i < info.num_texture_formats; ++i)
-        if (info.texture_formats[i] == own && !(surface.format->Amask == 0 && alpha)) return own;
+        if (info.texture_formats[i] == own && !(!alphaChannel && alpha)) return own;
     for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
         const Uint32 f = info.texture_formats[i];
         if (!SDL_ISPIXELFORMAT_FOURCC(f) && SDL_ISPIXELFORMAT_ALPHA(f) == alpha) return f;
     }
     return info.num_texture_formats > 0 ? info.texture_formats[0] : own;
+}
+
+Uint32 TextureFormatFor(const SDL_Surface& surface, const SDL_RendererInfo& info) {
+    return TextureFormatFor(surface.format->format, surface.format->Amask != 0,
+                            SDL_HasColorKey(const_cast<SDL_Surface*>(&surface)), info);
 }
 
 // How far texture coordinates may stray past the texture's edge and still count as on it.
@@ -198,8 +204,9 @@ struct SdlRenderer::Impl {
             if (!t || t->path.empty()) return nullptr;  // drawn white: only the vertex colours show
             return textures.find({t, t->filter})->second.texture;
         }
-        SDL_Surface* surface = IMG_Load(t->path.c_str());
-        return MakeTexture(t, surface, surface ? std::string() : SDL_GetError());
+        std::string error;
+        SDL_Surface* surface = LoadPicture(t->path, error);
+        return MakeTexture(t, surface, error);
     }
 
     // Reads the pictures of the textures this frame draws for the first time, several files at
@@ -212,22 +219,21 @@ struct SdlRenderer::Impl {
                     std::find(newTextures.begin(), newTextures.end(), item.texture) == newTextures.end())
                     newTextures.push_back(item.texture);
         if (newTextures.size() < 2) return;  // one is simply read where it is drawn
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
         struct Read {
             SDL_Surface* surface = nullptr;
             std::string error;
         };
         std::vector<Read> read(newTextures.size());
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(renderer, &info);
         // Each file is decoded, and its pixels put in the layout the texture will have, off this
         // thread; only making the textures is left for it.
+        // A picture with alpha read from runs comes straight in the layout its texture takes.
+        const Uint32 rgbaAs = TextureFormatFor(SDL_PIXELFORMAT_RGBA32, true, false, info);
         auto readOne = [&](std::size_t i) {
             Read& r = read[i];
-            r.surface = IMG_Load(newTextures[i]->path.c_str());
-            if (!r.surface) {
-                r.error = SDL_GetError();
-                return;
-            }
+            r.surface = LoadPicture(newTextures[i]->path, r.error, rgbaAs);
+            if (!r.surface) return;
             const Uint32 format = TextureFormatFor(*r.surface, info);
             if (format != r.surface->format->format)
                 if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(r.surface, format, 0)) {
@@ -685,8 +691,9 @@ bool SdlRenderer::SaveScreenshot(const std::string& pngPath) {
             for (int x = 0; x < w; ++x)
                 row[x * 4 + 3] = 255;
         }
-        ok = IMG_SavePNG(s, pngPath.c_str()) == 0;
-        if (!ok) Log("screenshot: cannot write " + pngPath + ": " + IMG_GetError());
+        std::string why;
+        ok = SaveScreenPng(*s, pngPath, why);
+        if (!ok) Log("screenshot: cannot write " + pngPath + ": " + why);
     }
     SDL_FreeSurface(s);
     return ok;
