@@ -20,10 +20,9 @@ MenuMusic::MenuMusic(std::string_view field) : source_(engine::Context::Get().au
     engine::Context& ctx = engine::Context::Get();
     source_.name = std::string(field);
     source_.loop = true;
-    for (const SoundClipEntry& e : kMenuSoundClips) {
-        if (e.field != field) continue;
-        source_.clip = ctx.resources.LoadClip(e.clip, &ctx.audio());
-        baseVolume_ = e.volume;
+    if (const SoundClipEntry* e = MenuSoundClipFor(field)) {
+        source_.clip = ctx.resources.LoadClip(e->clip, &ctx.audio());
+        baseVolume_ = e->volume;
     }
     if (!source_.clip) engine::Log("menu music: no clip for " + std::string(field));
 }

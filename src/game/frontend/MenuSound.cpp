@@ -9,11 +9,10 @@
 MenuSound::MenuSound(std::string_view field) : source_(engine::Context::Get().audio()) {
     engine::Context& ctx = engine::Context::Get();
     source_.name = std::string(field);
-    for (const SoundClipEntry& e : kMenuSoundClips) {
-        if (e.field != field) continue;
-        source_.clip = ctx.resources.LoadClip(e.clip, &ctx.audio());
-        source_.loop = e.loop;
-        baseVolume_ = e.volume;
+    if (const SoundClipEntry* e = MenuSoundClipFor(field)) {
+        source_.clip = ctx.resources.LoadClip(e->clip, &ctx.audio());
+        source_.loop = e->loop;
+        baseVolume_ = e->volume;
         return;
     }
     engine::Log("menu sound: no clip for " + std::string(field));

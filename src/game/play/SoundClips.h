@@ -74,6 +74,13 @@ inline constexpr std::array<SoundClipEntry, 4> kMenuSoundClips{{
     {"soundMenuMusicB", "menu_music_b", 0.5f, true},
 }};
 
+// The menus' table row of a sound source field, or nullptr when the table has none.
+constexpr const SoundClipEntry* MenuSoundClipFor(std::string_view field) {
+    for (const SoundClipEntry& e : kMenuSoundClips)
+        if (e.field == field) return &e;
+    return nullptr;
+}
+
 // Rolling on the city's streets (location 4), whatever the ride.
 inline constexpr std::string_view kCityRollingClip = "rolling_tarmac";
 inline constexpr int kCityLocation = 4;
