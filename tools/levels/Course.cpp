@@ -143,7 +143,9 @@ const LocationPieces& PiecesOf(int location) {
         LocationPieces p;
         p.kickerLip = 32;
         p.climbingRail = ClimbingRail{13, 38, 37};
-        p.handrail = Handrail{117, {{109, 49}, 119}, 118};
+        // The handrail's middle joins are 50, which rides and looks like 119: in this location
+        // 119 is the cliff hanger's cell, and every join would hide one.
+        p.handrail = Handrail{117, {{109, 49}, 50}, 118};
         p.ledge = 66;
         p.rampUp = {113, 114, 115, 116};
         p.rampDown = {111, 112, 113, 114};
