@@ -27,6 +27,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/level/Tile.h"
 #include "game/level/TileRegistry.h"
+#include "game/persistence/GlobalSettings.h"
 
 namespace {
 
@@ -331,6 +332,9 @@ TEST_F(TerrainAtlas, CrashZoneColoursAppearExactlyOverTheCrashZone) {
         for (int id = 1; id <= 120; ++id) {
             Tile* tile = asker.Make(id, location);
             ASSERT_TRUE(tile);
+            // Location 4's flaming barrel stands on the ground: under the ground line, where no
+            // rider goes, its cell shows ground, not spikes.
+            const bool groundUnderZone = location == 4 && id == GlobalSettings::flamingBarrelID;
             std::vector<Sample> samples;
             for (int py = kStep / 2; py < kCellPixels; py += kStep)
                 for (int px = kStep / 2; px < kCellPixels; px += kStep) {
@@ -343,6 +347,10 @@ TEST_F(TerrainAtlas, CrashZoneColoursAppearExactlyOverTheCrashZone) {
                                                  {0.0, -margin}}) {
                         s.nearZone = s.nearZone || asker.Slams(*tile, u + du, d + dd);
                         s.deepInZone = s.deepInZone && asker.Slams(*tile, u + 2 * du, d + 2 * dd);
+                    }
+                    if (groundUnderZone) {
+                        const std::optional<double> ground = asker.Line(*tile, u);
+                        if (ground && d > *ground + margin) s.nearZone = s.deepInZone = false;
                     }
                     samples.push_back(s);
                 }
