@@ -330,6 +330,9 @@ TEST_F(TerrainAtlas, CrashZoneColoursAppearExactlyOverTheCrashZone) {
     };
     for (int location = 1; location <= artgen::kLocationCount; ++location) {
         for (int id = 1; id <= 120; ++id) {
+            // Courses lay location 3's whale-spout cell only in the ice under the ground, where no
+            // rider reaches its crest rail: its picture shows the whale there instead.
+            if (location == 3 && id == GlobalSettings::whaleSpoutID) continue;
             Tile* tile = asker.Make(id, location);
             ASSERT_TRUE(tile);
             // Location 4's flaming barrel stands on the ground: under the ground line, where no
@@ -419,10 +422,23 @@ TEST_F(TerrainAtlas, NeighbouringCellsMeetWithoutASeam) {
     // The locations' own pieces that make one surface: location 2's sine dip rail (cells 117, 118,
     // 119, 120, 54), location 3's long shallow slopes and the run-in of location 4's kicker curve.
     const Join locations[] = {
-        {117, 118, true, 1, 2, 8}, {118, 119, true, 1, 2, 8}, {119, 120, true, 1, 2, 8},
-        {120, 54, true, 1, 2, 8},  {110, 111, true, 1, 3},    {111, 112, true, 1, 3},
-        {112, 113, true, 1, 3},    {114, 115, true, 1, 3},    {115, 116, true, 1, 3},
+        {117, 118, true, 1, 2, 8},
+        {118, 119, true, 1, 2, 8},
+        {119, 120, true, 1, 2, 8},
+        {120, 54, true, 1, 2, 8},
+        {110, 111, true, 1, 3},
+        {111, 112, true, 1, 3},
+        {112, 113, true, 1, 3},
+        {114, 115, true, 1, 3},
+        {115, 116, true, 1, 3},
         {91, 92, true, 1, 4},
+        // The whale under the ice, in the hill's body under flat ground. Along its top edge the
+        // blowhole's channel meets the spout (a dozen pixels of water where the flat cell above is
+        // ice).
+        {22, 56, true, 1, 3},
+        {56, 22, true, 1, 3},
+        {56, 22, false, 1, 3},
+        {1, 56, false, 1, 3, 14},
     };
     joins.insert(joins.end(), std::begin(locations), std::end(locations));
     for (int location = 1; location <= artgen::kLocationCount; ++location) {

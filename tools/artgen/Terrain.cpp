@@ -96,6 +96,13 @@ public:
         Saved keep(cr_);
         cairo_rectangle(cr_, o_.x, o_.y, kCellPixels, kCellPixels);
         cairo_clip(cr_);
+        if (location_ == 3 && id == GlobalSettings::whaleSpoutID) {
+            // Courses lay this cell only in the ice under the ground, out of every rider's reach:
+            // it shows the whale, not the crest rail its tile object describes.
+            InUnits();
+            DrawWhaleUnderIce(cr_, c_);
+            return;
+        }
         for (const SurfaceRun& run : g_.runs)
             if (run.kind == Touch::Ground) Ground(run);
         // The city's flaming barrel stands on the ground (its sprite is drawn over the cell): only
