@@ -2,10 +2,12 @@
 // how much faster than real time the headless game plays, and the heap allocations of a frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "BenchSupport.h"
 #include "app/Game.h"
@@ -109,6 +111,34 @@ void BM_PlayFrameWithGhost(benchmark::State& state) {
     state.counters["ghostX"] = game->play()->theGhostSkater->position().x;
 }
 BENCHMARK(BM_PlayFrameWithGhost)->Unit(benchmark::kMicrosecond);
+
+// Frames of play on the busy level, which has a token every six columns of its flat stretches, its
+// tokens put back for every run down it: the heap allocations per token taken (its burst of sparks
+// among them), over every frame played.
+void BM_TokenTaken(benchmark::State& state) {
+    bench::TempDir dir;
+    auto game = bench::StartPlay(dir, bench::BusyLevel());
+    bench::PlayLoop loop(*game, kLapEnd);
+    const std::vector<engine::SceneObject*>& taken = loop.control().pickups.hiddenTokens;
+    long allocations = 0, tokens = 0;
+    for (auto _ : state) {
+        const std::size_t before = taken.size();
+        const long allocated = bench::AllocationCount();
+        const bool playing = loop.Frame();
+        allocations += bench::AllocationCount() - allocated;
+        tokens += static_cast<long>(taken.size() - before);
+        if (!playing) {
+            state.PauseTiming();
+            loop.Recover();
+            loop.control().ResetTokens();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["tokens"] = static_cast<double>(tokens);
+    state.counters["allocs_per_token"] =
+        static_cast<double>(allocations) / static_cast<double>(std::max(tokens, 1L));
+}
+BENCHMARK(BM_TokenTaken)->Unit(benchmark::kMicrosecond);
 
 // The committed level 1-3.
 void BM_PlayFrameLevel1_3(benchmark::State& state) {

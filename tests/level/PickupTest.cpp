@@ -265,4 +265,61 @@ TEST(PickupBurst, TakingATokenOrABoostThrowsOutSparksThatFadeAndGo) {
     EXPECT_NE(scene.FindObject("BoostBurst(Clone)"), nullptr);
 }
 
+// Where each spark of a burst is, relative to the burst, and how faded, frame by frame.
+struct SparkFrame {
+    std::vector<engine::Vector3> offsets;
+    std::vector<engine::Vector3> scales;
+    float alpha = 0;
+    bool operator==(const SparkFrame&) const = default;
+};
+
+SparkFrame Sparks(const engine::SceneObject& burst) {
+    SparkFrame f;
+    for (const engine::SceneObject* spark : burst.children()) {
+        f.offsets.push_back(spark->position() - burst.position());
+        f.scales.push_back(spark->localScale());
+        f.alpha = spark->meshRenderer()->sharedMaterial->color.a;
+    }
+    return f;
+}
+
+TEST(PickupBurst, ALaterTokenPlaysTheCopyThatEndedJustAsANewCopyWouldPlay) {
+    PlayHarness h({LevelBuilder(60, 4).Row(1, 0, 59, 1).Put(10, 0, kToken).Put(40, 0, kToken).Text()});
+    SkaterControl& sc = h.play();
+    ASSERT_TRUE(StartRolling(h));
+    engine::Scene& scene = *h.game().scene();
+    PlaceMidPoint(sc, 100, -10.7);
+    h.Frames(1);
+    engine::SceneObject* first = scene.FindObject("TokenBurst(Clone)");
+    ASSERT_NE(first, nullptr);
+    h.Frames(40);
+    ASSERT_EQ(scene.FindObject("TokenBurst(Clone)"), nullptr) << "ended and gone from the scene";
+    const std::size_t objects = scene.objects().size();
+
+    // The second token, and beside it a copy of the template made and played as a new one.
+    PlaceMidPoint(sc, 400, -10.7);
+    h.Frames(1);
+    engine::SceneObject* again = scene.FindObject("TokenBurst(Clone)");
+    ASSERT_EQ(again, first) << "the copy that ended plays again";
+    EXPECT_EQ(again->position(), engine::Vector3(400, -5, 0));
+    EXPECT_EQ(scene.objects().size(), objects + 9) << "the burst and its 8 sparks are back, nothing new";
+    for (const auto& o : scene.objects())
+        if (o.get() != again && o->parent() != again) {
+            EXPECT_LT(o->serial(), again->serial()) << o->name();
+        }
+    engine::SceneObject* fresh = scene.Clone(*sc.pickups.tokenEmitter, again->position());
+    fresh->GetComponent<PickupBurst>()->Play();
+    PickupBurst* b = again->GetComponent<PickupBurst>();
+    EXPECT_EQ(b->age(), 0) << "it first moves on the frame after the token is taken";
+    EXPECT_EQ(Sparks(*again), Sparks(*fresh));
+    for (int frame = 0; frame < 34; ++frame) {
+        h.Frames(1);
+        ASSERT_TRUE(b->playing()) << frame;
+        ASSERT_EQ(Sparks(*again), Sparks(*fresh)) << "frame " << frame;
+    }
+    EXPECT_EQ(b->age(), fresh->GetComponent<PickupBurst>()->age());
+    h.Frames(4);
+    EXPECT_EQ(scene.FindObject("TokenBurst(Clone)"), nullptr);
+}
+
 }  // namespace

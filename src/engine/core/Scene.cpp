@@ -27,6 +27,9 @@ Scene::~Scene() {
     for (auto& o : objects_)
         for (auto& c : o->components_)
             c->OnDestroy();
+    for (auto& o : shelf_)
+        for (auto& c : o->components_)
+            c->OnDestroy();
 }
 
 SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
@@ -99,6 +102,52 @@ void Scene::Destroy(SceneObject* object) {
         Destroy(c);
 }
 
+void Scene::Shelve(SceneObject* object) {
+    if (!object || object->destroyed_) return;
+    // A child put away would leave its parent pointing at it: it goes as a destroyed one does.
+    if (object->parent_) {
+        Destroy(object);
+        return;
+    }
+    std::vector<SceneObject*>& subtree = shelving_;
+    subtree.assign(1, object);
+    for (std::size_t i = 0; i < subtree.size(); ++i)
+        for (SceneObject* c : subtree[i]->children_)
+            if (!c->destroyed_) subtree.push_back(c);
+    for (SceneObject* o : subtree)
+        o->destroyed_ = o->shelving_ = true;
+    pendingDestroy_ = true;
+}
+
+bool Scene::Unshelve(SceneObject* object) {
+    if (!object || !object->onShelf_ || object->scene_ != this) return false;
+    auto within = [object](const SceneObject* o) {
+        for (; o; o = o->parent_)
+            if (o == object) return true;
+        return false;
+    };
+    // The object and its children lie on the shelf in their creation order, and come back in it.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < shelf_.size(); ++i) {
+        SceneObject* o = shelf_[i].get();
+        if (!within(o)) {
+            if (kept != i) shelf_[kept] = std::move(shelf_[i]);
+            ++kept;
+            continue;
+        }
+        o->onShelf_ = o->destroyed_ = false;
+        o->serial_ = nextSerial_++;
+        if (o->camera_) camerasDirty_ = true;
+        objects_.push_back(std::move(shelf_[i]));
+        // As for a new object's components: the order takes them at the next frame.
+        if (!orderDirty_)
+            for (const auto& c : o->components_)
+                incoming_.push_back(c.get());
+    }
+    shelf_.resize(kept);
+    return true;
+}
+
 bool Scene::FlushDestroyed() {
     if (!pendingDestroy_) return false;
     pendingDestroy_ = false;
@@ -109,10 +158,12 @@ bool Scene::FlushDestroyed() {
             for (auto& c : o->components_)
                 SendDisable(*c);
     for (auto& o : objects_) {
-        if (!o->destroyed_) continue;
+        if (!o->destroyed_ || o->shelving_) continue;
         for (auto& c : o->components_)
             c->OnDestroy();
-        if (o->parent_ && !o->parent_->destroyed_) o->parent_->RemoveChild(o.get());
+        // A shelved parent is kept, so it lets go of a child that goes for good.
+        if (o->parent_ && (!o->parent_->destroyed_ || o->parent_->shelving_))
+            o->parent_->RemoveChild(o.get());
     }
     if (controller_) {
         for (auto& o : objects_)
@@ -120,9 +171,21 @@ bool Scene::FlushDestroyed() {
                 for (auto& c : o->components_)
                     if (c.get() == controller_) controller_ = nullptr;
     }
-    objects_.erase(
-        std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroyed_; }),
-        objects_.end());
+    // The destroyed go, the shelved go to the shelf, the rest keep their order.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        std::unique_ptr<SceneObject>& o = objects_[i];
+        if (!o->destroyed_) {
+            if (kept != i) objects_[kept] = std::move(o);
+            ++kept;
+        } else if (o->shelving_) {
+            o->shelving_ = false;
+            o->onShelf_ = true;
+            if (o->camera_) camerasDirty_ = true;
+            shelf_.push_back(std::move(o));
+        }
+    }
+    objects_.resize(kept);
     return true;
 }
 

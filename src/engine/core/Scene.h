@@ -43,6 +43,19 @@ public:
     // Moves an object (and its children) out of this scene into `target`, keeping it alive.
     void TransferTo(SceneObject* object, Scene& target);
 
+    // Puts an object without a parent (and its children) away at the end of the frame: it leaves
+    // the scene as a destroyed one does (its components are told they are disabled), but it is
+    // kept, off the scene, for Unshelve to bring back. So an effect played again and again costs no
+    // new objects after the first.
+    void Shelve(SceneObject* object);
+    // Whether the object is on the shelf now (put away, and not yet brought back).
+    static bool OnShelf(const SceneObject& object) { return object.onShelf_; }
+    // Brings a shelved object and its children back as the scene's newest objects, just as a fresh
+    // copy would be: at the end of the creation order, with new creation numbers, its components
+    // enabled again at the start of the next frame and updated from then on (they are not started
+    // again). False, and nothing changes, when the object is not on this scene's shelf.
+    bool Unshelve(SceneObject* object);
+
     // First active object with this name anywhere in the scene, or nullptr.
     SceneObject* FindObject(std::string_view name) const;
     std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag) const;
@@ -101,6 +114,7 @@ private:
     Context& context_;
     std::string name_;
     std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::vector<std::unique_ptr<SceneObject>> shelf_;  // shelved objects, in their creation order
     Component* controller_ = nullptr;
     std::uint64_t nextSerial_ = 1;
     bool pendingDestroy_ = false;
@@ -125,8 +139,9 @@ private:
     };
     std::vector<Filed> filed_;
     std::unordered_map<std::int64_t, std::vector<std::uint32_t>> squares_;  // indexes into filed_
-    std::vector<SceneObject*> moved_;    // filed objects moved since they were last filed
-    std::vector<std::uint32_t> inView_;  // this frame's filed components in view, by order
+    std::vector<SceneObject*> moved_;     // filed objects moved since they were last filed
+    std::vector<std::uint32_t> inView_;   // this frame's filed components in view, by order
+    std::vector<SceneObject*> shelving_;  // Shelve's own list of an object and its children
     bool orderDirty_ = true;
 
     std::vector<SceneObject*> cameraObjects_;  // objects with a camera, in creation order

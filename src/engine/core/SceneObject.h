@@ -123,6 +123,8 @@ private:
     std::string tag_ = "Untagged";
     bool active_ = true;
     bool destroyed_ = false;
+    bool shelving_ = false;  // destroyed_ is set too: leaves the scene at the end of the frame, kept
+    bool onShelf_ = false;
     std::uint64_t serial_ = 0;
 
     Vector3 localPosition_{0, 0, 0};

@@ -58,7 +58,9 @@ public:
 };
 
 // A handful of small quads thrown out from the object's position, falling a little and fading
-// out; the object removes itself when they are gone. The template never plays; copies of it do.
+// out; the object leaves the scene when they are gone. The template never plays; copies of it do.
+// Copies made by PlayCopy are put away on the scene's shelf when they end and played again by the
+// next PlayCopy, sparks and all, so taking a token makes no new objects once a copy is ready.
 class PickupBurst : public engine::Component {
 public:
     engine::MaterialPtr material;  // the sparks' picture and tint
@@ -72,16 +74,30 @@ public:
     void Update() override;
     std::unique_ptr<engine::Component> Clone() const override;
 
+    // Plays a copy of this burst at `position`: one put away by an earlier copy when there is one,
+    // else a new copy. Returns the copy playing.
+    PickupBurst* PlayCopy(const engine::Vector3& position);
+    // Makes `count` more copies, sparks and all, and puts them away (at the end of the frame) for
+    // PlayCopy, so the first bursts of a level make no new objects either.
+    void KeepCopiesReady(int count);
+
     bool playing() const { return playing_; }
     double age() const { return age_; }
-    std::size_t sparksAlive() const { return sparks_.size(); }
+    std::size_t sparksAlive() const { return playing_ ? sparks_.size() : 0; }
 
 private:
     struct Spark {
         engine::SceneObject* object;
         engine::Vector3 velocity;
     };
+    // Makes the sparks on the first play of this object; later plays put the same ones back.
+    void MakeSparks();
+    void PutAway();
+
     std::vector<Spark> sparks_;
+    // The copies of one template put away and ready to play again; shared by the template and its
+    // copies, so a copy still finds it after its template is gone.
+    std::shared_ptr<std::vector<PickupBurst*>> ready_;
     engine::MaterialPtr fading_;  // this burst's own copy of the material, so it fades alone
     double age_ = 0;
     bool playing_ = false;

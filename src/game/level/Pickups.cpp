@@ -162,6 +162,8 @@ void SkaterControl::ResetTokens() {
 
 void SkaterControl::PlayPickupBurst(engine::SceneObject* emitter, const engine::Vector3& position) {
     if (!emitter || !emitter->scene()) return;
-    engine::SceneObject* burst = emitter->scene()->Clone(*emitter, position);
-    if (PickupBurst* b = burst->GetComponent<PickupBurst>()) b->Play();
+    if (PickupBurst* b = emitter->GetComponent<PickupBurst>())
+        b->PlayCopy(position);
+    else
+        emitter->scene()->Clone(*emitter, position);
 }

@@ -47,6 +47,10 @@ engine::SceneObject* MakeTemplate(engine::Scene& scene, const std::string& name,
     return o;
 }
 
+// Copies of each burst made with the scene, before play, so the bursts of a run make no objects.
+// When more play at once (a row of tokens taken at speed), the extra copies join them when they end.
+constexpr int kBurstsReady = 3;
+
 // A burst of small copies of a pickup's picture, tinted; the game plays copies of it.
 engine::SceneObject* MakeBurstTemplate(engine::Scene& scene, const std::string& name,
                                        const std::string& texture, const engine::Color& tint,
@@ -256,4 +260,9 @@ void BuildPlayScene(engine::Scene& scene) {
 
     BuildPlaySounds(scene, sc.sounds, location);
     scene.SetController(control);
+
+    // Bursts ready for the pickups and boulders a run meets in quick succession.
+    for (engine::SceneObject* emitter : {sc.pickups.tokenEmitter, sc.pickups.starEmitter,
+                                         sc.pickups.boostEmitter, sc.hazards.snowballEmitter})
+        emitter->GetComponent<PickupBurst>()->KeepCopiesReady(kBurstsReady);
 }
