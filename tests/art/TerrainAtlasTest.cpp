@@ -27,6 +27,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/level/Tile.h"
 #include "game/level/TileRegistry.h"
+#include "game/persistence/GlobalSettings.h"
 
 namespace {
 
@@ -329,8 +330,14 @@ TEST_F(TerrainAtlas, CrashZoneColoursAppearExactlyOverTheCrashZone) {
     };
     for (int location = 1; location <= artgen::kLocationCount; ++location) {
         for (int id = 1; id <= 120; ++id) {
+            // Courses lay location 3's whale-spout cell only in the ice under the ground, where no
+            // rider reaches its crest rail: its picture shows the whale there instead.
+            if (location == 3 && id == GlobalSettings::whaleSpoutID) continue;
             Tile* tile = asker.Make(id, location);
             ASSERT_TRUE(tile);
+            // Location 4's flaming barrel stands on the ground: under the ground line, where no
+            // rider goes, its cell shows ground, not spikes.
+            const bool groundUnderZone = location == 4 && id == GlobalSettings::flamingBarrelID;
             std::vector<Sample> samples;
             for (int py = kStep / 2; py < kCellPixels; py += kStep)
                 for (int px = kStep / 2; px < kCellPixels; px += kStep) {
@@ -343,6 +350,10 @@ TEST_F(TerrainAtlas, CrashZoneColoursAppearExactlyOverTheCrashZone) {
                                                  {0.0, -margin}}) {
                         s.nearZone = s.nearZone || asker.Slams(*tile, u + du, d + dd);
                         s.deepInZone = s.deepInZone && asker.Slams(*tile, u + 2 * du, d + 2 * dd);
+                    }
+                    if (groundUnderZone) {
+                        const std::optional<double> ground = asker.Line(*tile, u);
+                        if (ground && d > *ground + margin) s.nearZone = s.deepInZone = false;
                     }
                     samples.push_back(s);
                 }
@@ -411,10 +422,23 @@ TEST_F(TerrainAtlas, NeighbouringCellsMeetWithoutASeam) {
     // The locations' own pieces that make one surface: location 2's sine dip rail (cells 117, 118,
     // 119, 120, 54), location 3's long shallow slopes and the run-in of location 4's kicker curve.
     const Join locations[] = {
-        {117, 118, true, 1, 2, 8}, {118, 119, true, 1, 2, 8}, {119, 120, true, 1, 2, 8},
-        {120, 54, true, 1, 2, 8},  {110, 111, true, 1, 3},    {111, 112, true, 1, 3},
-        {112, 113, true, 1, 3},    {114, 115, true, 1, 3},    {115, 116, true, 1, 3},
+        {117, 118, true, 1, 2, 8},
+        {118, 119, true, 1, 2, 8},
+        {119, 120, true, 1, 2, 8},
+        {120, 54, true, 1, 2, 8},
+        {110, 111, true, 1, 3},
+        {111, 112, true, 1, 3},
+        {112, 113, true, 1, 3},
+        {114, 115, true, 1, 3},
+        {115, 116, true, 1, 3},
         {91, 92, true, 1, 4},
+        // The whale under the ice, in the hill's body under flat ground. Along its top edge the
+        // blowhole's channel meets the spout (a dozen pixels of water where the flat cell above is
+        // ice).
+        {22, 56, true, 1, 3},
+        {56, 22, true, 1, 3},
+        {56, 22, false, 1, 3},
+        {1, 56, false, 1, 3, 14},
     };
     joins.insert(joins.end(), std::begin(locations), std::end(locations));
     for (int location = 1; location <= artgen::kLocationCount; ++location) {

@@ -25,6 +25,7 @@ courses::CourseResult Build(const std::string& source) {
 
 const std::string kHeader = "location 1\nsize 40 x 12\nstart row 1\n";  // lines 1-3
 // Five tokens over the next five columns (five lines).
+const std::string kArctic = "location 3\nsize 40 x 12\nstart row 1\n";  // lines 1-3
 const std::string kTokens = "token\ntoken ahead 1\ntoken ahead 2\ntoken ahead 3\ntoken ahead 4\n";
 
 TEST(CourseLanguage, ASmallCourseBuildsTheGridItDescribes) {
@@ -113,6 +114,24 @@ TEST(CourseLanguage, AHandrailHangsOverAPitAndAClimbingRailClimbsAStaircase) {
               "0,0,0,0,0,0,13,38,0,0,0,0\n"
               "0,0,0,0,13,38,37,16,0,0,0,0\n"
               "1,1,1,1,1,16,16,16,1,1,1,1\n"
+              "22,22,22,22,22,22,22,22,22,22,22,22\n"
+              "22,22,22,22,22,22,22,22,22,22,22,22\n");
+}
+
+TEST(CourseLanguage, AWhaleSpoutLiesInTheHillUnderFlatGroundOutOfTheRidersReach) {
+    // Its cell is location 3's crest rail, which crashes a rider who meets it: it goes in the body
+    // right under the ground cell of its column (a checkpoint may stand on that cell), never in the
+    // air where the rider passes.
+    const courses::CourseResult r = courses::BuildCourse(
+        "location 3\nsize 12 x 6\nstart row 1\nwhale-spout ahead 1\nflat 6\n"
+        "checkpoint\nwhale-spout\nflat 1\n",
+        "t.course", {.wholeLevel = false});
+    ASSERT_TRUE(r.ok) << r.errors.front();
+    EXPECT_EQ(r.levelText,
+              "0,0,0,0,0,0,0,0,0,0,0,0\n"
+              "1,1,1,1,1,1,94,1,1,1,1,1\n"
+              "22,56,22,22,22,22,56,22,22,22,22,22\n"
+              "22,22,22,22,22,22,22,22,22,22,22,22\n"
               "22,22,22,22,22,22,22,22,22,22,22,22\n"
               "22,22,22,22,22,22,22,22,22,22,22,22\n");
 }
@@ -219,6 +238,22 @@ TEST(CourseLanguage, ABadDescriptionIsRefusedNamingItsLine) {
          "t.course:5: the boulder must stand on flat ground; column 4 is rock"},
         {"an air marker given a ground word", kHeader + "flat 4\nfinish up 1\n",
          "t.course:5: write it as 'finish [ahead K]'"},
+        // The whale spout goes under flat ground, with the hill's body under it.
+        {"a whale spout lifted into the air", kArctic + "flat 4\nwhale-spout up 1\n",
+         "t.course:5: write it as 'whale-spout [ahead K]'"},
+        {"a whale spout over a gap", kArctic + "flat 4\nwhale-spout\ngap 2\n",
+         "t.course:5: the whale-spout lies in the hill under flat ground; column 4 is a gap"},
+        {"a whale spout under a slope", kArctic + "flat 4\nwhale-spout\ndown 45 2\n",
+         "t.course:5: the whale-spout lies in the hill under flat ground; column 4 is a slope"},
+        {"a whale spout under a pit's rim", kArctic + "flat 4\nwhale-spout ahead 1\nflat 2\ngap 2\n",
+         "t.course:5: the whale-spout lies in the hill under flat ground; under column 5 there is rock"},
+        {"two whale spouts in one cell", kArctic + "flat 4\nwhale-spout\nwhale-spout\n",
+         "t.course:6: the whale-spout lies in the hill under flat ground; under column 4 there is another "
+         "marker"},
+        {"a whale spout under the bottom row",
+         "location 3\nsize 40 x 12\nstart row 11\nflat 4\nwhale-spout\n",
+         "t.course:5: the whale-spout lies in the hill under flat ground; under column 4 there is the bottom "
+         "of the level"},
     };
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(c.what);

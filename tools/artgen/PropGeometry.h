@@ -36,9 +36,13 @@ constexpr double kBarrelDrumShift = 0.24;
 // 7 high (3.6 below the centre, 3.4 above), so at the top of its bob the rider passes under it.
 constexpr double kWhaleQuadUnits = 14.0;
 
-// The whale spout sheet: 512 x 512, cells 128 x 128, four across, frames 0-9 (9 is the calm sea
-// between puffs, 0-7 a spout rising to its full height; 8 is not used and repeats 7).
+// The whale spout sheet: 512 x 512, cells 128 x 128, four across, frames 0-9 (9 is the calm water
+// between puffs, 0-7 a spout rising to its full height; 8 is not used and repeats 7). Each cell is
+// drawn for the game's 8 x 12 quad, whose bottom edge is the top of the whale's cell under the ice:
+// the blowhole's channel rises from there through the ice to the water in the breathing hole, 3.7
+// up (just under the ground line), and the spout rises from that water.
 constexpr int kSpoutSheet = 512, kSpoutCell = 128, kSpoutAcross = 4, kSpoutFrames = 10;
+constexpr double kSpoutQuadW = 8, kSpoutQuadH = 12, kSpoutHoleWater = 3.7;
 
 // The cliff hanger sheet: cells of 256 x 110, two across, frames 0-3 (hanging, cracking,
 // breaking away, falling). Two 256-pixel cells across need a 512-pixel sheet, so the sheet is

@@ -415,44 +415,63 @@ Canvas WhaleJump() {
     return c;
 }
 
-// ---- The whale spout sheet: the calm sea (frame 9) and a spout rising in eight steps (0-7).
+// ---- The whale spout sheet: the calm water of the breathing hole (frame 9) and a spout rising
+// from it in eight steps (0-7), over the channel from the whale's blowhole below.
 void SpoutCell(cairo_t* cr, int frame) {
+    // World units of the quad to pixels: x from the cell's middle, y up from its bottom.
+    const double px = kSpoutCell / kSpoutQuadW, py = kSpoutCell / kSpoutQuadH;
     const double cx = (frame % kSpoutAcross) * kSpoutCell + kSpoutCell / 2.0;
-    const double bottom = (frame / kSpoutAcross + 1) * kSpoutCell - 3;
-    const Rgba water = Hex(0xdff7ff), edge = Hex(0x2f8aa6);
+    const double bottom = (frame / kSpoutAcross + 1) * kSpoutCell;
+    auto X = [&](double x) { return cx + x * px; };
+    auto Y = [&](double y) { return bottom - y * py; };
+    const Rgba spray = Hex(0xdff7ff), sea = Hex(0x5fc2d9), deepSea = Hex(0x2f8aa6), edge = Hex(0x1f5f73);
+    const double water = kSpoutHoleWater;
+    // The channel through the ice, from the blowhole to the water in the hole.
+    cairo_new_path(cr);
+    cairo_move_to(cr, X(-0.62), Y(-0.2));
+    cairo_curve_to(cr, X(-0.5), Y(1.2), X(-0.3), Y(2.4), X(-0.32), Y(water));
+    cairo_line_to(cr, X(0.32), Y(water));
+    cairo_curve_to(cr, X(0.3), Y(2.4), X(0.2), Y(1.2), X(-0.16), Y(-0.2));
+    cairo_close_path(cr);
+    FillAndOutline(cr, Hex(0x2f8aa6, 0.85), edge, 2);
     const int step = frame == 9 ? -1 : std::min(frame, 7);
     if (step >= 0) {
         const double t = (step + 1) / 8.0;
-        const double h = 14 + t * (kSpoutCell - 30), w = 10 + t * 12;
-        // The column, and a crown of spray that opens as it rises.
+        // A bushy blow: a column of spray that opens upwards into a cloud of mist.
+        const double h = 1.0 + t * 5.6, base = 0.25 + t * 0.15, top = 0.4 + t * 1.0;
+        const double crown = water + h;
         cairo_new_path(cr);
-        cairo_move_to(cr, cx - w / 2, bottom - 8);
-        cairo_curve_to(cr, cx - w * 0.3, bottom - h * 0.6, cx - w * 0.2, bottom - h * 0.8, cx, bottom - h);
-        cairo_curve_to(cr, cx + w * 0.2, bottom - h * 0.8, cx + w * 0.3, bottom - h * 0.6, cx + w / 2,
-                       bottom - 8);
+        cairo_move_to(cr, X(-base), Y(water));
+        cairo_curve_to(cr, X(-base), Y(water + h * 0.5), X(-top * 0.8), Y(crown - h * 0.2), X(-top),
+                       Y(crown));
+        cairo_line_to(cr, X(top), Y(crown));
+        cairo_curve_to(cr, X(top * 0.8), Y(crown - h * 0.2), X(base), Y(water + h * 0.5), X(base), Y(water));
         cairo_close_path(cr);
-        FillAndOutline(cr, water, edge, 3);
-        const double crown = 6 + t * 22;
-        for (double side : {-1.0, 1.0}) {
-            cairo_new_path(cr);
-            cairo_move_to(cr, cx, bottom - h + 4);
-            cairo_curve_to(cr, cx + side * crown * 0.6, bottom - h - crown * 0.4, cx + side * crown,
-                           bottom - h - crown * 0.1, cx + side * crown * 1.1, bottom - h + crown * 0.7);
-            cairo_curve_to(cr, cx + side * crown * 0.7, bottom - h + crown * 0.2, cx + side * crown * 0.4,
-                           bottom - h + crown * 0.1, cx, bottom - h + 10);
-            cairo_close_path(cr);
-            FillAndOutline(cr, water, edge, 3);
+        FillAndOutline(cr, spray, deepSea, 3);
+        // The cloud: puffs around the column's top, the middle one highest.
+        const double r = 0.35 + t * 0.55;
+        const std::pair<double, double> puffs[] = {
+            {-1.1, 0.1}, {1.1, 0.1}, {-0.55, 0.55}, {0.55, 0.55}, {0, 0.8}};
+        for (const auto& [dx, dy] : puffs) {
+            Ellipse(cr, X(dx * top), Y(crown + dy * r), r * px, r * py);
+            FillAndOutline(cr, spray, deepSea, 3);
         }
-        for (int d = 0; d < 3; ++d) {  // droplets falling off the crown
-            const double dx = (d - 1) * crown * 0.8, dy = bottom - h + crown * (0.9 + 0.2 * d);
-            Circle(cr, cx + dx, dy, 3 + t * 2);
-            FillAndOutline(cr, water, edge, 2);
+        for (const auto& [dx, dy] : puffs) {  // the puffs' insides join into one cloud
+            Ellipse(cr, X(dx * top), Y(crown + dy * r), (r - 0.12) * px, (r - 0.12) * py);
+            SetColor(cr, spray);
+            cairo_fill(cr);
+        }
+        for (int d = 0; d < 2; ++d) {  // drops falling back beside the column
+            const double dr = 0.16 + t * 0.08, side = d ? 1.0 : -1.0;
+            Ellipse(cr, X(side * (top + 0.3)), Y(crown - h * 0.35), dr * px, dr * py);
+            FillAndOutline(cr, spray, deepSea, 2);
         }
     }
-    // The sea surface the spout rises from: a small swell with a ripple.
-    Ellipse(cr, cx, bottom - 6, 40, 7);
-    FillAndOutline(cr, Hex(0x5fc2d9), edge, 3);
-    Ellipse(cr, cx, bottom - 7, 20, 3);
+    // The water in the breathing hole, with a ripple; it swells while the whale blows.
+    const double swell = step >= 0 ? 0.45 : 0.3;
+    Ellipse(cr, X(0), Y(water), 1.3 * px, swell * py);
+    FillAndOutline(cr, sea, edge, 3);
+    Ellipse(cr, X(-0.2), Y(water + 0.05), 0.8 * px, 0.12 * py);
     SetColor(cr, Hex(0xffffff, 0.6));
     cairo_fill(cr);
 }

@@ -96,9 +96,18 @@ public:
         Saved keep(cr_);
         cairo_rectangle(cr_, o_.x, o_.y, kCellPixels, kCellPixels);
         cairo_clip(cr_);
+        if (location_ == 3 && id == GlobalSettings::whaleSpoutID) {
+            // Courses lay this cell only in the ice under the ground, out of every rider's reach:
+            // it shows the whale, not the crest rail its tile object describes.
+            InUnits();
+            DrawWhaleUnderIce(cr_, c_);
+            return;
+        }
         for (const SurfaceRun& run : g_.runs)
             if (run.kind == Touch::Ground) Ground(run);
-        if (g_.HasSlam()) Obstacles();
+        // The city's flaming barrel stands on the ground (its sprite is drawn over the cell): only
+        // the part of its crash zone above the ground line is drawn, the ground goes on under it.
+        if (g_.HasSlam()) Obstacles(location_ == 4 && id == GlobalSettings::flamingBarrelID);
         for (const SurfaceRun& run : g_.runs)
             if (run.kind == Touch::Rail) Posts(run);
         for (const SurfaceRun& run : g_.runs)
@@ -198,10 +207,17 @@ private:
 
     // The crash zone: the location's obstacle seen through the zone's coverage, with a dark edge
     // just inside the zone's boundary (none along the cell's edges, where the next cell goes on).
-    void Obstacles() {
+    void Obstacles(bool aboveGroundOnly = false) {
         const int n = kCellPixels;
+        auto zoneAt = [&](int x, int y) -> std::uint8_t {
+            if (aboveGroundOnly)
+                if (const SurfaceRun* run = g_.RunAt((x + 0.5) / sx_);
+                    run && run->kind == Touch::Ground && (y + 0.5) / sy_ > run->LineAt((x + 0.5) / sx_))
+                    return 0;
+            return g_.SlamAt(x, y);
+        };
         auto cover = [&](int x, int y) {
-            return g_.SlamAt(std::clamp(x, 0, n - 1), std::clamp(y, 0, n - 1)) / 255.0;
+            return zoneAt(std::clamp(x, 0, n - 1), std::clamp(y, 0, n - 1)) / 255.0;
         };
         // The edge: how far outside-the-zone coverage reaches in from the neighbours, weighted
         // down with distance, so the band is about kEdgePixels wide and smooth on slanted edges.
@@ -219,9 +235,9 @@ private:
         CellMask zone, edge;
         for (int y = 0; y < n; ++y)
             for (int x = 0; x < n; ++x) {
-                zone.Set(x, y, g_.SlamAt(x, y));
+                zone.Set(x, y, zoneAt(x, y));
                 double e = 0;
-                if (g_.SlamAt(x, y) > 0)
+                if (zoneAt(x, y) > 0)
                     for (const Neighbour& nb : neighbours)
                         e = std::max(e, (1 - cover(x + nb.dx, y + nb.dy)) * nb.weight);
                 edge.Set(x, y, static_cast<std::uint8_t>(std::lround(e * 255)));

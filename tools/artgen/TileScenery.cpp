@@ -227,6 +227,54 @@ bool DrawSceneryCell(cairo_t* cr, int id, const TerrainColours& c) {
     }
 }
 
+void DrawWhaleUnderIce(cairo_t* cr, const TerrainColours& c) {
+    const Rgba whale = Hex(0x2f4b5c), belly = Hex(0x9db7c3), water = Hex(0x2f8aa6), waterEdge = Hex(0x1f5f73);
+    cairo_rectangle(cr, 0, 0, 10, 10);
+    SetColor(cr, c.deep);
+    cairo_fill(cr);
+    // Facing the way the rider goes, the flukes at the left, the head at the cell's right end
+    // (clear of its edges, so the ice around the whale joins the hill's body beside it).
+    auto body = [cr] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 1.6, 3.6);
+        cairo_curve_to(cr, 3.5, 2.2, 6.5, 1.0, 8.6, 1.1);
+        cairo_curve_to(cr, 9.55, 1.15, 9.8, 2.2, 9.7, 3.4);
+        cairo_curve_to(cr, 9.45, 5.2, 7.0, 6.3, 4.8, 5.6);
+        cairo_curve_to(cr, 3.4, 5.1, 2.3, 4.4, 1.6, 4.2);
+        cairo_close_path(cr);
+    };
+    cairo_new_path(cr);
+    cairo_move_to(cr, 1.9, 3.7);
+    cairo_curve_to(cr, 1.2, 3.3, 0.7, 2.8, 0.3, 2.5);
+    cairo_curve_to(cr, 0.9, 3.4, 0.9, 4.4, 0.3, 5.3);
+    cairo_curve_to(cr, 0.8, 4.9, 1.3, 4.5, 1.9, 4.1);
+    cairo_close_path(cr);
+    Fill(cr, whale, c);
+    body();
+    Fill(cr, whale, c);
+    {
+        Saved keep(cr);
+        body();
+        cairo_clip(cr);
+        Ellipse(cr, 6.9, 5.7, 3.2, 1.2);
+        SetColor(cr, belly);
+        cairo_fill(cr);
+    }
+    Polygon(cr, {{6.6, 5.0}, {5.7, 6.7}, {7.3, 5.5}});
+    Fill(cr, whale, c);
+    Circle(cr, 8.6, 3.3, 0.22);
+    SetColor(cr, c.ink);
+    cairo_fill(cr);
+    // Seen through the ice.
+    cairo_rectangle(cr, 0, 0, 10, 10);
+    SetColor(cr, Rgba{c.deep.r, c.deep.g, c.deep.b, 0.3});
+    cairo_fill(cr);
+    // The blowhole's channel up to the breathing hole; the spout's own picture carries it on from
+    // the cell's top edge, over the cell's right edge.
+    Polygon(cr, {{8.95, 1.35}, {9.35, -0.2}, {9.8, -0.2}, {9.5, 1.3}});
+    FillAndOutline(cr, water, waterEdge, kOutline);
+}
+
 void DrawCheckpointFlag(cairo_t* cr, double x, double groundY, const TerrainColours& c) {
     const double top = std::max(0.5, groundY - 4.6);
     Polygon(cr, {{x + 0.15, top + 0.25}, {x + 2.9, top + 1.05}, {x + 0.15, top + 1.85}});

@@ -14,6 +14,11 @@ namespace artgen {
 // block or a ledge below it); false when the id has no picture of its own.
 bool DrawSceneryCell(cairo_t* cr, int id, const TerrainColours& c);
 
+// The arctic's whale-spout cell, which lies in the ice under the ground: a whale swimming under
+// the ice, its blowhole's channel reaching the cell's top edge at its right end, where the spout
+// rises.
+void DrawWhaleUnderIce(cairo_t* cr, const TerrainColours& c);
+
 // A checkpoint flag or the finish flag planted in the ground at (x, groundY).
 void DrawCheckpointFlag(cairo_t* cr, double x, double groundY, const TerrainColours& c);
 void DrawFinishFlag(cairo_t* cr, double x, double groundY, const TerrainColours& c);

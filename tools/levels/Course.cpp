@@ -268,27 +268,37 @@ enum class MarkerKind {
     WhaleJump
 };
 
+// Where a marker goes in its column.
+enum class Where {
+    Air,          // in the air above the ground (or rail) of its column
+    OnGround,     // converts the flat ground cell it stands on
+    UnderGround,  // in the hill's body right under flat ground, out of every rider's reach
+};
+
 struct MarkerInfo {
     const char* word;
     MarkerKind kind;
-    bool onGround;  // converts the flat ground cell it stands on; else placed in the air above
+    Where where;
     int id;
     int location;  // the only location that has it; 0 for every location
 };
 
 const MarkerInfo kMarkers[] = {
-    {"token", MarkerKind::Token, false, GS::collectTokenID, 0},
-    {"star", MarkerKind::Star, false, GS::starTokenID, 0},
-    {"boost", MarkerKind::Boost, false, GS::arrowBoostID, 0},
-    {"checkpoint", MarkerKind::Checkpoint, true, GS::checkpointTileID1, 0},
-    {"finish", MarkerKind::Finish, true, GS::finishTileID, 0},
-    {"boulder", MarkerKind::Boulder, true, GS::boulderTerrain1ID, 1},
-    {"police-car", MarkerKind::PoliceCar, true, GS::policeCarID, 4},
-    {"barrel", MarkerKind::Barrel, true, GS::flamingBarrelID, 4},
-    {"saw", MarkerKind::Saw, false, GS::sawBladeID, 2},
-    {"cliff-hanger", MarkerKind::CliffHanger, false, GS::cliffHangerTileID, 3},
-    {"whale-spout", MarkerKind::WhaleSpout, false, GS::whaleSpoutID, 3},
-    {"whale-jump", MarkerKind::WhaleJump, false, GS::whaleJumpID, 3},
+    {"token", MarkerKind::Token, Where::Air, GS::collectTokenID, 0},
+    {"star", MarkerKind::Star, Where::Air, GS::starTokenID, 0},
+    {"boost", MarkerKind::Boost, Where::Air, GS::arrowBoostID, 0},
+    {"checkpoint", MarkerKind::Checkpoint, Where::OnGround, GS::checkpointTileID1, 0},
+    {"finish", MarkerKind::Finish, Where::OnGround, GS::finishTileID, 0},
+    {"boulder", MarkerKind::Boulder, Where::OnGround, GS::boulderTerrain1ID, 1},
+    {"police-car", MarkerKind::PoliceCar, Where::OnGround, GS::policeCarID, 4},
+    {"barrel", MarkerKind::Barrel, Where::OnGround, GS::flamingBarrelID, 4},
+    {"saw", MarkerKind::Saw, Where::Air, GS::sawBladeID, 2},
+    {"cliff-hanger", MarkerKind::CliffHanger, Where::Air, GS::cliffHangerTileID, 3},
+    // The whale swims under the ice: its cell is the arctic's crest rail, which would crash a rider
+    // who met it, so it lies where no rider can; the spout the game puts over it blows up through
+    // the ice.
+    {"whale-spout", MarkerKind::WhaleSpout, Where::UnderGround, GS::whaleSpoutID, 3},
+    {"whale-jump", MarkerKind::WhaleJump, Where::Air, GS::whaleJumpID, 3},
 };
 
 struct PlacedMarker {
@@ -866,9 +876,10 @@ private:
     void Marker(const MarkerInfo& m, const std::vector<std::string>& w) {
         int up = 1, ahead = 0;
         bool sawUp = false, sawAhead = false;
-        const std::string form = std::string(m.word) + (m.onGround ? " [ahead K]" : " [up N] [ahead K]");
+        const bool inAir = m.where == Where::Air;
+        const std::string form = std::string(m.word) + (inAir ? " [up N] [ahead K]" : " [ahead K]");
         for (std::size_t i = 1; i < w.size(); i += 2) {
-            const bool isUp = w[i] == "up" && !m.onGround && !sawUp;
+            const bool isUp = w[i] == "up" && inAir && !sawUp;
             const bool isAhead = w[i] == "ahead" && !sawAhead;
             const std::optional<int> n = i + 1 < w.size() ? Number(w[i + 1], kMaxColumns) : std::nullopt;
             if ((!isUp && !isAhead) || !n || (isUp && *n < 1)) {
@@ -932,7 +943,7 @@ private:
             return;
         }
         const Column& column = columnInfo_[static_cast<std::size_t>(m.column)];
-        if (m.info->onGround) {
+        if (m.info->where == Where::OnGround) {
             const int id = grid_.At(column.row, m.column);
             if (column.surface != Role::Ground || id != kFlat) {
                 const std::string on = IsMarkerId(id) ? "another marker" : column.what;
@@ -942,6 +953,10 @@ private:
             }
             grid_.Set(column.row, m.column, m.info->id);
             if (m.info->kind == MarkerKind::Finish) finishes_.push_back({m.column, column.row, m.line});
+            return;
+        }
+        if (m.info->where == Where::UnderGround) {
+            PlaceUnderGround(m, column, what);
             return;
         }
         const int row = column.row - m.up;
@@ -961,9 +976,34 @@ private:
         if (m.info->kind == MarkerKind::Token) ++tokens_;
     }
 
+    // In the hill's body right under a flat ground cell (one that a checkpoint, finish or ground
+    // hazard may also stand on): every rider is held on the ground above it, so nothing ever touches
+    // the cell.
+    void PlaceUnderGround(const PlacedMarker& m, const Column& column, const std::string& what) {
+        const int id = grid_.At(column.row, m.column);
+        if (column.surface != Role::Ground || (id != kFlat && !IsMarkerId(id))) {
+            Fail(m.line, what + " lies in the hill under flat ground; column " + std::to_string(m.column) +
+                             " is " + column.what);
+            return;
+        }
+        const int row = column.row + 1;
+        if (row >= rows_ || RoleAt(m.column, row) != Role::Body) {
+            const Role role = row < rows_ ? RoleAt(m.column, row) : Role::Air;
+            const std::string under = row >= rows_           ? "the bottom of the level"
+                                      : role == Role::Marker ? "another marker"
+                                      : role == Role::Crash  ? "rock"
+                                                             : "no hill";
+            Fail(m.line, what + " lies in the hill under flat ground; under column " +
+                             std::to_string(m.column) + " there is " + under);
+            return;
+        }
+        grid_.Set(row, m.column, m.info->id);
+        RoleAt(m.column, row) = Role::Marker;
+    }
+
     static bool IsMarkerId(int id) {
         return std::any_of(std::begin(kMarkers), std::end(kMarkers),
-                           [id](const MarkerInfo& m) { return m.onGround && m.id == id; });
+                           [id](const MarkerInfo& m) { return m.where == Where::OnGround && m.id == id; });
     }
 
     // The rider is put down at column 3 of the start row, on flat ground from the left edge.

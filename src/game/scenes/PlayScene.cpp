@@ -37,7 +37,10 @@ constexpr double kCarQuad = 20, kWheelQuad = 2.72, kWheelZ = -0.62;
 constexpr double kSawQuad = 8;
 constexpr double kBarrelQuadW = 7.55, kBarrelQuadH = 10;
 constexpr double kHangerQuadW = 8, kHangerQuadH = 3.4;
-constexpr double kSpoutQuad = 8;
+// The whale spout: the game puts it 7.3 above the top of its whale's cell, which lies under the
+// ice; its picture hangs from there down to that cell's top edge, so the water rises from the
+// whale's blowhole through the ice and into the air.
+constexpr double kSpoutQuadW = 8, kSpoutQuadH = 12, kSpoutBelowOrigin = 7.3;
 constexpr double kWhaleQuad = 14;
 
 engine::SceneObject* MakeTemplate(engine::Scene& scene, const std::string& name, double w, double h,
@@ -115,8 +118,12 @@ void MakeHazardTemplates(engine::Scene& scene, LevelSetup& level, engine::SceneO
     AddBoxCollider(level.cliffHangerMaster, 0, 0.1, kHangerQuadW * 0.86, kHangerQuadH * 0.85);
 
     level.whaleSpoutMaster =
-        MakeTemplate(scene, "WhaleSpout", kSpoutQuad, kSpoutQuad, "whale_spout", templates);
+        MakeTemplate(scene, "WhaleSpout", kSpoutQuadW, kSpoutQuadH, "whale_spout", templates);
     level.whaleSpoutMaster->AddComponent<WhaleSpoutScript>();
+    engine::Mesh& spoutQuad = *level.whaleSpoutMaster->meshRenderer()->mesh;
+    for (glm::vec3& v : spoutQuad.vertices)
+        v.y += static_cast<float>(kSpoutQuadH / 2 - kSpoutBelowOrigin);
+    spoutQuad.RecalculateBounds();
 
     level.whaleJumpMaster = MakeTemplate(scene, "WhaleJump", kWhaleQuad, kWhaleQuad, "whale_jump", templates);
     level.whaleJumpMaster->AddComponent<WhaleJumpScript>();

@@ -1,5 +1,5 @@
-// A whale's spout out at sea: calm until the rider has passed it, then it puffs and rises and
-// falls again, over and over.
+// A whale's spout through a breathing hole in the sea ice: calm until the rider has passed it,
+// then it puffs and rises and falls again, over and over.
 #pragma once
 
 #include <memory>
