@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/render/AtlasPages.h"
+
 namespace engine::sdl {
 
 // The picture from the runs file beside `pngPath`, when there is one made from that very PNG;
@@ -18,6 +20,17 @@ SDL_Surface* LoadPictureRuns(const std::string& pngPath, Uint32 rgbaAs = SDL_PIX
 // with `error` saying why, when it cannot be read.
 SDL_Surface* LoadPicture(const std::string& pngPath, std::string& error,
                          Uint32 rgbaAs = SDL_PIXELFORMAT_RGBA32);
+
+// The cell pages beside the sheet `pngPath` (its .pages file), when there are some made from that
+// very PNG; false when there are none, they were made from another PNG, or their table is damaged.
+bool ReadAtlasPages(const std::string& pngPath, AtlasPagesIndex& index);
+
+// Page `cell` of the sheet whose pages `index` was read from beside `pngPath`: a picture of
+// index.pageSide pixels a side with the cell at its top-left, transparent beyond, in `rgbaAs` when
+// that is SDL_PIXELFORMAT_ARGB8888, else in SDL_PIXELFORMAT_RGBA32. nullptr, with `error` saying
+// why, when it does not read whole.
+SDL_Surface* LoadAtlasPage(const std::string& pngPath, const AtlasPagesIndex& index, int cell,
+                           std::string& error, Uint32 rgbaAs = SDL_PIXELFORMAT_RGBA32);
 
 // Writes a frame (pixels in RGBA32 order) as a PNG; false, with `error` saying why, when it cannot.
 bool SaveScreenPng(const SDL_Surface& rgba, const std::string& pngPath, std::string& error);

@@ -147,8 +147,33 @@ struct TextEntry {
 };
 
 struct TextureEntry {
-    std::string path;  // the file it was loaded from (reloaded if the texture's path changes)
-    SDL_Texture* texture = nullptr;
+    bool made = false;
+    std::string path;                // the file it was loaded from (reloaded if the texture's path changes)
+    SDL_Texture* texture = nullptr;  // the whole picture (of a paged sheet only if a mesh spans cells)
+    bool wholeRead = false;          // the whole picture was read (texture stays null if it failed)
+    // A sheet with cell pages: each page becomes a texture the first time a frame draws its cell,
+    // and stays.
+    bool paged = false;
+    AtlasPagesIndex pages;
+    std::vector<SDL_Texture*> pageTextures;
+    std::vector<bool> pageRead;
+
+    void Clear() {
+        if (texture) SDL_DestroyTexture(texture);
+        for (SDL_Texture* p : pageTextures)
+            if (p) SDL_DestroyTexture(p);
+        *this = TextureEntry();
+    }
+};
+
+// A picture a frame is about to draw for the first time: a texture's whole picture (cell -1) or
+// one page of a paged sheet.
+struct PictureLoad {
+    const Texture* texture = nullptr;
+    TextureEntry* entry = nullptr;
+    int cell = -1;
+    SDL_Surface* surface = nullptr;
+    std::string error;
 };
 
 }  // namespace
@@ -164,7 +189,9 @@ struct SdlRenderer::Impl {
     std::map<std::pair<const Texture*, FilterMode>, TextureEntry> textures;
     std::vector<SDL_Vertex> vertices;
     std::vector<CutVertex> piece, clipped;
-    std::vector<const Texture*> newTextures;
+    std::vector<PictureLoad> loads;
+    // A paged mesh's cells triangle by triangle, and its vertices' places in the piece being drawn.
+    std::vector<int> cells, pieceIndex, pieceIndices;
     // DrawText's working lists, kept so that drawing the same texts again allocates nothing.
     std::vector<std::string_view> lines;
     std::vector<std::string> wrapped;
@@ -186,103 +213,184 @@ struct SdlRenderer::Impl {
         for (auto& [key, e] : texts)
             if (e.texture) SDL_DestroyTexture(e.texture);
         for (auto& [key, e] : textures)
-            if (e.texture) SDL_DestroyTexture(e.texture);
+            e.Clear();
         for (auto& [key, f] : fonts)
             TTF_CloseFont(f);
         if (ttfReady) TTF_Quit();
     }
 
-    // Whether the texture's picture still has to be read (it is new, or its file has changed).
-    bool NeedsLoading(const Texture* t) const {
-        if (!t || t->path.empty()) return false;
-        const auto it = textures.find({t, t->filter});
-        return it == textures.end() || it->second.path != t->path;
-    }
-
-    SDL_Texture* TextureFor(const Texture* t) {
-        if (!NeedsLoading(t)) {
-            if (!t || t->path.empty()) return nullptr;  // drawn white: only the vertex colours show
-            return textures.find({t, t->filter})->second.texture;
+    // The entry of a texture, made the first time it is drawn and again when its file changes. A
+    // sheet with cell pages beside its PNG is read a page at a time; any other picture whole.
+    TextureEntry& EntryFor(const Texture* t) {
+        TextureEntry& e = textures[{t, t->filter}];
+        if (!e.made || e.path != t->path) {
+            e.Clear();
+            e.made = true;
+            e.path = t->path;
+            e.paged = ReadAtlasPages(t->path, e.pages);
+            if (e.paged) e.pageTextures.assign(static_cast<std::size_t>(e.pages.cellCount()), nullptr);
+            e.pageRead.assign(e.pageTextures.size(), false);
         }
-        std::string error;
-        SDL_Surface* surface = LoadPicture(t->path, error);
-        return MakeTexture(t, surface, error);
+        return e;
     }
 
-    // Reads the pictures of the textures this frame draws for the first time, several files at
-    // once, so a frame that brings many (the first of a level) waits for the largest, not for all.
+    // The cell of the paged sheet that triangle `tri` of a mesh draws from; -1 when its corners
+    // are not all in one cell (or a corner is missing).
+    static int TriangleCell(const DrawItem& item, std::size_t tri, const AtlasPagesIndex& pages) {
+        float lo[2] = {0, 0}, hi[2] = {0, 0};
+        for (std::size_t k = 0; k < 3; ++k) {
+            const int idx = item.indices[3 * tri + k];
+            if (idx < 0 || static_cast<std::size_t>(idx) >= item.vertices.size()) return -1;
+            const auto [x, y] = SheetPixel(item.vertices[static_cast<std::size_t>(idx)], pages);
+            const float c[2] = {x, y};
+            for (int a = 0; a < 2; ++a) {
+                lo[a] = k == 0 ? c[a] : std::min(lo[a], c[a]);
+                hi[a] = k == 0 ? c[a] : std::max(hi[a], c[a]);
+            }
+        }
+        return pages.CellHolding(lo[0], lo[1], hi[0], hi[1]);
+    }
+
+    // Where a vertex samples the sheet, in its pixels (y down), worked out as SDL works it out from
+    // the coordinates a whole texture gets.
+    static std::pair<float, float> SheetPixel(const DrawVertex& v, const AtlasPagesIndex& pages) {
+        const float u = std::clamp(v.u, 0.0f, 1.0f), t = 1.0f - std::clamp(v.v, 0.0f, 1.0f);
+        return {u * static_cast<float>(pages.sheetWidth), t * static_cast<float>(pages.sheetHeight)};
+    }
+
+    // Whether a mesh takes its texture's coordinates in [0, 1] (up to rounding); one that reaches
+    // past an edge repeats the texture.
+    static bool FitsTexture(const DrawItem& item) {
+        for (const DrawVertex& v : item.vertices)
+            if (v.u < -kEdgeSlack || v.u > 1 + kEdgeSlack || v.v < -kEdgeSlack || v.v > 1 + kEdgeSlack)
+                return false;
+        return true;
+    }
+
+    // The cells of a paged sheet a mesh draws, triangle by triangle, into `cells`; false when one of
+    // its triangles is not within a cell or it repeats the sheet, and it is drawn from the whole
+    // sheet instead.
+    static bool MeshCells(const DrawItem& item, const AtlasPagesIndex& pages, std::vector<int>& cells) {
+        cells.clear();
+        if (!FitsTexture(item)) return false;
+        for (std::size_t tri = 0; tri + 2 < item.indices.size(); tri += 3) {
+            const int c = TriangleCell(item, tri / 3, pages);
+            if (c < 0) return false;
+            cells.push_back(c);
+        }
+        return true;
+    }
+
+    SDL_Texture* WholeTexture(const Texture* t) {
+        if (!t || t->path.empty()) return nullptr;  // drawn white: only the vertex colours show
+        TextureEntry& e = EntryFor(t);
+        if (!e.wholeRead) {
+            std::string error;
+            SDL_Surface* surface = LoadPicture(t->path, error);
+            MakeTexture(t, e, -1, surface, error);
+        }
+        return e.texture;
+    }
+
+    SDL_Texture* PageTexture(const Texture* t, TextureEntry& e, int cell) {
+        const std::size_t c = static_cast<std::size_t>(cell);
+        if (!e.pageRead[c]) {
+            std::string error;
+            SDL_Surface* surface = LoadAtlasPage(t->path, e.pages, cell, error);
+            MakeTexture(t, e, cell, surface, error);
+        }
+        return e.pageTextures[c];
+    }
+
+    // Reads the pictures (whole, or pages of paged sheets) this frame draws for the first time,
+    // several files at once, so a frame that brings many (the first of a level) waits for the
+    // largest, not for all.
     void LoadNewTextures(const DrawList& list) {
-        newTextures.clear();
+        loads.clear();
+        auto want = [&](const Texture* t, TextureEntry& e, int cell) {
+            for (const PictureLoad& l : loads)
+                if (l.entry == &e && l.cell == cell) return;
+            loads.push_back({t, &e, cell});
+        };
         for (const CameraPass& pass : list.passes)
-            for (const DrawItem& item : pass.items)
-                if (item.kind == DrawItem::Kind::Mesh && NeedsLoading(item.texture) &&
-                    std::find(newTextures.begin(), newTextures.end(), item.texture) == newTextures.end())
-                    newTextures.push_back(item.texture);
-        if (newTextures.size() < 2) return;  // one is simply read where it is drawn
+            for (const DrawItem& item : pass.items) {
+                const Texture* t = item.texture;
+                if (item.kind != DrawItem::Kind::Mesh || !t || t->path.empty() || item.indices.empty())
+                    continue;
+                TextureEntry& e = EntryFor(t);
+                if (e.paged && MeshCells(item, e.pages, cells)) {
+                    for (const int c : cells)
+                        if (!e.pageRead[static_cast<std::size_t>(c)]) want(t, e, c);
+                } else if (!e.wholeRead) {
+                    want(t, e, -1);
+                }
+            }
+        if (loads.size() < 2) return;  // one is simply read where it is drawn
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer, &info);
-        struct Read {
-            SDL_Surface* surface = nullptr;
-            std::string error;
-        };
-        std::vector<Read> read(newTextures.size());
         // Each file is decoded, and its pixels put in the layout the texture will have, off this
         // thread; only making the textures is left for it.
         // A picture with alpha read from runs comes straight in the layout its texture takes.
         const Uint32 rgbaAs = TextureFormatFor(SDL_PIXELFORMAT_RGBA32, true, false, info);
         auto readOne = [&](std::size_t i) {
-            Read& r = read[i];
-            r.surface = LoadPicture(newTextures[i]->path, r.error, rgbaAs);
-            if (!r.surface) return;
-            const Uint32 format = TextureFormatFor(*r.surface, info);
-            if (format != r.surface->format->format)
-                if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(r.surface, format, 0)) {
-                    SDL_FreeSurface(r.surface);
-                    r.surface = converted;
+            PictureLoad& l = loads[i];
+            l.surface = l.cell < 0 ? LoadPicture(l.texture->path, l.error, rgbaAs)
+                                   : LoadAtlasPage(l.texture->path, l.entry->pages, l.cell, l.error, rgbaAs);
+            if (!l.surface) return;
+            const Uint32 format = TextureFormatFor(*l.surface, info);
+            if (format != l.surface->format->format)
+                if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(l.surface, format, 0)) {
+                    SDL_FreeSurface(l.surface);
+                    l.surface = converted;
                 }
         };
         const std::size_t workers =
-            std::min<std::size_t>(newTextures.size(), std::max(1u, std::thread::hardware_concurrency()));
+            std::min<std::size_t>(loads.size(), std::max(1u, std::thread::hardware_concurrency()));
         std::vector<std::thread> threads;
         for (std::size_t w = 1; w < workers; ++w)
             threads.emplace_back([&, w] {
-                for (std::size_t i = w; i < newTextures.size(); i += workers)
+                for (std::size_t i = w; i < loads.size(); i += workers)
                     readOne(i);
             });
-        for (std::size_t i = 0; i < newTextures.size(); i += workers)
+        for (std::size_t i = 0; i < loads.size(); i += workers)
             readOne(i);
         for (std::thread& t : threads)
             t.join();
         // Textures are made here, on the renderer's own thread, in the order the frame needs them.
-        for (std::size_t i = 0; i < newTextures.size(); ++i)
-            MakeTexture(newTextures[i], read[i].surface, read[i].error);
+        for (PictureLoad& l : loads)
+            MakeTexture(l.texture, *l.entry, l.cell, l.surface, l.error);
     }
 
-    // Makes the texture from its picture (and frees the picture); nullptr, logged once, when
-    // there is none.
-    SDL_Texture* MakeTexture(const Texture* t, SDL_Surface* surface, const std::string& error) {
-        TextureEntry& e = textures[{t, t->filter}];
-        if (e.texture) SDL_DestroyTexture(e.texture);
-        e.texture = nullptr;
-        e.path = t->path;
+    // Makes the texture of the whole picture (cell -1) or of one page from its picture (and frees
+    // the picture); nullptr, logged once, when there is none.
+    SDL_Texture* MakeTexture(const Texture* t, TextureEntry& e, int cell, SDL_Surface* surface,
+                             const std::string& error) {
+        SDL_Texture*& slot = cell < 0 ? e.texture : e.pageTextures[static_cast<std::size_t>(cell)];
+        if (cell < 0)
+            e.wholeRead = true;
+        else
+            e.pageRead[static_cast<std::size_t>(cell)] = true;
+        if (slot) SDL_DestroyTexture(slot);
+        slot = nullptr;
+        const std::string what =
+            cell < 0 ? "'" + t->name + "'" : "cell " + std::to_string(cell) + " of '" + t->name + "'";
         if (!surface) {
-            LogOnce("render: cannot load texture '" + t->name + "' from " + t->path + ": " + error +
+            LogOnce("render: cannot load texture " + what + " from " + t->path + ": " + error +
                     " (drawn white)");
             return nullptr;
         }
-        e.texture = SDL_CreateTextureFromSurface(renderer, surface);
+        slot = SDL_CreateTextureFromSurface(renderer, surface);
         SDL_FreeSurface(surface);
-        if (!e.texture) {
-            LogOnce("render: cannot make a texture of '" + t->name + "': " + SDL_GetError() +
-                    " (drawn white)");
+        if (!slot) {
+            LogOnce("render: cannot make a texture of " + what + ": " + SDL_GetError() + " (drawn white)");
             return nullptr;
         }
-        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
         // One SDL texture per filter mode: a batching renderer applies a texture's last scale mode
         // to every draw of it still queued, so the mode of a texture is never changed once made.
-        SDL_SetTextureScaleMode(e.texture,
+        SDL_SetTextureScaleMode(slot,
                                 t->filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-        return e.texture;
+        return slot;
     }
 
     TTF_Font* FontFor(int points, bool bold) {
@@ -346,18 +454,19 @@ struct SdlRenderer::Impl {
 
     void DrawMesh(const DrawItem& item) {
         if (item.indices.empty() || item.vertices.empty()) return;
-        SDL_Texture* tex = TextureFor(item.texture);
+        const Texture* t = item.texture;
+        if (t && !t->path.empty()) {
+            TextureEntry& e = EntryFor(t);
+            if (e.paged && MeshCells(item, e.pages, cells)) {
+                DrawPaged(item, t, e);
+                return;
+            }
+        }
+        SDL_Texture* tex = WholeTexture(t);
         // SDL takes texture coordinates in [0, 1] only. Textures repeat, so a mesh reaching past an
         // edge (a scrolled or tiled material) is cut into pieces that each fit; coordinates a hair
         // outside (rounding) are simply clamped.
-        bool fits = true;
-        if (tex)
-            for (const DrawVertex& v : item.vertices)
-                if (v.u < -kEdgeSlack || v.u > 1 + kEdgeSlack || v.v < -kEdgeSlack || v.v > 1 + kEdgeSlack) {
-                    fits = false;
-                    break;
-                }
-        if (!fits) {
+        if (tex && !FitsTexture(item)) {
             DrawRepeated(item, tex);
             return;
         }
@@ -372,6 +481,44 @@ struct SdlRenderer::Impl {
         if (SDL_RenderGeometry(renderer, tex, vertices.data(), static_cast<int>(vertices.size()),
                                item.indices.data(), static_cast<int>(item.indices.size())) != 0)
             LogOnce(std::string("render: a mesh was not drawn: ") + SDL_GetError());
+    }
+
+    // Draws a mesh from the pages of a sheet (`cells` holds the cell of each of its triangles): each
+    // run of triangles on one page is drawn on its own, in the mesh's order, with its coordinates
+    // moved from the sheet into the page. A page is a power of two wide, so the moved coordinates
+    // land on the very texels the sheet's would.
+    void DrawPaged(const DrawItem& item, const Texture* t, TextureEntry& e) {
+        pieceIndex.assign(item.vertices.size(), -1);
+        const float side = static_cast<float>(e.pages.pageSide);
+        for (std::size_t first = 0; first < cells.size();) {
+            const int cell = cells[first];
+            std::size_t end = first + 1;
+            while (end < cells.size() && cells[end] == cell)
+                ++end;
+            SDL_Texture* page = PageTexture(t, e, cell);
+            const float left = static_cast<float>(e.pages.CellX(cell)),
+                        top = static_cast<float>(e.pages.CellY(cell));
+            vertices.clear();
+            pieceIndices.clear();
+            for (std::size_t k = 3 * first; k < 3 * end; ++k) {
+                const std::size_t idx = static_cast<std::size_t>(item.indices[k]);
+                int& local = pieceIndex[idx];
+                if (local < 0) {
+                    local = static_cast<int>(vertices.size());
+                    const DrawVertex& v = item.vertices[idx];
+                    const auto [x, y] = SheetPixel(v, e.pages);
+                    const float u = page ? (x - left) / side : 0.0f, tv = page ? (y - top) / side : 0.0f;
+                    vertices.push_back({{Snap(v.x), Snap(v.y)}, ToSdl(v.color), {u, tv}});
+                }
+                pieceIndices.push_back(local);
+            }
+            for (std::size_t k = 3 * first; k < 3 * end; ++k)
+                pieceIndex[static_cast<std::size_t>(item.indices[k])] = -1;
+            if (SDL_RenderGeometry(renderer, page, vertices.data(), static_cast<int>(vertices.size()),
+                                   pieceIndices.data(), static_cast<int>(pieceIndices.size())) != 0)
+                LogOnce(std::string("render: a mesh was not drawn: ") + SDL_GetError());
+            first = end;
+        }
     }
 
     // Draws a mesh whose texture coordinates leave [0, 1]: every triangle is cut along the whole
@@ -630,7 +777,11 @@ std::size_t SdlRenderer::cachedTextCount() const {
     return impl_->texts.size();
 }
 std::size_t SdlRenderer::cachedTextureCount() const {
-    return impl_->textures.size();
+    std::size_t n = 0;
+    for (const auto& [key, e] : impl_->textures)
+        n += (e.wholeRead ? 1 : 0) +
+             static_cast<std::size_t>(std::count(e.pageRead.begin(), e.pageRead.end(), true));
+    return n;
 }
 
 void SdlRenderer::Draw(const DrawList& list) {

@@ -1,9 +1,10 @@
 // Draws a frame's draw list on an SDL renderer: the window's (opengl) or the headless software
 // renderer. Meshes go through SDL_RenderGeometry, text labels through SDL2_ttf into cached textures.
-// A texture's picture is read from its file the first time a frame draws it; when a frame draws
-// several new ones (the first frame of a level), their files are decoded side by side on worker
-// threads. SDL types stay out of this header so the application can include it without SDL's
-// headers.
+// A texture's picture is read from its file the first time a frame draws it; a sheet of cells with
+// pages beside its PNG (a terrain atlas, a rider's frames) is read a page at a time, only the cells
+// drawn. When a frame draws several new pictures (the first frame of a level), their files are
+// decoded side by side on worker threads. SDL types stay out of this header so the application can include it
+// without SDL's headers.
 #pragma once
 
 #include <cstddef>
@@ -47,7 +48,8 @@ public:
     void SetSnapMeshesToPixels(bool on);
 
     SDL_Renderer* sdlRenderer() const;
-    // Entries in the text and texture caches (text unused for a while is dropped).
+    // Entries in the text cache (text unused for a while is dropped), and pictures read into
+    // textures: whole pictures, and the pages of sheets read a cell at a time.
     std::size_t cachedTextCount() const;
     std::size_t cachedTextureCount() const;
 
