@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -166,6 +168,58 @@ struct TextureEntry {
     }
 };
 
+// How the software renderer samples a picture `from` pixels long along one axis to draw it `to`
+// pixels long: for each pixel drawn, the picture's pixel (and, smoothing, the weight of the next one,
+// in 128ths) it takes. The same whole-number steps as the renderer's, pixel for pixel.
+struct ScaledAxis {
+    struct Sample {
+        int index = 0;
+        int frac = 0;       // weight of the next pixel, 0-128 (smoothing only)
+        bool next = false;  // the next pixel is read at all (past either end it is not)
+    };
+    int from = 0, to = 0;
+    bool smooth = false;
+    int start = 0, step = 0, leftPad = 0, rightPad = 0;
+
+    static ScaledAxis Of(int from, int to, SDL_ScaleMode mode) {
+        ScaledAxis a;
+        a.from = from;
+        a.to = to;
+        a.smooth = mode != SDL_ScaleModeNearest;
+        if (!a.smooth) {
+            a.step = static_cast<int>((static_cast<Uint32>(from) << 16) / static_cast<Uint32>(to));
+            return a;
+        }
+        a.step = static_cast<int>((static_cast<Uint32>(from) << 16) / static_cast<Uint32>(to));
+        // The first pixel's centre, in the picture's pixels, 16 bits of fraction.
+        constexpr int kHalf = 1 << 15;
+        const std::int64_t hi = std::int64_t(a.step) * (kHalf >> 16),
+                           lo = std::int64_t(a.step) * (kHalf & 0xffff);
+        a.start = static_cast<int>(hi + ((lo + 0x8000) >> 16)) - kHalf;
+        // Pixels before the picture's first centre, and past its last but one.
+        for (int i = 0, fp = a.start; i < to; ++i, fp += a.step) {
+            if (fp < 0)
+                ++a.leftPad;
+            else if (static_cast<int>(static_cast<Uint32>(fp) >> 16) > from - 2)
+                ++a.rightPad;
+        }
+        return a;
+    }
+
+    Sample At(int i) const {
+        if (!smooth) {
+            const Uint32 pos =
+                static_cast<Uint32>(step) / 2 + static_cast<Uint32>(i) * static_cast<Uint32>(step);
+            return {static_cast<int>(pos >> 16), 0, false};
+        }
+        if (i < leftPad) return {0, 0, true};
+        if (i > to - 1 - rightPad) return {from - 2, 128, true};
+        const int fp = start + i * step;
+        return {static_cast<int>(static_cast<Uint32>(fp) >> 16),
+                static_cast<int>((static_cast<Uint32>(fp) >> 9) & 127), true};
+    }
+};
+
 // A picture a frame is about to draw for the first time: a texture's whole picture (cell -1) or
 // one page of a paged sheet.
 struct PictureLoad {
@@ -201,6 +255,10 @@ struct SdlRenderer::Impl {
     bool drawn = false, presented = false;
     bool snapToPixels = false;
     bool finishOnPresent = false;
+    // The picture a software renderer draws on, when it is ours (headless); null in a window.
+    SDL_Surface* target = nullptr;
+    bool stripCopies = true;
+    SDL_Surface* strip = nullptr;  // rows of a scaled copy, made again when another size or layout
     float Snap(float c) const { return snapToPixels ? std::round(c) : c; }
     DrawList last;  // kept for screenshots when the target loses the frame on Present
     std::set<std::string> logged;
@@ -214,6 +272,7 @@ struct SdlRenderer::Impl {
             if (e.texture) SDL_DestroyTexture(e.texture);
         for (auto& [key, e] : textures)
             e.Clear();
+        if (strip) SDL_FreeSurface(strip);
         for (auto& [key, f] : fonts)
             TTF_CloseFont(f);
         if (ttfReady) TTF_Quit();
@@ -379,7 +438,8 @@ struct SdlRenderer::Impl {
                     " (drawn white)");
             return nullptr;
         }
-        slot = SDL_CreateTextureFromSurface(renderer, surface);
+        slot = target ? ReadableTexture(surface) : nullptr;
+        if (!slot) slot = SDL_CreateTextureFromSurface(renderer, surface);
         SDL_FreeSurface(surface);
         if (!slot) {
             LogOnce("render: cannot make a texture of " + what + ": " + SDL_GetError() + " (drawn white)");
@@ -452,6 +512,158 @@ struct SdlRenderer::Impl {
         return &texts.emplace(std::move(key), e).first->second;
     }
 
+    // On our own picture, a texture whose pixels can be read back (a streaming one: the software
+    // renderer hands out its very pixels), made as SDL_CreateTextureFromSurface would make it; null
+    // for a picture it converts some other way (a palette, a colour key).
+    SDL_Texture* ReadableTexture(SDL_Surface* surface) {
+        if (SDL_HasColorKey(surface) || SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) return nullptr;
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
+        const Uint32 format = TextureFormatFor(*surface, info);
+        SDL_Surface* pixels =
+            format == surface->format->format ? surface : SDL_ConvertSurfaceFormat(surface, format, 0);
+        if (!pixels) return nullptr;
+        SDL_Texture* tex =
+            SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
+        if (tex && SDL_UpdateTexture(tex, nullptr, pixels->pixels, pixels->pitch) != 0) {
+            SDL_DestroyTexture(tex);
+            tex = nullptr;
+        }
+        if (pixels != surface) SDL_FreeSurface(pixels);
+        return tex;
+    }
+
+    // The software renderer draws a textured rectangle that it has to scale and that reaches past
+    // the picture's edge by scaling the whole rectangle into a picture of its own first, then copying
+    // the part on screen: for the midground layer, several times the screen. This works out the same
+    // pixels for the part on screen only, a few rows at a time: each row and column of the scaled
+    // rectangle is sampled exactly as the renderer samples it, and the rows are copied onto the
+    // screen by the renderer's own blitter. True when the mesh was drawn so; false when it is not
+    // such a rectangle, for the renderer to draw.
+    bool DrawScaledCopyInStrips(SDL_Texture* tex, const SDL_Vertex* v, int count, const int* idx,
+                                int indexCount) {
+        if (!target || !stripCopies || !tex || count != 4 || indexCount != 6) return false;
+        // The renderer's test for two triangles making a rectangle: the second shares two corners
+        // with the first; its top-left and bottom-right corners and the first's far corner line up.
+        const int p[3] = {idx[0], idx[1], idx[2]}, k[3] = {idx[3], idx[4], idx[5]};
+        for (int i = 0; i < 6; ++i)
+            if (idx[i] < 0 || idx[i] >= count) return false;
+        int shared = 0;
+        for (int j : p)
+            if (j == k[0] || j == k[1] || j == k[2]) ++shared;
+        if (shared != 2) return false;
+        auto x = [&](int i) { return v[i].position.x; };
+        auto y = [&](int i) { return v[i].position.y; };
+        int A, B;
+        if (x(k[0]) <= x(k[1]) && y(k[0]) <= y(k[1]))
+            A = x(k[0]) <= x(k[2]) && y(k[0]) <= y(k[2]) ? k[0] : k[2];
+        else
+            A = x(k[1]) <= x(k[2]) && y(k[1]) <= y(k[2]) ? k[1] : k[2];
+        if (x(k[0]) >= x(k[1]) && y(k[0]) >= y(k[1]))
+            B = x(k[0]) >= x(k[2]) && y(k[0]) >= y(k[2]) ? k[0] : k[2];
+        else
+            B = x(k[1]) >= x(k[2]) && y(k[1]) >= y(k[2]) ? k[1] : k[2];
+        const int C = k[0] != A && k[0] != B ? k[0] : k[1] != A && k[1] != B ? k[1] : k[2];
+        const int C2 = p[0] != A && p[0] != B ? p[0] : p[1] != A && p[1] != B ? p[1] : p[2];
+        for (const int c : {C, C2})
+            if (!((x(A) == x(c) && y(B) == y(c)) || (y(A) == y(c) && x(B) == x(c)))) return false;
+        auto colour = [&](int i) {
+            Uint32 c;
+            std::memcpy(&c, &v[i].color, 4);
+            return c;
+        };
+        if (colour(A) != colour(B) || colour(A) != colour(C) || colour(A) != colour(C2)) return false;
+        float scaleX = 1, scaleY = 1;
+        SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+        SDL_Rect view{};
+        SDL_RenderGetViewport(renderer, &view);
+        if (scaleX != 1 || scaleY != 1 || view.x != 0 || view.y != 0 || view.w != target->w ||
+            view.h != target->h)
+            return false;
+        int texW = 0, texH = 0;
+        Uint32 format = 0;
+        SDL_QueryTexture(tex, &format, nullptr, &texW, &texH);
+        // The rectangle as the renderer makes it a copy of part of the texture.
+        SDL_Rect src{static_cast<int>(v[A].tex_coord.x * texW), static_cast<int>(v[A].tex_coord.y * texH), 0,
+                     0};
+        src.w = static_cast<int>(v[B].tex_coord.x * texW - src.x);
+        src.h = static_cast<int>(v[B].tex_coord.y * texH - src.y);
+        if (src.w <= 0 || src.h <= 0) return false;  // a mirrored copy goes another way
+        const SDL_FRect d{x(A), y(A), x(B) - x(A), y(B) - y(A)};
+        const SDL_Rect whole{0, 0, texW, texH};
+        SDL_Rect from{};
+        const SDL_FRect viewF{0, 0, float(view.w), float(view.h)};
+        if (!SDL_IntersectRect(&src, &whole, &from) || !SDL_HasIntersectionF(&d, &viewF)) return false;
+        const SDL_Rect to{static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.w),
+                          static_cast<int>(d.h)};
+        const bool scaledCopy = from.w != to.w || from.h != to.h;
+        const bool pastEdge = to.x < 0 || to.y < 0 || to.x + to.w > target->w || to.y + to.h > target->h;
+        const int bytes = SDL_BYTESPERPIXEL(format);
+        if (!scaledCopy || !pastEdge || bytes != 4 || to.w > 65535 || to.h > 65535 || from.w < 2 ||
+            from.h < 2)
+            return false;
+        SDL_Rect onScreen{};
+        const SDL_Rect screen{0, 0, target->w, target->h};
+        // The renderer takes the copy's tint from the rectangle's colour, and keeps it.
+        const SDL_Color tint = v[A].color;
+        SDL_SetTextureAlphaMod(tex, tint.a);
+        SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+        if (!SDL_IntersectRect(&to, &screen, &onScreen)) return true;
+        void* texPixels = nullptr;
+        int texPitch = 0;
+        // Everything queued so far lands first; the texture's own pixels are read, never copied.
+        if (SDL_RenderFlush(renderer) != 0 || SDL_LockTexture(tex, nullptr, &texPixels, &texPitch) != 0)
+            return false;
+        SDL_ScaleMode scale = SDL_ScaleModeNearest;
+        SDL_GetTextureScaleMode(tex, &scale);
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+        SDL_GetTextureBlendMode(tex, &blend);
+        constexpr int kStripRows = 32;
+        if (!strip || strip->w != onScreen.w || strip->format->format != format) {
+            if (strip) SDL_FreeSurface(strip);
+            strip = SDL_CreateRGBSurfaceWithFormat(0, onScreen.w, kStripRows, 32, format);
+        }
+        bool ok = strip != nullptr;
+        const auto* base = static_cast<const std::uint8_t*>(texPixels) + std::size_t(from.y) * texPitch +
+                           std::size_t(from.x) * 4;
+        const ScaledAxis across = ScaledAxis::Of(from.w, to.w, scale),
+                         down = ScaledAxis::Of(from.h, to.h, scale);
+        for (int row = 0; ok && row < onScreen.h; row += kStripRows) {
+            const int rows = std::min(kStripRows, onScreen.h - row);
+            for (int r = 0; r < rows; ++r) {
+                const ScaledAxis::Sample sy = down.At(onScreen.y + row + r - to.y);
+                const std::uint8_t* top = base + std::size_t(sy.index) * texPitch;
+                const std::uint8_t* bottom = top + (sy.next ? texPitch : 0);
+                auto* out = static_cast<std::uint8_t*>(strip->pixels) + std::size_t(r) * strip->pitch;
+                for (int c = 0; c < onScreen.w; ++c) {
+                    const ScaledAxis::Sample sx = across.At(onScreen.x + c - to.x);
+                    const std::uint8_t* a = top + std::size_t(sx.index) * 4;
+                    const std::uint8_t* b = bottom + std::size_t(sx.index) * 4;
+                    if (scale == SDL_ScaleModeNearest) {
+                        std::memcpy(out + c * 4, a, 4);
+                        continue;
+                    }
+                    // Down first, keeping the fraction; then across, and the two fractions dropped.
+                    for (int ch = 0; ch < 4; ++ch) {
+                        const int left = a[ch] * (128 - sy.frac) + b[ch] * sy.frac;
+                        const int right = a[4 + ch] * (128 - sy.frac) + b[4 + ch] * sy.frac;
+                        out[c * 4 + ch] =
+                            static_cast<std::uint8_t>((left * (128 - sx.frac) + right * sx.frac) >> 14);
+                    }
+                }
+            }
+            SDL_SetSurfaceBlendMode(strip, blend);
+            SDL_SetSurfaceColorMod(strip, tint.r, tint.g, tint.b);
+            SDL_SetSurfaceAlphaMod(strip, tint.a);
+            SDL_Rect part{0, 0, onScreen.w, rows};
+            SDL_Rect at{onScreen.x, onScreen.y + row, onScreen.w, rows};
+            ok = SDL_BlitSurface(strip, &part, target, &at) == 0;
+        }
+        SDL_UnlockTexture(tex);
+        if (!ok) LogOnce(std::string("render: a scaled picture was not drawn: ") + SDL_GetError());
+        return true;
+    }
+
     void DrawMesh(const DrawItem& item) {
         if (item.indices.empty() || item.vertices.empty()) return;
         const Texture* t = item.texture;
@@ -478,6 +690,9 @@ struct SdlRenderer::Impl {
             const float t = tex ? 1.0f - std::clamp(v.v, 0.0f, 1.0f) : 0.0f;
             vertices[i] = {{Snap(v.x), Snap(v.y)}, ToSdl(v.color), {u, t}};
         }
+        if (DrawScaledCopyInStrips(tex, vertices.data(), static_cast<int>(vertices.size()),
+                                   item.indices.data(), static_cast<int>(item.indices.size())))
+            return;
         if (SDL_RenderGeometry(renderer, tex, vertices.data(), static_cast<int>(vertices.size()),
                                item.indices.data(), static_cast<int>(item.indices.size())) != 0)
             LogOnce(std::string("render: a mesh was not drawn: ") + SDL_GetError());
@@ -753,9 +968,10 @@ struct SdlRenderer::Impl {
     }
 };
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool keepsFrameAfterPresent)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool keepsFrameAfterPresent, SDL_Surface* target)
     : impl_(std::make_unique<Impl>()) {
     impl_->renderer = renderer;
+    impl_->target = target;
     impl_->keepsFrame = keepsFrameAfterPresent;
     // The picture loaders start here, once, before any worker thread reads a picture.
     IMG_Init(IMG_INIT_PNG);
@@ -802,6 +1018,10 @@ void SdlRenderer::Present() {
 
 void SdlRenderer::SetFinishOnPresent(bool on) {
     impl_->finishOnPresent = on;
+}
+
+void SdlRenderer::SetDrawScaledCopiesInStrips(bool on) {
+    impl_->stripCopies = on;
 }
 
 void SdlRenderer::SetSnapMeshesToPixels(bool on) {

@@ -14,6 +14,7 @@
 #include "engine/render/DrawList.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine::sdl {
 
@@ -22,7 +23,8 @@ public:
     // Draws on `renderer`, which the caller owns and keeps alive longer than this object.
     // `keepsFrameAfterPresent`: the target still holds the frame after Present (a surface); a
     // window's back buffer does not, so a screenshot then draws the last frame again.
-    SdlRenderer(SDL_Renderer* renderer, bool keepsFrameAfterPresent);
+    // `target`: the picture a software renderer draws on, when the caller made it (headless).
+    SdlRenderer(SDL_Renderer* renderer, bool keepsFrameAfterPresent, SDL_Surface* target = nullptr);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -46,6 +48,12 @@ public:
     // triangles as a rectangle copy that drops fractional edges, which leaves hairline gaps between
     // neighbouring quads; on whole pixels they meet exactly.
     void SetSnapMeshesToPixels(bool on);
+
+    // On a software renderer's own picture, a textured rectangle scaled past the picture's edge is
+    // drawn a few rows at a time, only where it is on screen, with the very pixels the renderer
+    // gives (which first scales the whole rectangle into a picture of its own: for the midground
+    // layer, several screens of memory). On by default; off leaves it to the renderer.
+    void SetDrawScaledCopiesInStrips(bool on);
 
     SDL_Renderer* sdlRenderer() const;
     // Entries in the text cache (text unused for a while is dropped), and pictures read into
