@@ -34,15 +34,39 @@ std::filesystem::path Beside(const std::string& pngPath, const char* extension) 
 
 }  // namespace
 
-SDL_Surface* LoadPictureRuns(const std::string& pngPath, Uint32 rgbaAs) {
+namespace {
+
+// The runs beside `pngPath` and their header, when they were made from that very PNG.
+bool ReadRuns(const std::string& pngPath, std::string& runs, PictureRunsHeader& header) {
     const std::filesystem::path runsPath = Beside(pngPath, ".runs");
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(runsPath, ec)) return nullptr;
-    std::string runs, why;
+    if (!std::filesystem::is_regular_file(runsPath, ec)) return false;
+    std::string why;
+    return ReadRegularFile(runsPath, kLargestPictureFile, runs, why) && ReadPictureRunsHeader(runs, header) &&
+           IsThePng(pngPath, header.pngSize, header.pngHash);
+}
+
+// Widens rows of R, G, B bytes, decoded at the start of rows of 4-byte pixels, into
+// SDL_PIXELFORMAT_RGB888 pixels in place (from the right, so no byte is overwritten before it is read).
+void WidenToRgb888(std::uint8_t* out, std::size_t pitch, int width, int height) {
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* row = out + static_cast<std::size_t>(y) * pitch;
+        for (int x = width - 1; x >= 0; --x) {
+            const std::uint8_t r = row[3 * x], g = row[3 * x + 1], b = row[3 * x + 2];
+            row[4 * x] = b;
+            row[4 * x + 1] = g;
+            row[4 * x + 2] = r;
+            row[4 * x + 3] = 0;
+        }
+    }
+}
+
+}  // namespace
+
+SDL_Surface* LoadPictureRuns(const std::string& pngPath, Uint32 rgbaAs) {
+    std::string runs;
     PictureRunsHeader header;
-    if (!ReadRegularFile(runsPath, kLargestPictureFile, runs, why) || !ReadPictureRunsHeader(runs, header))
-        return nullptr;
-    if (!IsThePng(pngPath, header.pngSize, header.pngHash)) return nullptr;
+    if (!ReadRuns(pngPath, runs, header)) return nullptr;
     // The layout the PNG loader gives the same picture, bytes in R, G, B(, A) order; or, asked for,
     // a picture with alpha with red and blue swapped (exactly what converting it would give).
     const bool swap = header.channels == 4 && rgbaAs == SDL_PIXELFORMAT_ARGB8888;
@@ -58,6 +82,36 @@ SDL_Surface* LoadPictureRuns(const std::string& pngPath, Uint32 rgbaAs) {
         return nullptr;
     }
     return s;
+}
+
+bool PictureRunsShape(const std::string& pngPath, int& width, int& height, int& channels) {
+    std::ifstream in(Beside(pngPath, ".runs"), std::ios::binary);
+    std::string head(kPictureRunsHeaderBytes, '\0');
+    PictureRunsHeader header;
+    if (!in || !in.read(head.data(), static_cast<std::streamsize>(head.size())) ||
+        !ReadPictureRunsHeader(head, header))
+        return false;
+    width = header.width;
+    height = header.height;
+    channels = header.channels;
+    return true;
+}
+
+bool LoadPictureRunsInto(const std::string& pngPath, Uint32 format, int width, int height, std::uint8_t* out,
+                         std::size_t pitch) {
+    std::string runs;
+    PictureRunsHeader header;
+    if (!ReadRuns(pngPath, runs, header) || header.width != width || header.height != height ||
+        pitch < static_cast<std::size_t>(width) * 4)
+        return false;
+    if (header.channels == 4 && (format == SDL_PIXELFORMAT_RGBA32 || format == SDL_PIXELFORMAT_ARGB8888))
+        return DecodePictureRuns(runs, header, out, pitch, format == SDL_PIXELFORMAT_ARGB8888);
+    if (header.channels == 3 && format == SDL_PIXELFORMAT_RGB888) {
+        if (!DecodePictureRuns(runs, header, out, pitch)) return false;
+        WidenToRgb888(out, pitch, width, height);
+        return true;
+    }
+    return false;
 }
 
 bool ReadAtlasPages(const std::string& pngPath, AtlasPagesIndex& index) {
@@ -83,11 +137,15 @@ bool ReadAtlasPages(const std::string& pngPath, AtlasPagesIndex& index) {
     return true;
 }
 
-SDL_Surface* LoadAtlasPage(const std::string& pngPath, const AtlasPagesIndex& index, int cell,
-                           std::string& error, Uint32 rgbaAs) {
+bool LoadAtlasPageInto(const std::string& pngPath, const AtlasPagesIndex& index, int cell, Uint32 format,
+                       std::uint8_t* out, std::size_t pitch, std::string& error) {
     if (cell < 0 || cell >= index.cellCount() || static_cast<std::size_t>(cell) >= index.cells.size()) {
         error = "no such cell";
-        return nullptr;
+        return false;
+    }
+    if (format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_ARGB8888) {
+        error = "pages are RGBA";
+        return false;
     }
     const AtlasPagesIndex::Span& span = index.cells[static_cast<std::size_t>(cell)];
     std::ifstream in(Beside(pngPath, ".pages"), std::ios::binary);
@@ -95,20 +153,28 @@ SDL_Surface* LoadAtlasPage(const std::string& pngPath, const AtlasPagesIndex& in
     if (!in || !in.seekg(static_cast<std::streamoff>(span.offset)) ||
         !in.read(runs.data(), static_cast<std::streamsize>(runs.size()))) {
         error = "its page cannot be read";
-        return nullptr;
+        return false;
     }
-    const bool swap = rgbaAs == SDL_PIXELFORMAT_ARGB8888;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, index.pageSide, index.pageSide, 32,
-                                                    swap ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32);
+    if (!DecodeAtlasPage(runs, index, out, pitch, format == SDL_PIXELFORMAT_ARGB8888)) {
+        error = "its page is damaged";
+        return false;
+    }
+    return true;
+}
+
+SDL_Surface* LoadAtlasPage(const std::string& pngPath, const AtlasPagesIndex& index, int cell,
+                           std::string& error, Uint32 rgbaAs) {
+    const Uint32 format =
+        rgbaAs == SDL_PIXELFORMAT_ARGB8888 ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, index.pageSide, index.pageSide, 32, format);
     if (!s) {
         error = SDL_GetError();
         return nullptr;
     }
     // A new surface is cleared: what the cell does not fill stays transparent.
-    if (!DecodeAtlasPage(runs, index, static_cast<std::uint8_t*>(s->pixels),
-                         static_cast<std::size_t>(s->pitch), swap)) {
+    if (!LoadAtlasPageInto(pngPath, index, cell, format, static_cast<std::uint8_t*>(s->pixels),
+                           static_cast<std::size_t>(s->pitch), error)) {
         SDL_FreeSurface(s);
-        error = "its page is damaged";
         return nullptr;
     }
     return s;

@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlRenderer.h"
 
 #include "engine/sdl/PictureFile.h"
+#include "engine/sdl/PngRows.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -77,6 +78,10 @@ Uint32 TextureFormatFor(const SDL_Surface& surface, const SDL_RendererInfo& info
     return TextureFormatFor(surface.format->format, surface.format->Amask != 0,
                             SDL_HasColorKey(const_cast<SDL_Surface*>(&surface)), info);
 }
+
+// Threads decoding a frame's new pictures at most: a level's first frame reads a dozen, mostly small
+// pages; each thread more keeps memory of its own (its stack, its allocator's arena).
+constexpr std::size_t kMostDecoders = 4;
 
 // How far texture coordinates may stray past the texture's edge and still count as on it.
 constexpr float kEdgeSlack = 1e-4f;
@@ -228,6 +233,12 @@ struct PictureLoad {
     int cell = -1;
     SDL_Surface* surface = nullptr;
     std::string error;
+    // On our own picture, the texture made beforehand and locked, its pixels read straight into.
+    SDL_Texture* direct = nullptr;
+    std::uint8_t* pixels = nullptr;
+    int pitch = 0, width = 0, height = 0;
+    Uint32 format = 0;
+    bool read = false;
 };
 
 }  // namespace
@@ -391,8 +402,20 @@ struct SdlRenderer::Impl {
         // thread; only making the textures is left for it.
         // A picture with alpha read from runs comes straight in the layout its texture takes.
         const Uint32 rgbaAs = TextureFormatFor(SDL_PIXELFORMAT_RGBA32, true, false, info);
+        // On our own picture the textures are made first and the files read straight into them:
+        // a picture is then never in memory twice.
+        if (target)
+            for (PictureLoad& l : loads)
+                PrepareDirect(l, info, rgbaAs);
         auto readOne = [&](std::size_t i) {
             PictureLoad& l = loads[i];
+            if (l.direct) {
+                l.read = l.cell < 0 ? LoadPictureRunsInto(l.texture->path, l.format, l.width, l.height,
+                                                          l.pixels, static_cast<std::size_t>(l.pitch))
+                                    : LoadAtlasPageInto(l.texture->path, l.entry->pages, l.cell, l.format,
+                                                        l.pixels, static_cast<std::size_t>(l.pitch), l.error);
+                if (l.read) return;
+            }
             l.surface = l.cell < 0 ? LoadPicture(l.texture->path, l.error, rgbaAs)
                                    : LoadAtlasPage(l.texture->path, l.entry->pages, l.cell, l.error, rgbaAs);
             if (!l.surface) return;
@@ -403,8 +426,8 @@ struct SdlRenderer::Impl {
                     l.surface = converted;
                 }
         };
-        const std::size_t workers =
-            std::min<std::size_t>(loads.size(), std::max(1u, std::thread::hardware_concurrency()));
+        const std::size_t workers = std::min<std::size_t>(
+            {loads.size(), kMostDecoders, std::max(1u, std::thread::hardware_concurrency())});
         std::vector<std::thread> threads;
         for (std::size_t w = 1; w < workers; ++w)
             threads.emplace_back([&, w] {
@@ -416,8 +439,39 @@ struct SdlRenderer::Impl {
         for (std::thread& t : threads)
             t.join();
         // Textures are made here, on the renderer's own thread, in the order the frame needs them.
-        for (PictureLoad& l : loads)
+        for (PictureLoad& l : loads) {
+            if (l.direct) SDL_UnlockTexture(l.direct);
+            if (l.read) {
+                InstallTexture(l.texture, *l.entry, l.cell, l.direct);
+                continue;
+            }
+            if (l.direct) SDL_DestroyTexture(l.direct);
             MakeTexture(l.texture, *l.entry, l.cell, l.surface, l.error);
+        }
+    }
+
+    // Makes and locks the streaming texture a picture of this load is read into, when its size and
+    // layout are known beforehand (a page; a picture with runs); otherwise it is read as usual.
+    void PrepareDirect(PictureLoad& l, const SDL_RendererInfo& info, Uint32 rgbaAs) {
+        int channels = 4;
+        if (l.cell >= 0) {
+            l.width = l.height = l.entry->pages.pageSide;
+        } else if (!PictureRunsShape(l.texture->path, l.width, l.height, channels)) {
+            return;
+        }
+        l.format = channels == 4 ? rgbaAs : TextureFormatFor(SDL_PIXELFORMAT_RGB24, false, false, info);
+        const bool readable = channels == 4
+                                  ? l.format == SDL_PIXELFORMAT_RGBA32 || l.format == SDL_PIXELFORMAT_ARGB8888
+                                  : l.format == SDL_PIXELFORMAT_RGB888;
+        if (!readable) return;
+        l.direct = SDL_CreateTexture(renderer, l.format, SDL_TEXTUREACCESS_STREAMING, l.width, l.height);
+        void* px = nullptr;
+        if (l.direct && SDL_LockTexture(l.direct, nullptr, &px, &l.pitch) == 0) {
+            l.pixels = static_cast<std::uint8_t*>(px);
+            return;
+        }
+        if (l.direct) SDL_DestroyTexture(l.direct);
+        l.direct = nullptr;
     }
 
     // Makes the texture of the whole picture (cell -1) or of one page from its picture (and frees
@@ -438,13 +492,25 @@ struct SdlRenderer::Impl {
                     " (drawn white)");
             return nullptr;
         }
-        slot = target ? ReadableTexture(surface) : nullptr;
-        if (!slot) slot = SDL_CreateTextureFromSurface(renderer, surface);
+        SDL_Texture* made = target ? ReadableTexture(surface) : nullptr;
+        if (!made) made = SDL_CreateTextureFromSurface(renderer, surface);
         SDL_FreeSurface(surface);
-        if (!slot) {
+        if (!made) {
             LogOnce("render: cannot make a texture of " + what + ": " + SDL_GetError() + " (drawn white)");
             return nullptr;
         }
+        return InstallTexture(t, e, cell, made);
+    }
+
+    // Puts a texture made for the whole picture (cell -1) or a page in its place, ready to draw.
+    SDL_Texture* InstallTexture(const Texture* t, TextureEntry& e, int cell, SDL_Texture* made) {
+        SDL_Texture*& slot = cell < 0 ? e.texture : e.pageTextures[static_cast<std::size_t>(cell)];
+        if (cell < 0)
+            e.wholeRead = true;
+        else
+            e.pageRead[static_cast<std::size_t>(cell)] = true;
+        if (slot && slot != made) SDL_DestroyTexture(slot);
+        slot = made;
         SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
         // One SDL texture per filter mode: a batching renderer applies a texture's last scale mode
         // to every draw of it still queued, so the mode of a texture is never changed once made.
@@ -1041,6 +1107,25 @@ bool SdlRenderer::SaveScreenshot(const std::string& pngPath) {
     }
     // A window's back buffer is undefined after Present: draw the last frame again to read it.
     if (impl_->presented && !impl_->keepsFrame) impl_->DrawFrame(impl_->last);
+    // Our own picture is written as it is, a row at a time, made opaque as it goes.
+    if (impl_->target && impl_->target->format->format == SDL_PIXELFORMAT_RGBA32) {
+        SDL_RenderFlush(impl_->renderer);
+        const SDL_Surface& t = *impl_->target;
+        std::vector<Uint8> line(static_cast<std::size_t>(t.w) * 4);
+        const bool ok = WritePngRows(
+            pngPath, t.w, t.h, 4,
+            [&](int y) {
+                std::memcpy(line.data(),
+                            static_cast<const Uint8*>(t.pixels) + static_cast<std::size_t>(y) * t.pitch,
+                            line.size());
+                for (std::size_t x = 3; x < line.size(); x += 4)
+                    line[x] = 255;
+                return line.data();
+            },
+            1);
+        if (!ok) Log("screenshot: cannot write " + pngPath + ": cannot write the file");
+        return ok;
+    }
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(impl_->renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
         Log(std::string("screenshot: the frame has no size: ") + SDL_GetError());
