@@ -270,6 +270,7 @@ struct SdlRenderer::Impl {
     SDL_Surface* target = nullptr;
     bool stripCopies = true;
     SDL_Surface* strip = nullptr;  // rows of a scaled copy, made again when another size or layout
+    std::vector<ScaledAxis::Sample> columns;
     float Snap(float c) const { return snapToPixels ? std::round(c) : c; }
     DrawList last;  // kept for screenshots when the target loses the frame on Present
     std::set<std::string> logged;
@@ -694,6 +695,10 @@ struct SdlRenderer::Impl {
                            std::size_t(from.x) * 4;
         const ScaledAxis across = ScaledAxis::Of(from.w, to.w, scale),
                          down = ScaledAxis::Of(from.h, to.h, scale);
+        // Where each column on screen samples the picture, worked out once for every row.
+        columns.resize(static_cast<std::size_t>(onScreen.w));
+        for (int c = 0; c < onScreen.w; ++c)
+            columns[static_cast<std::size_t>(c)] = across.At(onScreen.x + c - to.x);
         for (int row = 0; ok && row < onScreen.h; row += kStripRows) {
             const int rows = std::min(kStripRows, onScreen.h - row);
             for (int r = 0; r < rows; ++r) {
@@ -701,20 +706,21 @@ struct SdlRenderer::Impl {
                 const std::uint8_t* top = base + std::size_t(sy.index) * texPitch;
                 const std::uint8_t* bottom = top + (sy.next ? texPitch : 0);
                 auto* out = static_cast<std::uint8_t*>(strip->pixels) + std::size_t(r) * strip->pitch;
-                for (int c = 0; c < onScreen.w; ++c) {
-                    const ScaledAxis::Sample sx = across.At(onScreen.x + c - to.x);
+                const int up = 128 - sy.frac, downWeight = sy.frac;
+                for (int c = 0; c < onScreen.w; ++c, out += 4) {
+                    const ScaledAxis::Sample& sx = columns[static_cast<std::size_t>(c)];
                     const std::uint8_t* a = top + std::size_t(sx.index) * 4;
                     const std::uint8_t* b = bottom + std::size_t(sx.index) * 4;
                     if (scale == SDL_ScaleModeNearest) {
-                        std::memcpy(out + c * 4, a, 4);
+                        std::memcpy(out, a, 4);
                         continue;
                     }
                     // Down first, keeping the fraction; then across, and the two fractions dropped.
+                    const int wl = 128 - sx.frac, wr = sx.frac;
                     for (int ch = 0; ch < 4; ++ch) {
-                        const int left = a[ch] * (128 - sy.frac) + b[ch] * sy.frac;
-                        const int right = a[4 + ch] * (128 - sy.frac) + b[4 + ch] * sy.frac;
-                        out[c * 4 + ch] =
-                            static_cast<std::uint8_t>((left * (128 - sx.frac) + right * sx.frac) >> 14);
+                        const int left = a[ch] * up + b[ch] * downWeight;
+                        const int right = a[4 + ch] * up + b[4 + ch] * downWeight;
+                        out[ch] = static_cast<std::uint8_t>((left * wl + right * wr) >> 14);
                     }
                 }
             }
