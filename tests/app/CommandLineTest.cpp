@@ -137,10 +137,23 @@ TEST(CommandLineBinary, ExitStatuses) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.out.find("line 2, cell 2"), std::string::npos) << r.out;
 
-    // A level the game does not have is refused before the game starts.
-    r = RunGame("--headless --frames 30 --level 3-29" + data, /*withLog=*/true);
-    EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.out.find("Levels/Location3/Level29"), std::string::npos) << r.out;
+    // A level the game does not have is refused before the game starts (the last one not yet
+    // built, as the levels come in).
+    std::string missing, missingFile;
+    for (int l = 4; l >= 1 && missing.empty(); --l)
+        for (int n = 30; n >= 1 && missing.empty(); --n) {
+            const std::string file = "Levels/Location" + std::to_string(l) + "/Level" + std::to_string(n);
+            const std::filesystem::path source = std::filesystem::path(RIDGELINE_SOURCE_ASSETS) / file;
+            if (!std::filesystem::exists(source) && !std::filesystem::exists(source.string() + ".txt")) {
+                missing = std::to_string(l) + "-" + std::to_string(n);
+                missingFile = file;
+            }
+        }
+    if (!missing.empty()) {
+        r = RunGame("--headless --frames 30 --level " + missing + data, /*withLog=*/true);
+        EXPECT_EQ(r.status, 2) << missing;
+        EXPECT_NE(r.out.find(missingFile), std::string::npos) << r.out;
+    }
 
     const auto timeline = dir.Write("input.txt", "0.1 down 0 100 100\nsoon up 0 100 100\n");
     r = RunGame("--headless --frames 1 --input " + timeline.string() + data, /*withLog=*/true);
