@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 
@@ -139,6 +140,7 @@ std::unique_ptr<engine::sdl::Window> OpenHiddenWindow(std::string& error) {
 }
 
 std::string GameBinary() {
+    if (const char* other = std::getenv("RIDGELINE_BENCH_GAME"); other && *other) return other;
     return RIDGELINE_BINARY;
 }
 

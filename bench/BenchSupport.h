@@ -81,7 +81,8 @@ long ResidentKb(pid_t pid);
 long StopAndReap(Child& child);
 // Waits for the child to end by itself; its peak resident memory in kilobytes.
 long Reap(Child& child);
-// The game program's path.
+// The game program's path: this build's, or the one RIDGELINE_BENCH_GAME names (to time another
+// build of the game with the same benchmarks, say the one before a change).
 std::string GameBinary();
 
 }  // namespace bench

@@ -6,7 +6,7 @@ set -euo pipefail
 RIDGELINE_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libx11-dev libsdl2-image-dev libsdl2-ttf-dev libopenal-dev libcairo2-dev libglm-dev
-  libsqlite3-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+  libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
 )
 # What the checks need besides: clang's libFuzzer for scripts/fuzz.sh, strace for the crash-safety
 # test (scripts/test.sh installs these too).

@@ -56,8 +56,34 @@ protected:
 
 TEST(TamperHash, Md5IsLowerCaseHexOfTheDigest) {
     EXPECT_EQ(GS::Md5Sum(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(GS::Md5Sum("a"), "0cc175b9c0f1b6a831c399e269772661");
     EXPECT_EQ(GS::Md5Sum("abc"), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(GS::Md5Sum("message digest"), "f96b697d7cb7938d525a2f31aaf161d0");
+    EXPECT_EQ(GS::Md5Sum("abcdefghijklmnopqrstuvwxyz"), "c3fcd3d76192e4007dfb496cca67e13b");
+    EXPECT_EQ(GS::Md5Sum("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"),
+              "d174ab98d277d9f5a5611c2c9f419d9f");
+    EXPECT_EQ(GS::Md5Sum("1234567890123456789012345678901234567890123456789012345678901234567890"
+                         "1234567890"),
+              "57edf4a22be3c955ac49da2e2107b67a");
+}
+
+TEST(TamperHash, Md5OfTextsEndingAroundABlocksEnd) {
+    // The padding takes a second block when fewer than 9 bytes of the last block are left; the
+    // lengths around 56 and 64 bytes take each way. Texts of "abc...zabc..." of each length.
+    const struct {
+        std::size_t length;
+        const char* digest;
+    } cases[] = {{55, "0d7ae056b2f015cd7dc67494efd658f1"},  {56, "31fcfb5165169eb55898e7e4cf34d19a"},
+                 {57, "fd62afaf3aa1e2a52882cb464f5ccc4d"},  {63, "1b30c0670c15e7da3c2ba7bce77ebe99"},
+                 {64, "a2eaf6295c32adc403865fd96a2f182b"},  {65, "eba2cce0ca8df47e62414a736b3105a2"},
+                 {119, "b05187e08da41fa3ef16bd56afaafd99"}, {120, "62af9b597a9f55e16ab2b897387fc052"},
+                 {128, "3e8c1ccbd71838ef3df4b72e57fb9bf6"}, {1000, "303fb697b589019cb3edba04b794e575"}};
+    for (const auto& c : cases) {
+        std::string text;
+        for (std::size_t i = 0; i < c.length; ++i)
+            text.push_back(static_cast<char>('a' + i % 26));
+        EXPECT_EQ(GS::Md5Sum(text), c.digest) << c.length << " bytes";
+    }
 }
 
 TEST(TamperHash, ValueHashIsSaltedWithTheDeviceString) {

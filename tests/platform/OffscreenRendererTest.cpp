@@ -403,4 +403,55 @@ TEST(OffscreenRendererSeams, NeighbouringQuadsMeetWithoutAGap) {
     }
 }
 
+// A textured rectangle scaled past the picture's edge (the midground layer) is drawn only where it
+// is on screen, a few rows at a time: with the very pixels the renderer gives when it scales the
+// whole rectangle first. Pictures with and without alpha, smoothed and not, tinted and see-through,
+// larger and smaller than drawn, past each edge.
+TEST(OffscreenRendererScaledCopies, DrawnInStripsTheyHaveTheRenderersOwnPixels) {
+    const auto folder = platformtest::TestFolder();
+    std::vector<std::uint8_t> rgba, opaque;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 50; ++x) {
+            const auto r = static_cast<std::uint8_t>(x * 5), g = static_cast<std::uint8_t>(y * 6),
+                       b = static_cast<std::uint8_t>((x * y) % 256);
+            rgba.insert(rgba.end(), {r, g, b, static_cast<std::uint8_t>((x + y) % 3 == 0 ? 0 : 40 + x * 4)});
+            opaque.insert(opaque.end(), {r, g, b, 255});
+        }
+    ASSERT_TRUE(platformtest::WritePng(folder / "alpha.png", 50, 40, rgba));
+    ASSERT_TRUE(platformtest::WritePng(folder / "opaque.png", 50, 40, opaque));
+    struct Case {
+        const char* what;
+        float x0, y0, x1, y1;
+    };
+    const Case cases[] = {
+        {"three screens wide", -150.3f, -20.6f, 230.2f, 70.9f},
+        {"past the left edge", -30, 5, 70, 60},
+        {"past the bottom", 10, 20, 50, 95},
+        {"smaller than the picture", -10, -4, 20, 30},
+        {"past every edge", -5.5f, -6.5f, 105.5f, 86.5f},
+        {"only its corner on screen", -300, -200, 3, 2},
+    };
+    for (const char* file : {"alpha.png", "opaque.png"})
+        for (const auto filter : {engine::FilterMode::Bilinear, engine::FilterMode::Point})
+            for (const Color tint : {Color{1, 1, 1, 1}, Color{0.9f, 0.5f, 0.7f, 0.6f}})
+                for (const Case& c : cases) {
+                    SCOPED_TRACE(std::string(file) + ", " + c.what +
+                                 (filter == engine::FilterMode::Point ? ", nearest" : ", smoothed"));
+                    engine::Texture t{"t", (folder / file).string(), filter};
+                    std::string error;
+                    auto strips = OffscreenRenderer::Create(100, 80, error);
+                    auto whole = OffscreenRenderer::Create(100, 80, error);
+                    ASSERT_TRUE(strips && whole) << error;
+                    whole->drawing().SetDrawScaledCopiesInStrips(false);
+                    const auto list =
+                        platformtest::Frame(100, 80, {0.3f, 0.2f, 0.1f, 1},
+                                            {platformtest::Quad(5, 5, 60, 40, {0.2f, 0.8f, 0.4f, 1}),
+                                             platformtest::Quad(c.x0, c.y0, c.x1, c.y1, tint, &t),
+                                             platformtest::Quad(30, 30, 90, 70, {1, 1, 1, 0.5f}, &t)});
+                    strips->Draw(list);
+                    whole->Draw(list);
+                    EXPECT_TRUE(strips->Pixels() == whole->Pixels());
+                }
+}
+
 }  // namespace

@@ -175,6 +175,27 @@ TEST(PictureRuns, TheShippedArtReadsFromItsRunsAsThePngLoaderGivesIt) {
             SDL_FreeSurface(asTexture);
             SDL_FreeSurface(converted);
         }
+        // Read straight into a texture's 4-byte pixels: what converting the PNG's picture gives (an
+        // opaque one's fourth byte is unused).
+        const Uint32 into = fromPng->format->Amask != 0 ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
+        SDL_Surface* texture = SDL_CreateRGBSurfaceWithFormat(0, fromPng->w, fromPng->h, 32, into);
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(fromPng, into, 0);
+        ASSERT_NE(texture, nullptr);
+        ASSERT_NE(converted, nullptr);
+        ASSERT_TRUE(engine::sdl::LoadPictureRunsInto(png.string(), into, texture->w, texture->h,
+                                                     static_cast<std::uint8_t*>(texture->pixels),
+                                                     static_cast<std::size_t>(texture->pitch)));
+        std::vector<std::uint8_t> got = Rows(*texture), want = Rows(*converted);
+        if (into == SDL_PIXELFORMAT_RGB888)
+            for (std::size_t i = 3; i < got.size(); i += 4)
+                got[i] = want[i] = 0;
+        EXPECT_TRUE(got == want) << "pixels differ read straight into a texture";
+        EXPECT_FALSE(engine::sdl::LoadPictureRunsInto(png.string(), into, texture->w + 1, texture->h,
+                                                      static_cast<std::uint8_t*>(texture->pixels),
+                                                      static_cast<std::size_t>(texture->pitch)))
+            << "read into a picture of another size";
+        SDL_FreeSurface(texture);
+        SDL_FreeSurface(converted);
         SDL_FreeSurface(fromRuns);
         SDL_FreeSurface(fromPng);
         ++checked;

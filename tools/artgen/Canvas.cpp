@@ -11,6 +11,7 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/render/AtlasPages.h"
 #include "engine/render/PictureRuns.h"
 #include "engine/sdl/PngRows.h"
 #include "engine/storage/Files.h"
@@ -76,22 +77,58 @@ Canvas& Canvas::operator=(Canvas&& other) noexcept {
     return *this;
 }
 
-bool Canvas::SaveRuns(const std::filesystem::path& pngFile, const std::vector<unsigned char>& rows,
-                      int channels) const {
+namespace {
+
+// The size and hash of a PNG just written, which the files made beside it name.
+bool PngIdentity(const std::filesystem::path& pngFile, std::uint64_t& size, std::uint64_t& hash) {
     std::string png, error;
     if (!engine::ReadRegularFile(pngFile, std::uintmax_t(1) << 30, png, error)) return false;
+    size = png.size();
+    hash = engine::PictureSourceHash(png);
+    return true;
+}
+
+}  // namespace
+
+bool Canvas::SaveRuns(const std::filesystem::path& pngFile, const std::vector<unsigned char>& rows,
+                      int channels) const {
     engine::PictureRunsHeader header;
+    if (!PngIdentity(pngFile, header.pngSize, header.pngHash)) return false;
     header.width = width_;
     header.height = height_;
     header.channels = channels;
-    header.pngSize = png.size();
-    header.pngHash = engine::PictureSourceHash(png);
     std::filesystem::path runsFile = pngFile;
     runsFile.replace_extension(".runs");
+    std::string error;
     return engine::WriteFileReplacing(runsFile, engine::EncodePictureRuns(header, rows.data()), error);
 }
 
-bool Canvas::SavePng(const std::filesystem::path& file) const {
+bool Canvas::SavePages(const std::filesystem::path& pngFile, const std::vector<unsigned char>& rows,
+                       int channels, const CellPages& pages) const {
+    engine::AtlasPagesIndex index;
+    if (!PngIdentity(pngFile, index.pngSize, index.pngHash)) return false;
+    index.sheetWidth = width_;
+    index.sheetHeight = height_;
+    index.cellPixels = pages.cellPixels;
+    index.cellsAcross = pages.cellsAcross;
+    index.cellsDown = pages.cellsDown;
+    index.pageSide = pages.pageSide;
+    // Pages are RGBA whatever the PNG keeps.
+    std::vector<unsigned char> rgba;
+    if (channels == 4) {
+        rgba = rows;
+    } else {
+        rgba.reserve(rows.size() / 3 * 4);
+        for (std::size_t i = 0; i < rows.size(); i += 3)
+            rgba.insert(rgba.end(), {rows[i], rows[i + 1], rows[i + 2], 255});
+    }
+    std::filesystem::path pagesFile = pngFile;
+    pagesFile.replace_extension(".pages");
+    std::string error;
+    return engine::WriteFileReplacing(pagesFile, engine::EncodeAtlasPages(index, rgba.data()), error);
+}
+
+bool Canvas::SavePng(const std::filesystem::path& file, const CellPages* pages) const {
     cairo_surface_flush(surface_);
     const unsigned char* data = cairo_image_surface_get_data(surface_);
     const int stride = cairo_image_surface_get_stride(surface_);
@@ -126,6 +163,7 @@ bool Canvas::SavePng(const std::filesystem::path& file) const {
     bool ok = engine::sdl::WritePngRows(file, width_, height_, channels, rows.data(),
                                         static_cast<std::size_t>(width_) * channels, 9);
     if (ok && static_cast<long>(width_) * height_ >= kRunsFromPixels) ok = SaveRuns(file, rows, channels);
+    if (ok && pages) ok = SavePages(file, rows, channels, *pages);
     if (!ok) std::fprintf(stderr, "artgen: cannot write %s\n", file.string().c_str());
     return ok;
 }

@@ -28,6 +28,14 @@ Rgba Darker(const Rgba& c, double f);
 Rgba Lighter(const Rgba& c, double f);
 Rgba WithAlpha(const Rgba& c, double a);
 
+// A picture made of equal square cells (a terrain atlas, a rider's frame sheet), also stored as one
+// page per cell so the game loads only the cells it draws (engine/render/AtlasPages.h).
+struct CellPages {
+    int cellPixels = 0;
+    int cellsAcross = 0, cellsDown = 0;
+    int pageSide = 0;  // a power of two, at least cellPixels
+};
+
 // An image being drawn. Starts fully transparent.
 class Canvas {
 public:
@@ -42,9 +50,9 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-    // Writes the picture as a PNG (a large one also as runs beside it); false (with a message on
-    // stderr) when the file cannot be written.
-    bool SavePng(const std::filesystem::path& file) const;
+    // Writes the picture as a PNG (a large one also as runs beside it, and with `pages` its cells
+    // as pages beside it); false (with a message on stderr) when a file cannot be written.
+    bool SavePng(const std::filesystem::path& file, const CellPages* pages = nullptr) const;
     // Alpha (0-255) of one pixel; 0 outside the picture.
     int AlphaAt(int x, int y) const;
     // Pastes another canvas with its top-left corner at (x, y), scaled by `scale`.
@@ -54,6 +62,9 @@ private:
     // The runs file beside a PNG just written, from the rows written into it.
     bool SaveRuns(const std::filesystem::path& pngFile, const std::vector<unsigned char>& rows,
                   int channels) const;
+    // The pages file beside a PNG just written, from its rows.
+    bool SavePages(const std::filesystem::path& pngFile, const std::vector<unsigned char>& rows, int channels,
+                   const CellPages& pages) const;
 
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;

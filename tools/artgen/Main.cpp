@@ -28,12 +28,17 @@
 #include <fontconfig/fontconfig.h>
 
 #include "CoursePictures.h"
+#include "SheetLayout.h"
 #include "Textures.h"
 #include "game/level/LevelGrid.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The sheets of the shared cell grid are stored with one page per cell as well.
+constexpr artgen::CellPages kSheetPages{artgen::kCellPixels, artgen::kCellsAcross, artgen::kCellsAcross,
+                                        artgen::kPagePixels};
 
 bool WriteAll(const std::vector<artgen::TextureJob>& jobs, const fs::path& folder) {
     std::error_code ec;
@@ -53,7 +58,7 @@ bool WriteAll(const std::vector<artgen::TextureJob>& jobs, const fs::path& folde
             std::error_code dirError;
             fs::create_directories(file.parent_path(), dirError);
             const artgen::Canvas canvas = jobs[i].draw();
-            if (!canvas.SavePng(file)) ok = false;
+            if (!canvas.SavePng(file, jobs[i].cellPages ? &kSheetPages : nullptr)) ok = false;
         }
     };
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);

@@ -218,7 +218,7 @@ Canvas DrawContactSheet(const frames::Sheet& sheet, int page) {
 std::vector<TextureJob> RiderJobs() {
     std::vector<TextureJob> jobs;
     for (const frames::Sheet& sheet : frames::kSheets)
-        jobs.push_back({sheet.textureName, [&sheet] { return DrawSheet(sheet); }});
+        jobs.push_back({sheet.textureName, [&sheet] { return DrawSheet(sheet); }, true});
     return jobs;
 }
 

@@ -15,6 +15,10 @@ constexpr double kCellSampleInset = 0.00685;
 
 static_assert(kCellFraction * kSheetPixels == kCellPixels);
 
+// Each cell is also stored as a page of its own, a 256-pixel square (the power of two above a cell).
+constexpr int kPagePixels = 256;
+static_assert(kPagePixels >= kCellPixels && kPagePixels / 2 < kCellPixels);
+
 struct CellOrigin {
     int x, y;  // top-left pixel of the cell
 };

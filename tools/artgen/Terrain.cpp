@@ -555,7 +555,7 @@ std::vector<TextureJob> TerrainJobs() {
     std::vector<TextureJob> jobs;
     for (int loc = 1; loc <= kLocationCount; ++loc)
         jobs.push_back(
-            {"location" + std::to_string(loc) + "_tiles_HD", [loc] { return DrawTerrainAtlas(loc); }});
+            {"location" + std::to_string(loc) + "_tiles_HD", [loc] { return DrawTerrainAtlas(loc); }, true});
     return jobs;
 }
 

@@ -14,6 +14,8 @@ namespace artgen {
 struct TextureJob {
     std::string name;
     std::function<Canvas()> draw;
+    // A sheet of the shared cell grid (SheetLayout.h), also written as one page per cell.
+    bool cellPages = false;
 };
 
 std::vector<TextureJob> TerrainJobs();

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// The MD5 digest of the bytes of `data` as 32 lower-case hexadecimal digits. Returns an empty string
-// (and logs) in the unlikely case that the crypto library refuses the digest.
+// The MD5 digest of the bytes of `data` as 32 lower-case hexadecimal digits (computed here: the
+// digest is small, and a crypto library costs megabytes of memory to load for it).
 std::string Md5Hex(std::string_view data);
 
 }  // namespace engine

@@ -27,7 +27,7 @@ std::unique_ptr<OffscreenRenderer> OffscreenRenderer::Create(int width, int heig
         error = std::string("cannot start the software renderer: ") + SDL_GetError();
         return nullptr;
     }
-    r->drawing_ = std::make_unique<sdl::SdlRenderer>(r->sdlRenderer_, true);
+    r->drawing_ = std::make_unique<sdl::SdlRenderer>(r->sdlRenderer_, true, r->surface_);
     r->drawing_->SetSnapMeshesToPixels(true);
     return r;
 }

@@ -13,19 +13,19 @@ constexpr int kLongestRun = 128;
 // Far beyond any picture the game has; keeps width * height * channels well inside 64 bits.
 constexpr int kLargestSide = 16384;
 
-void Put(std::string& out, std::uint64_t v, int bytes) {
+}  // namespace
+
+void PutLittleEndian(std::string& out, std::uint64_t v, int bytes) {
     for (int i = 0; i < bytes; ++i)
         out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
 }
 
-std::uint64_t Get(std::string_view in, std::size_t at, int bytes) {
+std::uint64_t GetLittleEndian(std::string_view in, std::size_t at, int bytes) {
     std::uint64_t v = 0;
     for (int i = 0; i < bytes; ++i)
         v |= std::uint64_t(static_cast<unsigned char>(in[at + static_cast<std::size_t>(i)])) << (8 * i);
     return v;
 }
-
-}  // namespace
 
 std::uint64_t PictureSourceHash(std::string_view bytes) {
     std::uint64_t h = 14695981039346656037ull;  // 64-bit FNV-1a
@@ -38,11 +38,11 @@ std::uint64_t PictureSourceHash(std::string_view bytes) {
 
 std::string EncodePictureRuns(const PictureRunsHeader& header, const std::uint8_t* pixels) {
     std::string out(kMagic, sizeof kMagic);
-    Put(out, static_cast<std::uint32_t>(header.width), 4);
-    Put(out, static_cast<std::uint32_t>(header.height), 4);
-    Put(out, static_cast<std::uint32_t>(header.channels), 4);
-    Put(out, header.pngSize, 8);
-    Put(out, header.pngHash, 8);
+    PutLittleEndian(out, static_cast<std::uint32_t>(header.width), 4);
+    PutLittleEndian(out, static_cast<std::uint32_t>(header.height), 4);
+    PutLittleEndian(out, static_cast<std::uint32_t>(header.channels), 4);
+    PutLittleEndian(out, header.pngSize, 8);
+    PutLittleEndian(out, header.pngHash, 8);
     const std::size_t c = static_cast<std::size_t>(header.channels);
     const std::size_t n = static_cast<std::size_t>(header.width) * static_cast<std::size_t>(header.height);
     auto same = [&](std::size_t a, std::size_t b) {
@@ -74,13 +74,14 @@ std::string EncodePictureRuns(const PictureRunsHeader& header, const std::uint8_
 bool ReadPictureRunsHeader(std::string_view file, PictureRunsHeader& header) {
     if (file.size() < kPictureRunsHeaderBytes || std::memcmp(file.data(), kMagic, sizeof kMagic) != 0)
         return false;
-    const std::uint64_t w = Get(file, 8, 4), h = Get(file, 12, 4), c = Get(file, 16, 4);
+    const std::uint64_t w = GetLittleEndian(file, 8, 4), h = GetLittleEndian(file, 12, 4),
+                        c = GetLittleEndian(file, 16, 4);
     if (w < 1 || h < 1 || w > kLargestSide || h > kLargestSide || (c != 3 && c != 4)) return false;
     header.width = static_cast<int>(w);
     header.height = static_cast<int>(h);
     header.channels = static_cast<int>(c);
-    header.pngSize = Get(file, 20, 8);
-    header.pngHash = Get(file, 28, 8);
+    header.pngSize = GetLittleEndian(file, 20, 8);
+    header.pngHash = GetLittleEndian(file, 28, 8);
     return true;
 }
 

@@ -25,6 +25,11 @@ struct PictureRunsHeader {
 
 constexpr std::size_t kPictureRunsHeaderBytes = 36;
 
+// Numbers of `bytes` bytes, least significant first, as the picture files store them (`in` must
+// hold the bytes read).
+void PutLittleEndian(std::string& out, std::uint64_t v, int bytes);
+std::uint64_t GetLittleEndian(std::string_view in, std::size_t at, int bytes);
+
 // The hash of a PNG's bytes kept in the header.
 std::uint64_t PictureSourceHash(std::string_view bytes);
 

@@ -9,6 +9,13 @@ namespace engine::sdl {
 
 bool WritePngRows(const std::filesystem::path& file, int width, int height, int channels,
                   const std::uint8_t* rows, std::size_t pitch, int level) {
+    return WritePngRows(
+        file, width, height, channels, [&](int y) { return rows + static_cast<std::size_t>(y) * pitch; },
+        level);
+}
+
+bool WritePngRows(const std::filesystem::path& file, int width, int height, int channels,
+                  const std::function<const std::uint8_t*(int y)>& row, int level) {
     std::FILE* f = std::fopen(file.string().c_str(), "wb");
     png_structp png = f ? png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr) : nullptr;
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -25,7 +32,7 @@ bool WritePngRows(const std::filesystem::path& file, int width, int height, int 
             png_set_compression_level(png, level);
             png_write_info(png, info);
             for (int y = 0; y < height; ++y)
-                png_write_row(png, rows + static_cast<std::size_t>(y) * pitch);
+                png_write_row(png, row(y));
             png_write_end(png, info);
         }
     }

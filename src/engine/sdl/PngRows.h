@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 
 namespace engine::sdl {
 
@@ -12,5 +13,9 @@ namespace engine::sdl {
 // the file cannot be written.
 bool WritePngRows(const std::filesystem::path& file, int width, int height, int channels,
                   const std::uint8_t* rows, std::size_t pitch, int level);
+// The same, each row asked of `row` (y from the top) as it is written, so the picture never has to
+// be whole in memory in the file's layout.
+bool WritePngRows(const std::filesystem::path& file, int width, int height, int channels,
+                  const std::function<const std::uint8_t*(int y)>& row, int level);
 
 }  // namespace engine::sdl

@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlRenderer.h"
 
 #include "engine/sdl/PictureFile.h"
+#include "engine/sdl/PngRows.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -8,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -75,6 +78,10 @@ Uint32 TextureFormatFor(const SDL_Surface& surface, const SDL_RendererInfo& info
     return TextureFormatFor(surface.format->format, surface.format->Amask != 0,
                             SDL_HasColorKey(const_cast<SDL_Surface*>(&surface)), info);
 }
+
+// Threads decoding a frame's new pictures at most: a level's first frame reads a dozen, mostly small
+// pages; each thread more keeps memory of its own (its stack, its allocator's arena).
+constexpr std::size_t kMostDecoders = 4;
 
 // How far texture coordinates may stray past the texture's edge and still count as on it.
 constexpr float kEdgeSlack = 1e-4f;
@@ -147,8 +154,91 @@ struct TextEntry {
 };
 
 struct TextureEntry {
-    std::string path;  // the file it was loaded from (reloaded if the texture's path changes)
-    SDL_Texture* texture = nullptr;
+    bool made = false;
+    std::string path;                // the file it was loaded from (reloaded if the texture's path changes)
+    SDL_Texture* texture = nullptr;  // the whole picture (of a paged sheet only if a mesh spans cells)
+    bool wholeRead = false;          // the whole picture was read (texture stays null if it failed)
+    // A sheet with cell pages: each page becomes a texture the first time a frame draws its cell,
+    // and stays.
+    bool paged = false;
+    AtlasPagesIndex pages;
+    std::vector<SDL_Texture*> pageTextures;
+    std::vector<bool> pageRead;
+
+    void Clear() {
+        if (texture) SDL_DestroyTexture(texture);
+        for (SDL_Texture* p : pageTextures)
+            if (p) SDL_DestroyTexture(p);
+        *this = TextureEntry();
+    }
+};
+
+// How the software renderer samples a picture `from` pixels long along one axis to draw it `to`
+// pixels long: for each pixel drawn, the picture's pixel (and, smoothing, the weight of the next one,
+// in 128ths) it takes. The same whole-number steps as the renderer's, pixel for pixel.
+struct ScaledAxis {
+    struct Sample {
+        int index = 0;
+        int frac = 0;       // weight of the next pixel, 0-128 (smoothing only)
+        bool next = false;  // the next pixel is read at all (past either end it is not)
+    };
+    int from = 0, to = 0;
+    bool smooth = false;
+    int start = 0, step = 0, leftPad = 0, rightPad = 0;
+
+    static ScaledAxis Of(int from, int to, SDL_ScaleMode mode) {
+        ScaledAxis a;
+        a.from = from;
+        a.to = to;
+        a.smooth = mode != SDL_ScaleModeNearest;
+        if (!a.smooth) {
+            a.step = static_cast<int>((static_cast<Uint32>(from) << 16) / static_cast<Uint32>(to));
+            return a;
+        }
+        a.step = static_cast<int>((static_cast<Uint32>(from) << 16) / static_cast<Uint32>(to));
+        // The first pixel's centre, in the picture's pixels, 16 bits of fraction.
+        constexpr int kHalf = 1 << 15;
+        const std::int64_t hi = std::int64_t(a.step) * (kHalf >> 16),
+                           lo = std::int64_t(a.step) * (kHalf & 0xffff);
+        a.start = static_cast<int>(hi + ((lo + 0x8000) >> 16)) - kHalf;
+        // Pixels before the picture's first centre, and past its last but one.
+        for (int i = 0, fp = a.start; i < to; ++i, fp += a.step) {
+            if (fp < 0)
+                ++a.leftPad;
+            else if (static_cast<int>(static_cast<Uint32>(fp) >> 16) > from - 2)
+                ++a.rightPad;
+        }
+        return a;
+    }
+
+    Sample At(int i) const {
+        if (!smooth) {
+            const Uint32 pos =
+                static_cast<Uint32>(step) / 2 + static_cast<Uint32>(i) * static_cast<Uint32>(step);
+            return {static_cast<int>(pos >> 16), 0, false};
+        }
+        if (i < leftPad) return {0, 0, true};
+        if (i > to - 1 - rightPad) return {from - 2, 128, true};
+        const int fp = start + i * step;
+        return {static_cast<int>(static_cast<Uint32>(fp) >> 16),
+                static_cast<int>((static_cast<Uint32>(fp) >> 9) & 127), true};
+    }
+};
+
+// A picture a frame is about to draw for the first time: a texture's whole picture (cell -1) or
+// one page of a paged sheet.
+struct PictureLoad {
+    const Texture* texture = nullptr;
+    TextureEntry* entry = nullptr;
+    int cell = -1;
+    SDL_Surface* surface = nullptr;
+    std::string error;
+    // On our own picture, the texture made beforehand and locked, its pixels read straight into.
+    SDL_Texture* direct = nullptr;
+    std::uint8_t* pixels = nullptr;
+    int pitch = 0, width = 0, height = 0;
+    Uint32 format = 0;
+    bool read = false;
 };
 
 }  // namespace
@@ -164,7 +254,9 @@ struct SdlRenderer::Impl {
     std::map<std::pair<const Texture*, FilterMode>, TextureEntry> textures;
     std::vector<SDL_Vertex> vertices;
     std::vector<CutVertex> piece, clipped;
-    std::vector<const Texture*> newTextures;
+    std::vector<PictureLoad> loads;
+    // A paged mesh's cells triangle by triangle, and its vertices' places in the piece being drawn.
+    std::vector<int> cells, pieceIndex, pieceIndices;
     // DrawText's working lists, kept so that drawing the same texts again allocates nothing.
     std::vector<std::string_view> lines;
     std::vector<std::string> wrapped;
@@ -174,6 +266,11 @@ struct SdlRenderer::Impl {
     bool drawn = false, presented = false;
     bool snapToPixels = false;
     bool finishOnPresent = false;
+    // The picture a software renderer draws on, when it is ours (headless); null in a window.
+    SDL_Surface* target = nullptr;
+    bool stripCopies = true;
+    SDL_Surface* strip = nullptr;  // rows of a scaled copy, made again when another size or layout
+    std::vector<ScaledAxis::Sample> columns;
     float Snap(float c) const { return snapToPixels ? std::round(c) : c; }
     DrawList last;  // kept for screenshots when the target loses the frame on Present
     std::set<std::string> logged;
@@ -186,103 +283,241 @@ struct SdlRenderer::Impl {
         for (auto& [key, e] : texts)
             if (e.texture) SDL_DestroyTexture(e.texture);
         for (auto& [key, e] : textures)
-            if (e.texture) SDL_DestroyTexture(e.texture);
+            e.Clear();
+        if (strip) SDL_FreeSurface(strip);
         for (auto& [key, f] : fonts)
             TTF_CloseFont(f);
         if (ttfReady) TTF_Quit();
     }
 
-    // Whether the texture's picture still has to be read (it is new, or its file has changed).
-    bool NeedsLoading(const Texture* t) const {
-        if (!t || t->path.empty()) return false;
-        const auto it = textures.find({t, t->filter});
-        return it == textures.end() || it->second.path != t->path;
-    }
-
-    SDL_Texture* TextureFor(const Texture* t) {
-        if (!NeedsLoading(t)) {
-            if (!t || t->path.empty()) return nullptr;  // drawn white: only the vertex colours show
-            return textures.find({t, t->filter})->second.texture;
+    // The entry of a texture, made the first time it is drawn and again when its file changes. A
+    // sheet with cell pages beside its PNG is read a page at a time; any other picture whole.
+    TextureEntry& EntryFor(const Texture* t) {
+        TextureEntry& e = textures[{t, t->filter}];
+        if (!e.made || e.path != t->path) {
+            e.Clear();
+            e.made = true;
+            e.path = t->path;
+            e.paged = ReadAtlasPages(t->path, e.pages);
+            if (e.paged) e.pageTextures.assign(static_cast<std::size_t>(e.pages.cellCount()), nullptr);
+            e.pageRead.assign(e.pageTextures.size(), false);
         }
-        std::string error;
-        SDL_Surface* surface = LoadPicture(t->path, error);
-        return MakeTexture(t, surface, error);
+        return e;
     }
 
-    // Reads the pictures of the textures this frame draws for the first time, several files at
-    // once, so a frame that brings many (the first of a level) waits for the largest, not for all.
+    // The cell of the paged sheet that triangle `tri` of a mesh draws from; -1 when its corners
+    // are not all in one cell (or a corner is missing).
+    static int TriangleCell(const DrawItem& item, std::size_t tri, const AtlasPagesIndex& pages) {
+        float lo[2] = {0, 0}, hi[2] = {0, 0};
+        for (std::size_t k = 0; k < 3; ++k) {
+            const int idx = item.indices[3 * tri + k];
+            if (idx < 0 || static_cast<std::size_t>(idx) >= item.vertices.size()) return -1;
+            const auto [x, y] = SheetPixel(item.vertices[static_cast<std::size_t>(idx)], pages);
+            const float c[2] = {x, y};
+            for (int a = 0; a < 2; ++a) {
+                lo[a] = k == 0 ? c[a] : std::min(lo[a], c[a]);
+                hi[a] = k == 0 ? c[a] : std::max(hi[a], c[a]);
+            }
+        }
+        return pages.CellHolding(lo[0], lo[1], hi[0], hi[1]);
+    }
+
+    // Where a vertex samples the sheet, in its pixels (y down), worked out as SDL works it out from
+    // the coordinates a whole texture gets.
+    static std::pair<float, float> SheetPixel(const DrawVertex& v, const AtlasPagesIndex& pages) {
+        const float u = std::clamp(v.u, 0.0f, 1.0f), t = 1.0f - std::clamp(v.v, 0.0f, 1.0f);
+        return {u * static_cast<float>(pages.sheetWidth), t * static_cast<float>(pages.sheetHeight)};
+    }
+
+    // Whether a mesh takes its texture's coordinates in [0, 1] (up to rounding); one that reaches
+    // past an edge repeats the texture.
+    static bool FitsTexture(const DrawItem& item) {
+        for (const DrawVertex& v : item.vertices)
+            if (v.u < -kEdgeSlack || v.u > 1 + kEdgeSlack || v.v < -kEdgeSlack || v.v > 1 + kEdgeSlack)
+                return false;
+        return true;
+    }
+
+    // The cells of a paged sheet a mesh draws, triangle by triangle, into `cells`; false when one of
+    // its triangles is not within a cell or it repeats the sheet, and it is drawn from the whole
+    // sheet instead.
+    static bool MeshCells(const DrawItem& item, const AtlasPagesIndex& pages, std::vector<int>& cells) {
+        cells.clear();
+        if (!FitsTexture(item)) return false;
+        for (std::size_t tri = 0; tri + 2 < item.indices.size(); tri += 3) {
+            const int c = TriangleCell(item, tri / 3, pages);
+            if (c < 0) return false;
+            cells.push_back(c);
+        }
+        return true;
+    }
+
+    SDL_Texture* WholeTexture(const Texture* t) {
+        if (!t || t->path.empty()) return nullptr;  // drawn white: only the vertex colours show
+        TextureEntry& e = EntryFor(t);
+        if (!e.wholeRead) {
+            std::string error;
+            SDL_Surface* surface = LoadPicture(t->path, error);
+            MakeTexture(t, e, -1, surface, error);
+        }
+        return e.texture;
+    }
+
+    SDL_Texture* PageTexture(const Texture* t, TextureEntry& e, int cell) {
+        const std::size_t c = static_cast<std::size_t>(cell);
+        if (!e.pageRead[c]) {
+            std::string error;
+            SDL_Surface* surface = LoadAtlasPage(t->path, e.pages, cell, error);
+            MakeTexture(t, e, cell, surface, error);
+        }
+        return e.pageTextures[c];
+    }
+
+    // Reads the pictures (whole, or pages of paged sheets) this frame draws for the first time,
+    // several files at once, so a frame that brings many (the first of a level) waits for the
+    // largest, not for all.
     void LoadNewTextures(const DrawList& list) {
-        newTextures.clear();
+        loads.clear();
+        auto want = [&](const Texture* t, TextureEntry& e, int cell) {
+            for (const PictureLoad& l : loads)
+                if (l.entry == &e && l.cell == cell) return;
+            loads.push_back({t, &e, cell});
+        };
         for (const CameraPass& pass : list.passes)
-            for (const DrawItem& item : pass.items)
-                if (item.kind == DrawItem::Kind::Mesh && NeedsLoading(item.texture) &&
-                    std::find(newTextures.begin(), newTextures.end(), item.texture) == newTextures.end())
-                    newTextures.push_back(item.texture);
-        if (newTextures.size() < 2) return;  // one is simply read where it is drawn
+            for (const DrawItem& item : pass.items) {
+                const Texture* t = item.texture;
+                if (item.kind != DrawItem::Kind::Mesh || !t || t->path.empty() || item.indices.empty())
+                    continue;
+                TextureEntry& e = EntryFor(t);
+                if (e.paged && MeshCells(item, e.pages, cells)) {
+                    for (const int c : cells)
+                        if (!e.pageRead[static_cast<std::size_t>(c)]) want(t, e, c);
+                } else if (!e.wholeRead) {
+                    want(t, e, -1);
+                }
+            }
+        if (loads.size() < 2) return;  // one is simply read where it is drawn
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer, &info);
-        struct Read {
-            SDL_Surface* surface = nullptr;
-            std::string error;
-        };
-        std::vector<Read> read(newTextures.size());
         // Each file is decoded, and its pixels put in the layout the texture will have, off this
         // thread; only making the textures is left for it.
         // A picture with alpha read from runs comes straight in the layout its texture takes.
         const Uint32 rgbaAs = TextureFormatFor(SDL_PIXELFORMAT_RGBA32, true, false, info);
+        // On our own picture the textures are made first and the files read straight into them:
+        // a picture is then never in memory twice.
+        if (target)
+            for (PictureLoad& l : loads)
+                PrepareDirect(l, info, rgbaAs);
         auto readOne = [&](std::size_t i) {
-            Read& r = read[i];
-            r.surface = LoadPicture(newTextures[i]->path, r.error, rgbaAs);
-            if (!r.surface) return;
-            const Uint32 format = TextureFormatFor(*r.surface, info);
-            if (format != r.surface->format->format)
-                if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(r.surface, format, 0)) {
-                    SDL_FreeSurface(r.surface);
-                    r.surface = converted;
+            PictureLoad& l = loads[i];
+            if (l.direct) {
+                l.read = l.cell < 0 ? LoadPictureRunsInto(l.texture->path, l.format, l.width, l.height,
+                                                          l.pixels, static_cast<std::size_t>(l.pitch))
+                                    : LoadAtlasPageInto(l.texture->path, l.entry->pages, l.cell, l.format,
+                                                        l.pixels, static_cast<std::size_t>(l.pitch), l.error);
+                if (l.read) return;
+            }
+            l.surface = l.cell < 0 ? LoadPicture(l.texture->path, l.error, rgbaAs)
+                                   : LoadAtlasPage(l.texture->path, l.entry->pages, l.cell, l.error, rgbaAs);
+            if (!l.surface) return;
+            const Uint32 format = TextureFormatFor(*l.surface, info);
+            if (format != l.surface->format->format)
+                if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(l.surface, format, 0)) {
+                    SDL_FreeSurface(l.surface);
+                    l.surface = converted;
                 }
         };
-        const std::size_t workers =
-            std::min<std::size_t>(newTextures.size(), std::max(1u, std::thread::hardware_concurrency()));
+        const std::size_t workers = std::min<std::size_t>(
+            {loads.size(), kMostDecoders, std::max(1u, std::thread::hardware_concurrency())});
         std::vector<std::thread> threads;
         for (std::size_t w = 1; w < workers; ++w)
             threads.emplace_back([&, w] {
-                for (std::size_t i = w; i < newTextures.size(); i += workers)
+                for (std::size_t i = w; i < loads.size(); i += workers)
                     readOne(i);
             });
-        for (std::size_t i = 0; i < newTextures.size(); i += workers)
+        for (std::size_t i = 0; i < loads.size(); i += workers)
             readOne(i);
         for (std::thread& t : threads)
             t.join();
         // Textures are made here, on the renderer's own thread, in the order the frame needs them.
-        for (std::size_t i = 0; i < newTextures.size(); ++i)
-            MakeTexture(newTextures[i], read[i].surface, read[i].error);
+        for (PictureLoad& l : loads) {
+            if (l.direct) SDL_UnlockTexture(l.direct);
+            if (l.read) {
+                InstallTexture(l.texture, *l.entry, l.cell, l.direct);
+                continue;
+            }
+            if (l.direct) SDL_DestroyTexture(l.direct);
+            MakeTexture(l.texture, *l.entry, l.cell, l.surface, l.error);
+        }
     }
 
-    // Makes the texture from its picture (and frees the picture); nullptr, logged once, when
-    // there is none.
-    SDL_Texture* MakeTexture(const Texture* t, SDL_Surface* surface, const std::string& error) {
-        TextureEntry& e = textures[{t, t->filter}];
-        if (e.texture) SDL_DestroyTexture(e.texture);
-        e.texture = nullptr;
-        e.path = t->path;
+    // Makes and locks the streaming texture a picture of this load is read into, when its size and
+    // layout are known beforehand (a page; a picture with runs); otherwise it is read as usual.
+    void PrepareDirect(PictureLoad& l, const SDL_RendererInfo& info, Uint32 rgbaAs) {
+        int channels = 4;
+        if (l.cell >= 0) {
+            l.width = l.height = l.entry->pages.pageSide;
+        } else if (!PictureRunsShape(l.texture->path, l.width, l.height, channels)) {
+            return;
+        }
+        l.format = channels == 4 ? rgbaAs : TextureFormatFor(SDL_PIXELFORMAT_RGB24, false, false, info);
+        const bool readable = channels == 4
+                                  ? l.format == SDL_PIXELFORMAT_RGBA32 || l.format == SDL_PIXELFORMAT_ARGB8888
+                                  : l.format == SDL_PIXELFORMAT_RGB888;
+        if (!readable) return;
+        l.direct = SDL_CreateTexture(renderer, l.format, SDL_TEXTUREACCESS_STREAMING, l.width, l.height);
+        void* px = nullptr;
+        if (l.direct && SDL_LockTexture(l.direct, nullptr, &px, &l.pitch) == 0) {
+            l.pixels = static_cast<std::uint8_t*>(px);
+            return;
+        }
+        if (l.direct) SDL_DestroyTexture(l.direct);
+        l.direct = nullptr;
+    }
+
+    // Makes the texture of the whole picture (cell -1) or of one page from its picture (and frees
+    // the picture); nullptr, logged once, when there is none.
+    SDL_Texture* MakeTexture(const Texture* t, TextureEntry& e, int cell, SDL_Surface* surface,
+                             const std::string& error) {
+        SDL_Texture*& slot = cell < 0 ? e.texture : e.pageTextures[static_cast<std::size_t>(cell)];
+        if (cell < 0)
+            e.wholeRead = true;
+        else
+            e.pageRead[static_cast<std::size_t>(cell)] = true;
+        if (slot) SDL_DestroyTexture(slot);
+        slot = nullptr;
+        const std::string what =
+            cell < 0 ? "'" + t->name + "'" : "cell " + std::to_string(cell) + " of '" + t->name + "'";
         if (!surface) {
-            LogOnce("render: cannot load texture '" + t->name + "' from " + t->path + ": " + error +
+            LogOnce("render: cannot load texture " + what + " from " + t->path + ": " + error +
                     " (drawn white)");
             return nullptr;
         }
-        e.texture = SDL_CreateTextureFromSurface(renderer, surface);
+        SDL_Texture* made = target ? ReadableTexture(surface) : nullptr;
+        if (!made) made = SDL_CreateTextureFromSurface(renderer, surface);
         SDL_FreeSurface(surface);
-        if (!e.texture) {
-            LogOnce("render: cannot make a texture of '" + t->name + "': " + SDL_GetError() +
-                    " (drawn white)");
+        if (!made) {
+            LogOnce("render: cannot make a texture of " + what + ": " + SDL_GetError() + " (drawn white)");
             return nullptr;
         }
-        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        return InstallTexture(t, e, cell, made);
+    }
+
+    // Puts a texture made for the whole picture (cell -1) or a page in its place, ready to draw.
+    SDL_Texture* InstallTexture(const Texture* t, TextureEntry& e, int cell, SDL_Texture* made) {
+        SDL_Texture*& slot = cell < 0 ? e.texture : e.pageTextures[static_cast<std::size_t>(cell)];
+        if (cell < 0)
+            e.wholeRead = true;
+        else
+            e.pageRead[static_cast<std::size_t>(cell)] = true;
+        if (slot && slot != made) SDL_DestroyTexture(slot);
+        slot = made;
+        SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
         // One SDL texture per filter mode: a batching renderer applies a texture's last scale mode
         // to every draw of it still queued, so the mode of a texture is never changed once made.
-        SDL_SetTextureScaleMode(e.texture,
+        SDL_SetTextureScaleMode(slot,
                                 t->filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-        return e.texture;
+        return slot;
     }
 
     TTF_Font* FontFor(int points, bool bold) {
@@ -344,20 +579,178 @@ struct SdlRenderer::Impl {
         return &texts.emplace(std::move(key), e).first->second;
     }
 
+    // On our own picture, a texture whose pixels can be read back (a streaming one: the software
+    // renderer hands out its very pixels), made as SDL_CreateTextureFromSurface would make it; null
+    // for a picture it converts some other way (a palette, a colour key).
+    SDL_Texture* ReadableTexture(SDL_Surface* surface) {
+        if (SDL_HasColorKey(surface) || SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) return nullptr;
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
+        const Uint32 format = TextureFormatFor(*surface, info);
+        SDL_Surface* pixels =
+            format == surface->format->format ? surface : SDL_ConvertSurfaceFormat(surface, format, 0);
+        if (!pixels) return nullptr;
+        SDL_Texture* tex =
+            SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
+        if (tex && SDL_UpdateTexture(tex, nullptr, pixels->pixels, pixels->pitch) != 0) {
+            SDL_DestroyTexture(tex);
+            tex = nullptr;
+        }
+        if (pixels != surface) SDL_FreeSurface(pixels);
+        return tex;
+    }
+
+    // The software renderer draws a textured rectangle that it has to scale and that reaches past
+    // the picture's edge by scaling the whole rectangle into a picture of its own first, then copying
+    // the part on screen: for the midground layer, several times the screen. This works out the same
+    // pixels for the part on screen only, a few rows at a time: each row and column of the scaled
+    // rectangle is sampled exactly as the renderer samples it, and the rows are copied onto the
+    // screen by the renderer's own blitter. True when the mesh was drawn so; false when it is not
+    // such a rectangle, for the renderer to draw.
+    bool DrawScaledCopyInStrips(SDL_Texture* tex, const SDL_Vertex* v, int count, const int* idx,
+                                int indexCount) {
+        if (!target || !stripCopies || !tex || count != 4 || indexCount != 6) return false;
+        // The renderer's test for two triangles making a rectangle: the second shares two corners
+        // with the first; its top-left and bottom-right corners and the first's far corner line up.
+        const int p[3] = {idx[0], idx[1], idx[2]}, k[3] = {idx[3], idx[4], idx[5]};
+        for (int i = 0; i < 6; ++i)
+            if (idx[i] < 0 || idx[i] >= count) return false;
+        int shared = 0;
+        for (int j : p)
+            if (j == k[0] || j == k[1] || j == k[2]) ++shared;
+        if (shared != 2) return false;
+        auto x = [&](int i) { return v[i].position.x; };
+        auto y = [&](int i) { return v[i].position.y; };
+        int A, B;
+        if (x(k[0]) <= x(k[1]) && y(k[0]) <= y(k[1]))
+            A = x(k[0]) <= x(k[2]) && y(k[0]) <= y(k[2]) ? k[0] : k[2];
+        else
+            A = x(k[1]) <= x(k[2]) && y(k[1]) <= y(k[2]) ? k[1] : k[2];
+        if (x(k[0]) >= x(k[1]) && y(k[0]) >= y(k[1]))
+            B = x(k[0]) >= x(k[2]) && y(k[0]) >= y(k[2]) ? k[0] : k[2];
+        else
+            B = x(k[1]) >= x(k[2]) && y(k[1]) >= y(k[2]) ? k[1] : k[2];
+        const int C = k[0] != A && k[0] != B ? k[0] : k[1] != A && k[1] != B ? k[1] : k[2];
+        const int C2 = p[0] != A && p[0] != B ? p[0] : p[1] != A && p[1] != B ? p[1] : p[2];
+        for (const int c : {C, C2})
+            if (!((x(A) == x(c) && y(B) == y(c)) || (y(A) == y(c) && x(B) == x(c)))) return false;
+        auto colour = [&](int i) {
+            Uint32 c;
+            std::memcpy(&c, &v[i].color, 4);
+            return c;
+        };
+        if (colour(A) != colour(B) || colour(A) != colour(C) || colour(A) != colour(C2)) return false;
+        float scaleX = 1, scaleY = 1;
+        SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+        SDL_Rect view{};
+        SDL_RenderGetViewport(renderer, &view);
+        if (scaleX != 1 || scaleY != 1 || view.x != 0 || view.y != 0 || view.w != target->w ||
+            view.h != target->h)
+            return false;
+        int texW = 0, texH = 0;
+        Uint32 format = 0;
+        SDL_QueryTexture(tex, &format, nullptr, &texW, &texH);
+        // The rectangle as the renderer makes it a copy of part of the texture.
+        SDL_Rect src{static_cast<int>(v[A].tex_coord.x * texW), static_cast<int>(v[A].tex_coord.y * texH), 0,
+                     0};
+        src.w = static_cast<int>(v[B].tex_coord.x * texW - src.x);
+        src.h = static_cast<int>(v[B].tex_coord.y * texH - src.y);
+        if (src.w <= 0 || src.h <= 0) return false;  // a mirrored copy goes another way
+        const SDL_FRect d{x(A), y(A), x(B) - x(A), y(B) - y(A)};
+        const SDL_Rect whole{0, 0, texW, texH};
+        SDL_Rect from{};
+        const SDL_FRect viewF{0, 0, float(view.w), float(view.h)};
+        if (!SDL_IntersectRect(&src, &whole, &from) || !SDL_HasIntersectionF(&d, &viewF)) return false;
+        const SDL_Rect to{static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.w),
+                          static_cast<int>(d.h)};
+        const bool scaledCopy = from.w != to.w || from.h != to.h;
+        const bool pastEdge = to.x < 0 || to.y < 0 || to.x + to.w > target->w || to.y + to.h > target->h;
+        const int bytes = SDL_BYTESPERPIXEL(format);
+        if (!scaledCopy || !pastEdge || bytes != 4 || to.w > 65535 || to.h > 65535 || from.w < 2 ||
+            from.h < 2)
+            return false;
+        SDL_Rect onScreen{};
+        const SDL_Rect screen{0, 0, target->w, target->h};
+        // The renderer takes the copy's tint from the rectangle's colour, and keeps it.
+        const SDL_Color tint = v[A].color;
+        SDL_SetTextureAlphaMod(tex, tint.a);
+        SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+        if (!SDL_IntersectRect(&to, &screen, &onScreen)) return true;
+        void* texPixels = nullptr;
+        int texPitch = 0;
+        // Everything queued so far lands first; the texture's own pixels are read, never copied.
+        if (SDL_RenderFlush(renderer) != 0 || SDL_LockTexture(tex, nullptr, &texPixels, &texPitch) != 0)
+            return false;
+        SDL_ScaleMode scale = SDL_ScaleModeNearest;
+        SDL_GetTextureScaleMode(tex, &scale);
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+        SDL_GetTextureBlendMode(tex, &blend);
+        constexpr int kStripRows = 32;
+        if (!strip || strip->w != onScreen.w || strip->format->format != format) {
+            if (strip) SDL_FreeSurface(strip);
+            strip = SDL_CreateRGBSurfaceWithFormat(0, onScreen.w, kStripRows, 32, format);
+        }
+        bool ok = strip != nullptr;
+        const auto* base = static_cast<const std::uint8_t*>(texPixels) + std::size_t(from.y) * texPitch +
+                           std::size_t(from.x) * 4;
+        const ScaledAxis across = ScaledAxis::Of(from.w, to.w, scale),
+                         down = ScaledAxis::Of(from.h, to.h, scale);
+        // Where each column on screen samples the picture, worked out once for every row.
+        columns.resize(static_cast<std::size_t>(onScreen.w));
+        for (int c = 0; c < onScreen.w; ++c)
+            columns[static_cast<std::size_t>(c)] = across.At(onScreen.x + c - to.x);
+        for (int row = 0; ok && row < onScreen.h; row += kStripRows) {
+            const int rows = std::min(kStripRows, onScreen.h - row);
+            for (int r = 0; r < rows; ++r) {
+                const ScaledAxis::Sample sy = down.At(onScreen.y + row + r - to.y);
+                const std::uint8_t* top = base + std::size_t(sy.index) * texPitch;
+                const std::uint8_t* bottom = top + (sy.next ? texPitch : 0);
+                auto* out = static_cast<std::uint8_t*>(strip->pixels) + std::size_t(r) * strip->pitch;
+                const int up = 128 - sy.frac, downWeight = sy.frac;
+                for (int c = 0; c < onScreen.w; ++c, out += 4) {
+                    const ScaledAxis::Sample& sx = columns[static_cast<std::size_t>(c)];
+                    const std::uint8_t* a = top + std::size_t(sx.index) * 4;
+                    const std::uint8_t* b = bottom + std::size_t(sx.index) * 4;
+                    if (scale == SDL_ScaleModeNearest) {
+                        std::memcpy(out, a, 4);
+                        continue;
+                    }
+                    // Down first, keeping the fraction; then across, and the two fractions dropped.
+                    const int wl = 128 - sx.frac, wr = sx.frac;
+                    for (int ch = 0; ch < 4; ++ch) {
+                        const int left = a[ch] * up + b[ch] * downWeight;
+                        const int right = a[4 + ch] * up + b[4 + ch] * downWeight;
+                        out[ch] = static_cast<std::uint8_t>((left * wl + right * wr) >> 14);
+                    }
+                }
+            }
+            SDL_SetSurfaceBlendMode(strip, blend);
+            SDL_SetSurfaceColorMod(strip, tint.r, tint.g, tint.b);
+            SDL_SetSurfaceAlphaMod(strip, tint.a);
+            SDL_Rect part{0, 0, onScreen.w, rows};
+            SDL_Rect at{onScreen.x, onScreen.y + row, onScreen.w, rows};
+            ok = SDL_BlitSurface(strip, &part, target, &at) == 0;
+        }
+        SDL_UnlockTexture(tex);
+        if (!ok) LogOnce(std::string("render: a scaled picture was not drawn: ") + SDL_GetError());
+        return true;
+    }
+
     void DrawMesh(const DrawItem& item) {
         if (item.indices.empty() || item.vertices.empty()) return;
-        SDL_Texture* tex = TextureFor(item.texture);
+        const Texture* t = item.texture;
+        if (t && !t->path.empty()) {
+            TextureEntry& e = EntryFor(t);
+            if (e.paged && MeshCells(item, e.pages, cells)) {
+                DrawPaged(item, t, e);
+                return;
+            }
+        }
+        SDL_Texture* tex = WholeTexture(t);
         // SDL takes texture coordinates in [0, 1] only. Textures repeat, so a mesh reaching past an
         // edge (a scrolled or tiled material) is cut into pieces that each fit; coordinates a hair
         // outside (rounding) are simply clamped.
-        bool fits = true;
-        if (tex)
-            for (const DrawVertex& v : item.vertices)
-                if (v.u < -kEdgeSlack || v.u > 1 + kEdgeSlack || v.v < -kEdgeSlack || v.v > 1 + kEdgeSlack) {
-                    fits = false;
-                    break;
-                }
-        if (!fits) {
+        if (tex && !FitsTexture(item)) {
             DrawRepeated(item, tex);
             return;
         }
@@ -369,9 +762,50 @@ struct SdlRenderer::Impl {
             const float t = tex ? 1.0f - std::clamp(v.v, 0.0f, 1.0f) : 0.0f;
             vertices[i] = {{Snap(v.x), Snap(v.y)}, ToSdl(v.color), {u, t}};
         }
+        if (DrawScaledCopyInStrips(tex, vertices.data(), static_cast<int>(vertices.size()),
+                                   item.indices.data(), static_cast<int>(item.indices.size())))
+            return;
         if (SDL_RenderGeometry(renderer, tex, vertices.data(), static_cast<int>(vertices.size()),
                                item.indices.data(), static_cast<int>(item.indices.size())) != 0)
             LogOnce(std::string("render: a mesh was not drawn: ") + SDL_GetError());
+    }
+
+    // Draws a mesh from the pages of a sheet (`cells` holds the cell of each of its triangles): each
+    // run of triangles on one page is drawn on its own, in the mesh's order, with its coordinates
+    // moved from the sheet into the page. A page is a power of two wide, so the moved coordinates
+    // land on the very texels the sheet's would.
+    void DrawPaged(const DrawItem& item, const Texture* t, TextureEntry& e) {
+        pieceIndex.assign(item.vertices.size(), -1);
+        const float side = static_cast<float>(e.pages.pageSide);
+        for (std::size_t first = 0; first < cells.size();) {
+            const int cell = cells[first];
+            std::size_t end = first + 1;
+            while (end < cells.size() && cells[end] == cell)
+                ++end;
+            SDL_Texture* page = PageTexture(t, e, cell);
+            const float left = static_cast<float>(e.pages.CellX(cell)),
+                        top = static_cast<float>(e.pages.CellY(cell));
+            vertices.clear();
+            pieceIndices.clear();
+            for (std::size_t k = 3 * first; k < 3 * end; ++k) {
+                const std::size_t idx = static_cast<std::size_t>(item.indices[k]);
+                int& local = pieceIndex[idx];
+                if (local < 0) {
+                    local = static_cast<int>(vertices.size());
+                    const DrawVertex& v = item.vertices[idx];
+                    const auto [x, y] = SheetPixel(v, e.pages);
+                    const float u = page ? (x - left) / side : 0.0f, tv = page ? (y - top) / side : 0.0f;
+                    vertices.push_back({{Snap(v.x), Snap(v.y)}, ToSdl(v.color), {u, tv}});
+                }
+                pieceIndices.push_back(local);
+            }
+            for (std::size_t k = 3 * first; k < 3 * end; ++k)
+                pieceIndex[static_cast<std::size_t>(item.indices[k])] = -1;
+            if (SDL_RenderGeometry(renderer, page, vertices.data(), static_cast<int>(vertices.size()),
+                                   pieceIndices.data(), static_cast<int>(pieceIndices.size())) != 0)
+                LogOnce(std::string("render: a mesh was not drawn: ") + SDL_GetError());
+            first = end;
+        }
     }
 
     // Draws a mesh whose texture coordinates leave [0, 1]: every triangle is cut along the whole
@@ -606,9 +1040,10 @@ struct SdlRenderer::Impl {
     }
 };
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool keepsFrameAfterPresent)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool keepsFrameAfterPresent, SDL_Surface* target)
     : impl_(std::make_unique<Impl>()) {
     impl_->renderer = renderer;
+    impl_->target = target;
     impl_->keepsFrame = keepsFrameAfterPresent;
     // The picture loaders start here, once, before any worker thread reads a picture.
     IMG_Init(IMG_INIT_PNG);
@@ -630,7 +1065,11 @@ std::size_t SdlRenderer::cachedTextCount() const {
     return impl_->texts.size();
 }
 std::size_t SdlRenderer::cachedTextureCount() const {
-    return impl_->textures.size();
+    std::size_t n = 0;
+    for (const auto& [key, e] : impl_->textures)
+        n += (e.wholeRead ? 1 : 0) +
+             static_cast<std::size_t>(std::count(e.pageRead.begin(), e.pageRead.end(), true));
+    return n;
 }
 
 void SdlRenderer::Draw(const DrawList& list) {
@@ -653,6 +1092,10 @@ void SdlRenderer::SetFinishOnPresent(bool on) {
     impl_->finishOnPresent = on;
 }
 
+void SdlRenderer::SetDrawScaledCopiesInStrips(bool on) {
+    impl_->stripCopies = on;
+}
+
 void SdlRenderer::SetSnapMeshesToPixels(bool on) {
     impl_->snapToPixels = on;
 }
@@ -670,6 +1113,25 @@ bool SdlRenderer::SaveScreenshot(const std::string& pngPath) {
     }
     // A window's back buffer is undefined after Present: draw the last frame again to read it.
     if (impl_->presented && !impl_->keepsFrame) impl_->DrawFrame(impl_->last);
+    // Our own picture is written as it is, a row at a time, made opaque as it goes.
+    if (impl_->target && impl_->target->format->format == SDL_PIXELFORMAT_RGBA32) {
+        SDL_RenderFlush(impl_->renderer);
+        const SDL_Surface& t = *impl_->target;
+        std::vector<Uint8> line(static_cast<std::size_t>(t.w) * 4);
+        const bool ok = WritePngRows(
+            pngPath, t.w, t.h, 4,
+            [&](int y) {
+                std::memcpy(line.data(),
+                            static_cast<const Uint8*>(t.pixels) + static_cast<std::size_t>(y) * t.pitch,
+                            line.size());
+                for (std::size_t x = 3; x < line.size(); x += 4)
+                    line[x] = 255;
+                return line.data();
+            },
+            1);
+        if (!ok) Log("screenshot: cannot write " + pngPath + ": cannot write the file");
+        return ok;
+    }
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(impl_->renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
         Log(std::string("screenshot: the frame has no size: ") + SDL_GetError());

@@ -1,9 +1,10 @@
 // Draws a frame's draw list on an SDL renderer: the window's (opengl) or the headless software
 // renderer. Meshes go through SDL_RenderGeometry, text labels through SDL2_ttf into cached textures.
-// A texture's picture is read from its file the first time a frame draws it; when a frame draws
-// several new ones (the first frame of a level), their files are decoded side by side on worker
-// threads. SDL types stay out of this header so the application can include it without SDL's
-// headers.
+// A texture's picture is read from its file the first time a frame draws it; a sheet of cells with
+// pages beside its PNG (a terrain atlas, a rider's frames) is read a page at a time, only the cells
+// drawn. When a frame draws several new pictures (the first frame of a level), their files are
+// decoded side by side on worker threads. SDL types stay out of this header so the application can include it
+// without SDL's headers.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +14,7 @@
 #include "engine/render/DrawList.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine::sdl {
 
@@ -21,7 +23,8 @@ public:
     // Draws on `renderer`, which the caller owns and keeps alive longer than this object.
     // `keepsFrameAfterPresent`: the target still holds the frame after Present (a surface); a
     // window's back buffer does not, so a screenshot then draws the last frame again.
-    SdlRenderer(SDL_Renderer* renderer, bool keepsFrameAfterPresent);
+    // `target`: the picture a software renderer draws on, when the caller made it (headless).
+    SdlRenderer(SDL_Renderer* renderer, bool keepsFrameAfterPresent, SDL_Surface* target = nullptr);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -46,8 +49,15 @@ public:
     // neighbouring quads; on whole pixels they meet exactly.
     void SetSnapMeshesToPixels(bool on);
 
+    // On a software renderer's own picture, a textured rectangle scaled past the picture's edge is
+    // drawn a few rows at a time, only where it is on screen, with the very pixels the renderer
+    // gives (which first scales the whole rectangle into a picture of its own: for the midground
+    // layer, several screens of memory). On by default; off leaves it to the renderer.
+    void SetDrawScaledCopiesInStrips(bool on);
+
     SDL_Renderer* sdlRenderer() const;
-    // Entries in the text and texture caches (text unused for a while is dropped).
+    // Entries in the text cache (text unused for a while is dropped), and pictures read into
+    // textures: whole pictures, and the pages of sheets read a cell at a time.
     std::size_t cachedTextCount() const;
     std::size_t cachedTextureCount() const;
 
