@@ -62,7 +62,10 @@ struct Config {
     fs::path report;
     int jobs = 0;
     int attempts = static_cast<int>(std::size(kAttempts));
-    autopilot::SearchSettings search;
+    autopilot::SearchSettings search;  // its beam is the snowboard's, which must also score
+    // A finish alone needs far fewer runs kept: a third of the beam proves one about three times
+    // sooner, and a later attempt still widens it.
+    int finishBeamWidth = 16;
 };
 
 const char* kUsage =
@@ -76,7 +79,8 @@ const char* kUsage =
     "                     default all six\n"
     "  --jobs N           levels and rides searched at once; default the number of cores\n"
     "  --beam N           runs kept at each decision point in the first attempt (later attempts\n"
-    "                     keep two or four times as many); default 48\n"
+    "                     keep two or four times as many); default 48 with the snowboard and 16\n"
+    "                     with the other rides, which only have to finish\n"
     "  --attempts N       attempts before a level is reported unproven (1-5); default 5\n"
     "  --decision-frames N  frames between decision points; default 4\n"
     "  --max-seconds S    give up on a run that has not finished after S seconds of play; default 300\n"
@@ -138,6 +142,7 @@ bool ParseArgs(int argc, char** argv, Config& c, std::string& error) {
         } else if (a == "--beam") {
             if (!number(d)) return false;
             c.search.beamWidth = std::max(1, static_cast<int>(d));
+            c.finishBeamWidth = c.search.beamWidth;
         } else if (a == "--attempts") {
             if (!number(d)) return false;
             c.attempts = std::clamp(static_cast<int>(d), 1, static_cast<int>(std::size(kAttempts)));
@@ -255,7 +260,8 @@ std::string ProofText(const Job& job, const autopilot::Session& session, const a
     for (int attempt = 1; attempt <= config.attempts; ++attempt) {
         const AttemptPlan& plan = kAttempts[attempt - 1];
         autopilot::SearchSettings settings = config.search;
-        settings.beamWidth = config.search.beamWidth * plan.beamTimes;
+        settings.beamWidth =
+            (job.allAchievements() ? config.search.beamWidth : config.finishBeamWidth) * plan.beamTimes;
         settings.schedule = plan.schedule;
         settings.comboWeight = plan.comboWeight;
         if (plan.finerSteps) settings.decisionFrames = std::max(2, config.search.decisionFrames / 2);
