@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AssetFolders.h"
 #include "app/Options.h"
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
@@ -137,10 +138,16 @@ TEST(CommandLineBinary, ExitStatuses) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.out.find("line 2, cell 2"), std::string::npos) << r.out;
 
-    // A level the game does not have is refused before the game starts.
-    r = RunGame("--headless --frames 30 --level 3-29" + data, /*withLog=*/true);
+    // A level the game does not have is refused before the game starts: an installed copy of the
+    // program whose data folder lacks it (the build has every level).
+    const std::filesystem::path installed = dir.path() / "installed" / "games";
+    std::filesystem::create_directories(installed);
+    std::filesystem::create_directories(app::InstalledDataFolder(installed));
+    std::filesystem::copy_file(RIDGELINE_BINARY, installed / "ridgeline");
+    r = RunProgram((installed / "ridgeline").string(), "--headless --frames 30 --level 3-29" + data,
+                   /*withLog=*/true);
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.out.find("Levels/Location3/Level29"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Level not found: Levels/Location3/Level29"), std::string::npos) << r.out;
 
     const auto timeline = dir.Write("input.txt", "0.1 down 0 100 100\nsoon up 0 100 100\n");
     r = RunGame("--headless --frames 1 --input " + timeline.string() + data, /*withLog=*/true);

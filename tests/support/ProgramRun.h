@@ -41,12 +41,12 @@ inline double StateField(const std::string& line, const std::string& key) {
     return std::stod(line.substr(at + key.size() + 3));
 }
 
-// `args` go to the program as they are; its log (standard error) is dropped, or with `withLog`
+// Runs `program` with `args` as they are; its log (standard error) is dropped, or with `withLog`
 // collected in `out` among the state lines.
-inline ProgramRun RunGame(const std::string& args, bool withLog = false) {
+inline ProgramRun RunProgram(const std::string& program, const std::string& args, bool withLog = false) {
     ProgramRun r;
     const std::string log = withLog ? " 2>&1" : " 2>/dev/null";
-    FILE* p = popen((std::string(RIDGELINE_BINARY) + " " + args + log).c_str(), "r");
+    FILE* p = popen((program + " " + args + log).c_str(), "r");
     if (!p) return r;
     std::array<char, 8192> buf{};
     while (std::fgets(buf.data(), buf.size(), p))
@@ -54,6 +54,11 @@ inline ProgramRun RunGame(const std::string& args, bool withLog = false) {
     const int status = pclose(p);
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
+}
+
+// The build's game program.
+inline ProgramRun RunGame(const std::string& args, bool withLog = false) {
+    return RunProgram(RIDGELINE_BINARY, args, withLog);
 }
 
 // The scene of every traced frame, with repeats folded: {0, 3, 5, 1} for splash, menu, redirect, play.
